@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds everything and runs the whole test suite headless.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake --preset default -DQV_WERROR=ON >/dev/null
+cmake --build --preset default
+QT_QPA_PLATFORM=offscreen ctest --preset default "$@"
