@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QUrl;
+class QWidget;
+
+enum class MsgBoxButtons { OK, YesNo, YesNoCancel };
+enum class MsgBoxResult { OK, Yes, No, Cancel };
+
+enum class FileDialogMode { Open, Save };
+
+struct FileDialogRequest {
+    FileDialogMode Mode = FileDialogMode::Open;
+    // Pairs of description and pattern, all separated by "|".
+    QString Filter;
+    // Which pair is selected, counting from 1.
+    int FilterIndex = 1;
+    // The file name the dialog starts with.
+    QString FileName;
+};
+
+// The dialogs and desktop actions the windows use. The program hands in the real ones;
+// tests hand in scripted ones that answer and record what was asked.
+class PlatformServices {
+public:
+    virtual ~PlatformServices() = default;
+
+    // A modal message box without an icon; an empty title shows the program's title.
+    // Closing a Yes/No/Cancel box answers Cancel.
+    virtual MsgBoxResult MsgBox(QWidget* owner, const QString& prompt, MsgBoxButtons buttons,
+                                MsgBoxResult defaultButton, const QString& title) = 0;
+    // The chosen full path, or nothing when the user cancelled.
+    virtual std::optional<QString> ShowFileDialog(QWidget* owner,
+                                                  const FileDialogRequest& request) = 0;
+    // False when the user cancelled.
+    virtual bool ShowPrinterDialog(QWidget* owner, QPrinter& printer) = 0;
+    // The desktop's "open" action; its outcome is not examined.
+    virtual void OpenWebPage(QWidget* owner, const QUrl& address) = 0;
+};
+
+inline const QString ProgramTitle = QStringLiteral("Quorvalith");

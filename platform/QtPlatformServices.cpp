@@ -1,0 +1,96 @@
+#include "platform/QtPlatformServices.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QUrl>
+
+namespace {
+QMessageBox::StandardButton ToStandard(MsgBoxResult result) {
+    switch (result) {
+    case MsgBoxResult::OK:
+        return QMessageBox::Ok;
+    case MsgBoxResult::Yes:
+        return QMessageBox::Yes;
+    case MsgBoxResult::No:
+        return QMessageBox::No;
+    case MsgBoxResult::Cancel:
+        return QMessageBox::Cancel;
+    }
+    return QMessageBox::NoButton;
+}
+
+QMessageBox::StandardButtons ButtonsOf(MsgBoxButtons buttons) {
+    switch (buttons) {
+    case MsgBoxButtons::OK:
+        return QMessageBox::Ok;
+    case MsgBoxButtons::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MsgBoxButtons::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+} // namespace
+
+MsgBoxResult QtPlatformServices::MsgBox(QWidget* owner, const QString& prompt,
+                                        MsgBoxButtons buttons, MsgBoxResult defaultButton,
+                                        const QString& title) {
+    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, prompt,
+                    ButtonsOf(buttons), owner);
+    box.setDefaultButton(ToStandard(defaultButton));
+    if (buttons == MsgBoxButtons::YesNoCancel)
+        box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return MsgBoxResult::Yes;
+    case QMessageBox::No:
+        return MsgBoxResult::No;
+    case QMessageBox::Ok:
+        return MsgBoxResult::OK;
+    default:
+        // Closing the box without an answer.
+        return buttons == MsgBoxButtons::OK ? MsgBoxResult::OK : MsgBoxResult::Cancel;
+    }
+}
+
+QStringList QtPlatformServices::NameFilters(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList filters;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        // Qt reads the patterns from the parentheses; the description already shows them.
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    }
+    return filters;
+}
+
+std::optional<QString> QtPlatformServices::ShowFileDialog(QWidget* owner,
+                                                          const FileDialogRequest& request) {
+    QFileDialog dialog(owner);
+    const bool save = request.Mode == FileDialogMode::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The file itself need not exist when opening; its folder must.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
+    dialog.setOption(QFileDialog::ReadOnly, false);
+    dialog.setDefaultSuffix(QString());
+    const QStringList filters = NameFilters(request.Filter);
+    dialog.setNameFilters(filters);
+    if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    if (!request.FileName.isEmpty())
+        dialog.selectFile(request.FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+bool QtPlatformServices::ShowPrinterDialog(QWidget* owner, QPrinter& printer) {
+    QPrintDialog dialog(&printer, owner);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPlatformServices::OpenWebPage(QWidget*, const QUrl& address) {
+    QDesktopServices::openUrl(address);
+}

@@ -1,0 +1,76 @@
+#include "platform/WordListBox.h"
+
+#include <algorithm>
+
+namespace {
+// Items run down four columns side by side, and further columns scroll sideways.
+constexpr int VisibleColumns = 4;
+} // namespace
+
+WordListBox::WordListBox(QWidget* parent) : QListWidget(parent) {
+    setFlow(QListView::TopToBottom);
+    setWrapping(true);
+    setResizeMode(QListView::Adjust);
+    setUniformItemSizes(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+QString WordListBox::List(int position) const {
+    const QListWidgetItem* entry = position >= 0 ? item(position) : nullptr;
+    return entry ? entry->text() : QString();
+}
+
+bool WordListBox::ComesBefore(const QString& a, const QString& b) {
+    return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+}
+
+void WordListBox::AddItem(const QString& text) {
+    // The first item that sorts after the text: binary search over the sorted items.
+    int low = 0;
+    int high = count();
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        if (ComesBefore(text, List(middle)))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    insertItem(low, text);
+}
+
+void WordListBox::AddItem(const QString& text, int position) {
+    insertItem(std::clamp(position, 0, count()), text);
+}
+
+void WordListBox::RemoveItem(int position) {
+    const bool wasSelected = position == ListIndex();
+    delete takeItem(position);
+    // No item is selected after the selected one is removed.
+    if (wasSelected)
+        SetListIndex(-1);
+}
+
+void WordListBox::Clear() { clear(); }
+
+int WordListBox::ListIndex() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.first());
+}
+
+void WordListBox::SetListIndex(int position) {
+    if (position < 0) {
+        clearSelection();
+        setCurrentRow(-1);
+    } else {
+        setCurrentRow(position);
+    }
+}
+
+void WordListBox::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    setGridSize(QSize(viewport()->width() / VisibleColumns, fontMetrics().height() + 2));
+}
+
+std::u16string WordListBox::Entry(int position) const { return List(position).toStdU16String(); }

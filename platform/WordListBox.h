@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/WordSource.h"
+
+#include <QListWidget>
+
+// The word list box with the list's own rules: positions from 0, an empty string at or beyond
+// the count, a sorted add (letter case ignored, a space before any letter) and an insert at a
+// position that is not re-sorted. It also feeds the puzzle engine its entries.
+class WordListBox : public QListWidget, public WordSource {
+    Q_OBJECT
+
+public:
+    explicit WordListBox(QWidget* parent = nullptr);
+
+    int ListCount() const { return count(); }
+    QString List(int position) const;
+    // Adds at the item's ascending place; an item equal but for case goes after its equals.
+    void AddItem(const QString& text);
+    // Inserts at a position, which stays as given.
+    void AddItem(const QString& text, int position);
+    void RemoveItem(int position);
+    void Clear();
+    // The selected position, -1 for none.
+    int ListIndex() const;
+    void SetListIndex(int position);
+
+    std::u16string Entry(int position) const override;
+
+    // The list's order: letter case ignored, a space before any letter.
+    static bool ComesBefore(const QString& a, const QString& b);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+};

@@ -1,0 +1,5 @@
+#include "shell/frmMain.h"
+
+void frmMain::ConnectPuzzle() {}
+void frmMain::DrawToPictureBox() {}
+void frmMain::Print_Puzzle() {}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QObject>
+
+#include <functional>
+
+// Runs a handler for the events a widget receives; the handler returns true to swallow one.
+// Lets each subsystem hook the events of the controls it handles without one shared filter.
+class EventHook final : public QObject {
+public:
+    using Handler = std::function<bool(QEvent*)>;
+
+    static void Install(QObject* target, Handler handler) {
+        target->installEventFilter(new EventHook(target, std::move(handler)));
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override { return handler_(event); }
+
+private:
+    EventHook(QObject* parent, Handler handler) : QObject(parent), handler_(std::move(handler)) {}
+
+    Handler handler_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/PlatformServices.h"
+
+// The main window's file dialog: Open and Save over the platform's dialog, keeping its file
+// name between uses.
+class FileDialog {
+public:
+    FileDialog(PlatformServices& platform, QWidget* owner) : platform_(platform), owner_(owner) {}
+
+    QString FileName;
+    QString Filter;
+    int FilterIndex = 1;
+
+    // False on Cancel; otherwise FileName holds the chosen path.
+    bool ShowOpen() { return Show(FileDialogMode::Open); }
+    bool ShowSave() { return Show(FileDialogMode::Save); }
+
+private:
+    bool Show(FileDialogMode mode) {
+        const auto chosen = platform_.ShowFileDialog(owner_, {mode, Filter, FilterIndex, FileName});
+        if (!chosen)
+            return false;
+        FileName = *chosen;
+        return true;
+    }
+
+    PlatformServices& platform_;
+    QWidget* owner_;
+};

@@ -1,0 +1,51 @@
+#include "shell/frmAbout.h"
+
+#include "platform/EventHook.h"
+#include "platform/Forms.h"
+#include "platform/PlatformServices.h"
+#include "platform/Version.h"
+#include "shell/Maker.h"
+#include "shell/ProgramLook.h"
+#include "ui_frmAbout.h"
+
+#include <QMouseEvent>
+
+frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
+    : QDialog(owner), ui(new Ui::frmAbout), platform_(platform), owner_(owner) {
+    ui->setupUi(this);
+    SetControlFont(ui->lblbybrindlock, QStringLiteral("Times New Roman"), 14.25, true, true);
+    SetControlFont(ui->lblTM, QStringLiteral("Times New Roman"), 9.75, true, true);
+    SetTextColour(ui->lblbybrindlock, DarkRed);
+    SetTextColour(ui->lblTM, DarkRed);
+    for (QWidget* label : {ui->lblbybrindlock, ui->lblTM})
+        label->adjustSize();
+    SetBackground(this, Qt::white);
+    setModal(true);
+    FixWindowSize(this, false);
+    Forms::Load(this);
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
+    EventHook::Install(ui->lblbybrindlock, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            lblbybrindlock_Click();
+        return false;
+    });
+    Form_Load();
+    ui->cmdOK->setFocus();
+}
+
+frmAbout::~frmAbout() { delete ui; }
+
+void frmAbout::Form_Load() {
+    ui->lblVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(std::u16string(ProgramVersion)));
+}
+
+void frmAbout::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    CentreWindow(this, owner_);
+}
+
+void frmAbout::cmdOK_Click() { accept(); }
+
+void frmAbout::lblbybrindlock_Click() { platform_.OpenWebPage(owner_, MakerWebPage()); }

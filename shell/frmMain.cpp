@@ -1,0 +1,153 @@
+#include "shell/frmMain.h"
+
+#include "platform/EventHook.h"
+#include "platform/Forms.h"
+#include "platform/PlatformServices.h"
+#include "shell/Maker.h"
+#include "shell/ProgramLook.h"
+#include "shell/frmAbout.h"
+#include "ui_frmMain.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolBar>
+
+namespace {
+Ui::frmMain* SetUpControls(frmMain* window) {
+    auto* controls = new Ui::frmMain;
+    controls->setupUi(window);
+    return controls;
+}
+
+struct ToolbarButton {
+    const char* Key;
+    const char* Image;
+    const char* ToolTip;
+};
+
+constexpr ToolbarButton Toolbar1Buttons[] = {
+    {"New", ":/icons/new.svg", "Start New Puzzle"},
+    {"Open", ":/icons/open.svg", "Open Saved Puzzle"},
+    {"Save", ":/icons/save.svg", "Save Puzzle"},
+    {"Delete", ":/icons/delete.svg", "Delete Word"},
+};
+} // namespace
+
+frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent)
+    : QMainWindow(parent), ui(SetUpControls(this)), Engine(*ui->lstWordlist, random),
+      dlgFileName(platform, this), Platform(platform) {
+    // Fonts of sizes between whole points, which the form file cannot hold.
+    SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 26.25, true, true);
+    for (QWidget* label : {ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount})
+        SetControlFont(label, QStringLiteral("Times New Roman"), 14.25, true, true);
+    SetControlFont(ui->lblBrindlock, QStringLiteral("Times New Roman"), 9.75, true, true);
+    SetControlFont(ui->lblTM, QStringLiteral("Courier New"), 8.25, true, true);
+    SetTextColour(ui->lblWordCount, Qt::black);
+    SetTextColour(ui->lblBrindlock, DarkRed);
+    SetTextColour(ui->lblTM, DarkRed);
+    // Labels sized to their text keep their place and take the width their text needs.
+    for (QWidget* label : {ui->lblTitle, ui->lblWord, ui->lblMyWordlist, ui->lblWordCountLabel,
+                           ui->lblWordCount, ui->lblBrindlock, ui->lblTM})
+        label->adjustSize();
+
+    SetBackground(ui->centralwidget, LightYellow);
+    BuildToolbar();
+    SetProgramIcon(this);
+    FixWindowSize(this, true);
+    Forms::Load(this);
+
+    ConnectShell();
+    ConnectWordList();
+    ConnectDocuments();
+    ConnectPuzzle();
+    Form_Load();
+}
+
+frmMain::~frmMain() { delete ui; }
+
+void frmMain::BuildToolbar() {
+    // The toolbar sits in the client area at its design place, like every other control.
+    Toolbar1 = new QToolBar(ui->centralwidget);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setGeometry(0, 0, 686, 24);
+    Toolbar1->setIconSize(QSize(16, 16));
+    Toolbar1->setMovable(false);
+    Toolbar1->setFloatable(false);
+    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int index = 1;
+    for (const ToolbarButton& button : Toolbar1Buttons) {
+        QAction* action = Toolbar1->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
+        action->setObjectName(QString::fromLatin1(button.Key));
+        action->setToolTip(QString::fromLatin1(button.ToolTip));
+        connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
+        ++index;
+    }
+}
+
+void frmMain::ConnectShell() {
+    connect(ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    EventHook::Install(ui->lblBrindlock, [this](QEvent* event) {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            lblBrindlock_Click();
+        return false;
+    });
+}
+
+void frmMain::Form_Load() {
+    Document.TitleEntered = false;
+    Document.PuzzleSaved = true;
+    setWindowTitle(QStringLiteral("Quorvalith - New Puzzle"));
+}
+
+void frmMain::Start() {
+    CentreWindow(this);
+    show();
+    ui->txtTitle->setFocus();
+    Form_Activate();
+}
+
+void frmMain::Form_Activate() {
+    ui->txtNewWords->setText(QString());
+    Engine.WordNumber = 0;
+    Engine.WordLength = 0;
+    Engine.CurrentRow = 0;
+    Engine.CurrentColumn = 0;
+    Engine.Direction = 0;
+    Engine.WordFits = true;
+    Engine.ClearWordsArray();
+    Engine.ClearPuzzleArray();
+}
+
+void frmMain::lblBrindlock_Click() { Platform.OpenWebPage(this, MakerWebPage()); }
+
+void frmMain::mnuAbout_Click() {
+    frmAbout about(Platform, this);
+    about.exec();
+    Form_Activate();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+    // The Enter key presses the focused button, and otherwise the default button cmdEnter,
+    // wherever the focus is in the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+        (focusedButton ? focusedButton : ui->cmdEnter)->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+    bool cancel = false;
+    Form_QueryUnload(cancel);
+    if (cancel) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Form_Unload();
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "documents/DocumentState.h"
+#include "engine/PuzzleEngine.h"
+#include "platform/FileDialog.h"
+#include "wordlist/EditState.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class PlatformServices;
+class RandomSource;
+class QToolBar;
+class frmPuzzle;
+namespace Ui {
+class frmMain;
+}
+
+// The main window. It owns every form-level variable of the program; the handlers of each
+// subsystem live in that subsystem's folder.
+class frmMain : public QMainWindow {
+    Q_OBJECT
+
+public:
+    frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    // Controls, by their design names.
+    Ui::frmMain* ui;
+    QToolBar* Toolbar1 = nullptr;
+
+    // Form-level state.
+    DocumentState Document;
+    EditState Edit;
+    PuzzleEngine Engine;
+    FileDialog dlgFileName;
+    QPointer<frmPuzzle> PuzzleWindow;
+
+    // shell/
+    // Shows the window centred and runs its first activation.
+    void Start();
+    void Form_Load();
+    // Runs each time the program returns to this window from another of its windows.
+    void Form_Activate();
+    void lblBrindlock_Click();
+    void mnuAbout_Click();
+
+    // wordlist/
+    void txtNewWords_KeyPress(int& keyAscii);
+    void cmdEnter_Click();
+    void ClearTextbox();
+    void WordCounter();
+    void lstWordlist_Click();
+    void cmdEditWord_Click();
+    void EditWord();
+    void CompleteEdit();
+    void cmdDelete_Click();
+    void ToolbarDelete();
+
+    // documents/
+    void ResetAll();
+    bool SaveFile(const QString& fileName);
+    void LoadFile(const QString& fileName);
+    void CheckForSave();
+    void mnuNewPuzzle_Click();
+    void mnuOpen_Click();
+    void mnuSave_Click();
+    void mnuSaveAs_Click();
+    void mnuExit_Click();
+    void Terminate();
+    void Toolbar1_ButtonClick(int index);
+    void txtTitle_Change();
+    void txtTitle_Click();
+    void txtTitle_LostFocus();
+    void Form_QueryUnload(bool& cancel);
+    void Form_Unload();
+
+    // engine/ and display/
+    void cmdCreatePuzzle_Click();
+    void DrawToPictureBox();
+    void Print_Puzzle();
+
+    PlatformServices& Platform;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildToolbar();
+    // Each subsystem wires the events of the controls it handles.
+    void ConnectShell();
+    void ConnectWordList();
+    void ConnectDocuments();
+    void ConnectPuzzle();
+};

@@ -1,0 +1,15 @@
+#include "platform/QtPlatformServices.h"
+#include "platform/RandomSource.h"
+#include "shell/frmMain.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quorvalith"));
+    QtPlatformServices platform;
+    ClockRandomSource random(ClockRandomSource::SystemClock());
+    frmMain window(platform, random);
+    window.Start();
+    return QApplication::exec();
+}

@@ -1,0 +1,333 @@
+#include "platform/QtPlatformServices.h"
+#include "platform/RandomSource.h"
+#include "platform/Version.h"
+#include "ScriptedPlatform.h"
+#include "shell/Maker.h"
+#include "shell/frmAbout.h"
+#include "shell/frmMain.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolBar>
+
+#include <memory>
+
+namespace {
+// A clock that never moves: the shell's tests make no puzzle.
+std::uint64_t FixedClock() { return 1; }
+
+// Runs `answer` on the next modal window that appears.
+void WhenModalShows(std::function<void(QWidget*)> answer) {
+    QTimer::singleShot(0, qApp, [answer] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            answer(modal);
+    });
+}
+} // namespace
+
+class tst_Shell : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedPlatform platform;
+    ClockRandomSource random{FixedClock};
+    std::unique_ptr<frmMain> window;
+
+    template <typename T = QWidget> T* Control(const char* name) {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+
+private slots:
+    void init() {
+        platform = ScriptedPlatform();
+        window = std::make_unique<frmMain>(platform, random);
+        window->Start();
+    }
+    void cleanup() { window.reset(); }
+
+    void designTable_data();
+    void designTable();
+    void windowLook();
+    void startState();
+    void focusOrder();
+    void menus();
+    void toolbar();
+    void enterKeyPressesEnterUnlessAButtonHasFocus_data();
+    void enterKeyPressesEnterUnlessAButtonHasFocus();
+    void makerLabelOpensTheMakerPage();
+    void aboutBox();
+    void returnFromAboutBoxActivates();
+    void messageBoxLooksAsDesigned();
+};
+
+void tst_Shell::designTable_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry"); // pixels; width and height -1 for labels sized to text
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("family"); // empty: the window's 8-point sans-serif
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("boldItalic");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+
+    const QString tnr = QStringLiteral("Times New Roman");
+    auto row = [](const char* name, QRect geometry, const char* text, const QString& family,
+                  double points, bool boldItalic, bool visible = true, bool enabled = true) {
+        QTest::newRow(name) << QString::fromLatin1(name) << geometry << QString::fromLatin1(text)
+                            << family << points << boldItalic << visible << enabled;
+    };
+    // Design twips divided by 15.
+    row("lblBigTitle", {8, 32, 665, 41}, "New Puzzle", tnr, 26.25, true);
+    row("lblTitle", {208, 80, -1, -1}, "Title:", {}, 8, false);
+    row("txtTitle", {248, 80, 223, 19}, "New Puzzle", {}, 8, false);
+    row("lblWord", {136, 104, -1, -1}, "Word:", {}, 8, false);
+    row("txtNewWords", {176, 104, 167, 19}, "", {}, 8, false);
+    row("cmdEnter", {344, 104, 95, 27}, "Enter", {}, 8, false);
+    row("cmdCreatePuzzle", {440, 104, 95, 27}, "Create Puzzle", {}, 8, false, true, false);
+    row("cmdEditWord", {24, 136, 81, 25}, "Edit Word", {}, 8, false, false);
+    row("cmdDelete", {112, 136, 81, 25}, "Delete Word", {}, 8, false, false);
+    row("lblMyWordlist", {286, 144, -1, -1}, "My Word List", tnr, 14.25, true);
+    row("lstWordlist", {24, 166, 633, 199}, "", {}, 8, false);
+    row("lblWordCountLabel", {280, 368, -1, -1}, "Word Count:", tnr, 14.25, true);
+    row("lblWordCount", {400, 368, -1, -1}, "0", tnr, 14.25, true);
+    row("lblBrindlock", {8, 400, -1, -1}, "Brindlock", tnr, 9.75, true);
+    row("lblTM", {72, 392, -1, -1}, "TM", QStringLiteral("Courier New"), 8.25, true);
+}
+
+void tst_Shell::designTable() {
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, text);
+    QFETCH(QString, family);
+    QFETCH(double, points);
+    QFETCH(bool, boldItalic);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+
+    QWidget* control = Control(name.toLatin1().constData());
+    QCOMPARE(control->pos(), geometry.topLeft());
+    if (geometry.width() >= 0)
+        QCOMPARE(control->size(), geometry.size());
+    if (auto* label = qobject_cast<QLabel*>(control)) {
+        QCOMPARE(label->text(), text);
+        // A label sized to its text shows it whole.
+        QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(text));
+        QVERIFY(!label->autoFillBackground());
+    } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
+        QCOMPARE(box->text(), text);
+    } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+        QCOMPARE(button->text(), text);
+    }
+    const QFont font = control->font();
+    if (!family.isEmpty())
+        QCOMPARE(font.family(), family);
+    QCOMPARE(font.pointSizeF(), points);
+    QCOMPARE(font.bold(), boldItalic);
+    QCOMPARE(font.italic(), boldItalic);
+    QCOMPARE(control->isVisibleTo(window.get()), visible);
+    QCOMPARE(control->isEnabled(), enabled);
+}
+
+void tst_Shell::windowLook() {
+    QCOMPARE(window->centralWidget()->size(), QSize(686, 428));
+    QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 192));
+    QCOMPARE(window->minimumSize(), window->maximumSize());
+    QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(!window->windowIcon().isNull());
+    QCOMPARE(Control<QLabel>("lblWordCount")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    for (const char* maker : {"lblBrindlock", "lblTM"})
+        QCOMPARE(Control<QLabel>(maker)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    QCOMPARE(Control("lblBrindlock")->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(Control("lblBrindlock")->toolTip(), QStringLiteral("Click to go to the Brindlock website."));
+}
+
+void tst_Shell::startState() {
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith - New Puzzle"));
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(!window->Document.TitleEntered);
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Control<QListWidget>("lstWordlist")->count(), 0);
+    QCOMPARE(window->focusWidget(), Control("txtTitle"));
+    QVERIFY(window->Engine.WordFits);
+}
+
+void tst_Shell::focusOrder() {
+    const QStringList expected = {"txtTitle",        "txtNewWords", "cmdEnter",  "cmdCreatePuzzle",
+                                  "lstWordlist",     "cmdDelete",   "cmdEditWord"};
+    QStringList chain;
+    QWidget* widget = Control("txtTitle");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            chain << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != Control("txtTitle") && chain.size() < 20);
+    QCOMPARE(chain, expected);
+}
+
+void tst_Shell::menus() {
+    struct Item {
+        const char* Menu;
+        const char* Name;
+        const char* Text;
+        bool Enabled;
+    };
+    const Item items[] = {
+        {"mnuFile", "mnuOpen", "&Open", true},         {"mnuFile", "mnuSave", "Sa&ve", false},
+        {"mnuFile", "mnuSaveAs", "Sav&e As", false},   {"mnuFile", "mnuNewPuzzle", "&New Puzzle", true},
+        {"mnuFile", "mnuExit", "&Quit", true},         {"mnuHelp", "mnuAbout", "&About", true},
+    };
+    QCOMPARE(Control<QMenu>("mnuFile")->title(), QStringLiteral("&File"));
+    QCOMPARE(Control<QMenu>("mnuHelp")->title(), QStringLiteral("&Help"));
+    for (const char* menuName : {"mnuFile", "mnuHelp"}) {
+        QStringList names;
+        for (QAction* action : Control<QMenu>(menuName)->actions()) {
+            QVERIFY2(!action->isSeparator(), menuName);
+            QVERIFY(action->shortcut().isEmpty());
+            names << action->objectName();
+        }
+        QStringList expected;
+        for (const Item& item : items)
+            if (qstrcmp(item.Menu, menuName) == 0)
+                expected << QString::fromLatin1(item.Name);
+        QCOMPARE(names, expected);
+    }
+    for (const Item& item : items) {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(item.Name));
+        QVERIFY(action);
+        QCOMPARE(action->text(), QString::fromLatin1(item.Text));
+        QCOMPARE(action->isEnabled(), item.Enabled);
+    }
+}
+
+void tst_Shell::toolbar() {
+    auto* toolbar = Control<QToolBar>("Toolbar1");
+    QCOMPARE(toolbar->geometry(), QRect(0, 0, 686, 24));
+    QCOMPARE(toolbar->iconSize(), QSize(16, 16));
+    QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    const QStringList keys = {"New", "Open", "Save", "Delete"};
+    const QStringList tips = {"Start New Puzzle", "Open Saved Puzzle", "Save Puzzle", "Delete Word"};
+    QCOMPARE(toolbar->actions().size(), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        QAction* action = toolbar->actions()[i];
+        QCOMPARE(action->objectName(), keys[i]);
+        QCOMPARE(action->toolTip(), tips[i]);
+        QVERIFY(action->text().isEmpty());
+        // The image drawn: an SVG that failed to load would give an empty pixmap.
+        QVERIFY(!action->icon().pixmap(16, 16).toImage().isNull());
+    }
+}
+
+void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("pressed");
+    QTest::newRow("title box") << "txtTitle" << "cmdEnter";
+    QTest::newRow("word box") << "txtNewWords" << "cmdEnter";
+    QTest::newRow("word list") << "lstWordlist" << "cmdEnter";
+    QTest::newRow("Enter button") << "cmdEnter" << "cmdEnter";
+    QTest::newRow("Create Puzzle button") << "cmdCreatePuzzle" << "cmdCreatePuzzle";
+}
+
+void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus() {
+    QFETCH(QString, focus);
+    QFETCH(QString, pressed);
+    Control("cmdCreatePuzzle")->setEnabled(true);
+    QWidget* focused = Control(focus.toLatin1().constData());
+    focused->setFocus();
+    QSignalSpy enter(Control<QPushButton>("cmdEnter"), &QPushButton::clicked);
+    QSignalSpy create(Control<QPushButton>("cmdCreatePuzzle"), &QPushButton::clicked);
+    QTest::keyClick(focused, Qt::Key_Return);
+    QCOMPARE(enter.size(), pressed == QLatin1String("cmdEnter") ? 1 : 0);
+    QCOMPARE(create.size(), pressed == QLatin1String("cmdCreatePuzzle") ? 1 : 0);
+}
+
+void tst_Shell::makerLabelOpensTheMakerPage() {
+    QTest::mouseClick(Control("lblBrindlock"), Qt::LeftButton);
+    QCOMPARE(platform.OpenedPages, QList<QUrl>{MakerWebPage()});
+    QCOMPARE(MakerWebPage(), QUrl(QStringLiteral(QV_MAKER_URL)));
+}
+
+void tst_Shell::aboutBox() {
+    frmAbout about(platform, window.get());
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvalith"));
+    QVERIFY(about.isModal());
+    QCOMPARE(about.size(), QSize(383, 147));
+    QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(about.focusWidget(), about.findChild<QWidget*>(QStringLiteral("cmdOK")));
+    auto* version = about.findChild<QLabel*>(QStringLiteral("lblVersion"));
+    QCOMPARE(version->text(),
+             QStringLiteral("Version ") + QString::fromStdU16String(std::u16string(ProgramVersion)));
+    QCOMPARE(version->text(), QStringLiteral("Version 2.2"));
+    auto* description = about.findChild<QLabel*>(QStringLiteral("lblDescription"));
+    for (const char* feature : {"40 words", "10 X 10 to 30 X 30", "alphabetizing", "saving and editing"})
+        QVERIFY2(description->text().contains(QLatin1String(feature)), feature);
+    // The whole paragraph fits its label.
+    QVERIFY(description->heightForWidth(description->width()) <= description->height());
+
+    auto* maker = about.findChild<QWidget*>(QStringLiteral("lblbybrindlock"));
+    QCOMPARE(maker->cursor().shape(), Qt::PointingHandCursor);
+    QTest::mouseClick(maker, Qt::LeftButton);
+    QTest::mouseClick(maker, Qt::LeftButton);
+    QCOMPARE(platform.OpenedPages, (QList<QUrl>{MakerWebPage(), MakerWebPage()}));
+    QVERIFY(about.isVisible());
+
+    QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+    QVERIFY(!about.isVisible());
+}
+
+void tst_Shell::returnFromAboutBoxActivates() {
+    Control<QLineEdit>("txtNewWords")->setText(QStringLiteral("HALF TYPED"));
+    window->Engine.PuzzleSize = 12;
+    window->Engine.PuzzleArray[12][12] = u'X';
+    window->Engine.WordsArray[1][1] = u'X';
+    window->Engine.Direction = 5;
+    window->Engine.WordFits = false;
+    WhenModalShows([](QWidget* about) {
+        QCOMPARE(about->windowTitle(), QStringLiteral("About Quorvalith"));
+        about->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    window->findChild<QAction*>(QStringLiteral("mnuAbout"))->trigger();
+    QCOMPARE(Control<QLineEdit>("txtNewWords")->text(), QString());
+    QCOMPARE(window->Engine.PuzzleArray[12][12], PuzzleEngine::EmptyCell);
+    QCOMPARE(window->Engine.WordsArray[1][1], PuzzleEngine::EmptyCell);
+    QCOMPARE(window->Engine.Direction, 0);
+    QVERIFY(window->Engine.WordFits);
+}
+
+void tst_Shell::messageBoxLooksAsDesigned() {
+    QtPlatformServices real;
+    bool looked = false;
+    WhenModalShows([&looked](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        QVERIFY(box);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Quorvalith"));
+        QCOMPARE(box->icon(), QMessageBox::NoIcon);
+        QCOMPARE(box->text(), QStringLiteral("Save?"));
+        QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        looked = true;
+        box->close();
+    });
+    const MsgBoxResult answer =
+        real.MsgBox(window.get(), QStringLiteral("Save?"), MsgBoxButtons::YesNoCancel,
+                    MsgBoxResult::No, QString());
+    QVERIFY(looked);
+    QCOMPARE(answer, MsgBoxResult::Cancel);
+}
+
+QTEST_MAIN(tst_Shell)
+#include "tst_shell.moc"
