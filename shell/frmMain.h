@@ -13,6 +13,7 @@
 class PlatformServices;
 class RandomSource;
 class QToolBar;
+class TitleValidator;
 class frmPuzzle;
 namespace Ui {
 class frmMain;
@@ -76,6 +77,10 @@ public:
     void txtTitle_LostFocus();
     void Form_QueryUnload(bool& cancel);
     void Form_Unload();
+    // The title box's typing rules, with the program's way past them.
+    TitleValidator* TitleRule = nullptr;
+    // Terminate is closing the windows; the main window's unloading comes back to it.
+    bool Terminating = false;
 
     // engine/ and display/
     void cmdCreatePuzzle_Click();
