@@ -113,20 +113,16 @@ void frmMain::Toolbar1_ButtonClick(int index) {
 }
 
 void frmMain::Terminate() {
-    // Closing the main window unloads it, and its unloading comes back here while the windows
-    // are being closed already.
-    if (Terminating)
-        return;
-    Terminating = true;
     QList<QPointer<QWidget>> windows;
     for (QWidget* window : Forms::Loaded())
         windows.append(window);
-    // The most recently loaded first; the main window, loaded first, closes last.
+    // The most recently loaded first; the main window, loaded first, closes last. A window
+    // already closed gets no second close request, so the main window's unloading, which
+    // comes back here, closes nothing twice.
     std::for_each(windows.rbegin(), windows.rend(), [](const QPointer<QWidget>& window) {
         if (window)
             window->close();
     });
-    Terminating = false;
 }
 
 void frmMain::Form_QueryUnload(bool& cancel) {

@@ -48,10 +48,24 @@ FileBytes ReadWholeFile(const QString& fileName) {
     return {bytes, {}};
 }
 
-void ReportFileFailure(PlatformServices& platform, QWidget* owner, const QString& what,
+// A buffered file would commit a file that the disk took only in part, so every write is
+// checked, and a short one is retried until the disk says why it takes no more.
+bool WriteAll(QSaveFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// The failure, the file and the reason, each on its own line.
+void ReportFileFailure(PlatformServices& platform, QWidget* owner, const QString& failure,
                        const QString& fileName, const QString& reason) {
     platform.MsgBox(owner,
-                    what.arg(QDir::toNativeSeparators(fileName)) + QLatin1Char('\n') + reason,
+                    failure + QStringLiteral("\n\n") + QDir::toNativeSeparators(fileName) +
+                        QLatin1Char('\n') + reason,
                     MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }
 } // namespace
@@ -77,10 +91,9 @@ bool frmMain::SaveFile(const QString& fileName) {
 
     // The old file is replaced only once the new one is whole, so a failed save destroys nothing.
     QSaveFile file(fileName);
-    const auto size = static_cast<qint64>(bytes.size());
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size ||
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
         !file.commit()) {
-        ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved to %1."),
+        ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved."),
                           fileName, file.errorString());
         return false;
     }
@@ -100,7 +113,7 @@ void frmMain::LoadFile(const QString& fileName) {
     if (!file.Failure.isEmpty()) {
         // Counted as a rejected file, so that it does not become the document's file: a later
         // Save would replace what was never read.
-        ReportFileFailure(Platform, this, QStringLiteral("The puzzle file %1 could not be read."),
+        ReportFileFailure(Platform, this, QStringLiteral("The puzzle file could not be read."),
                           fileName, file.Failure);
         Document.InvalidFile = true;
         return;

@@ -79,8 +79,6 @@ public:
     void Form_Unload();
     // The title box's typing rules, with the program's way past them.
     TitleValidator* TitleRule = nullptr;
-    // Terminate is closing the windows; the main window's unloading comes back to it.
-    bool Terminating = false;
 
     // engine/ and display/
     void cmdCreatePuzzle_Click();

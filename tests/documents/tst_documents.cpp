@@ -156,6 +156,9 @@ private slots:
         QVERIFY(folder->isValid());
         window = std::make_unique<frmMain>(platform, random);
         window->Start();
+        // Focus moves, and the title box's loss of focus, need an active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() {
         window.reset();
