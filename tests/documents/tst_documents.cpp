@@ -339,6 +339,7 @@ void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
     AddWord(QStringLiteral("ANT"));
     ClickTitle(); // empties the default title
     SaveAs(Path(QStringLiteral("untitled")));
+    QCOMPARE(platform.FileDialogs.size(), 1);
     QCOMPARE(platform.FileDialogs.first().FileName, QString());
     QCOMPARE(ReadBytes(Path(QStringLiteral("untitled"))),
              QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n"));
@@ -415,8 +416,10 @@ void tst_Documents::saveQuestion() {
     QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::YesNoCancel);
     QCOMPARE(platform.Messages.size(), answer == QLatin1String("Yes, write failed") ? 2 : 1);
     QCOMPARE(QFile::exists(saved), answer == QLatin1String("Yes, saved"));
-    if (answer.startsWith(QLatin1String("Yes")))
+    if (answer.startsWith(QLatin1String("Yes"))) {
+        QVERIFY(!platform.FileDialogs.isEmpty());
         QCOMPARE(platform.FileDialogs.first().Mode, FileDialogMode::Save);
+    }
 
     const bool opened =
         !platform.FileDialogs.isEmpty() && platform.FileDialogs.last().Mode == FileDialogMode::Open;
@@ -608,6 +611,7 @@ void tst_Documents::failedOpenTakesTheFileAway() {
     QVERIFY(Enabled("cmdCreatePuzzle"));
     // Saving now asks where; neither file is written.
     ToolbarButton(3);
+    QCOMPARE(platform.FileDialogs.size(), 3);
     QCOMPARE(platform.FileDialogs.last().Mode, FileDialogMode::Save);
     QCOMPARE(ReadBytes(a), first);
 }
