@@ -1,0 +1,4 @@
+#include "platform/PictureSurface.h"
+
+PictureSurface::PictureSurface(PictureBox& box)
+    : PainterSurface(box.font(), box.palette().color(QPalette::WindowText)), box_(box) {}

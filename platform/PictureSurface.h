@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/PainterSurface.h"
+#include "platform/PictureBox.h"
+
+// Draws into a picture box, which keeps the drawing and shows it whenever it is painted,
+// also when it was drawn before the box was first shown.
+class PictureSurface final : public PainterSurface {
+public:
+    // Starts with the box's own font, in the box's text colour.
+    explicit PictureSurface(PictureBox& box);
+
+    double ScaleWidth() const override { return box_.TwipsWidth(); }
+    // The box shows what was drawn at once; there is no page to send.
+    bool EndDoc() override { return true; }
+
+private:
+    const QPaintDevice& Device() const override { return twips_; }
+    void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step); }
+
+    PictureBox& box_;
+    TwipsPicture twips_;
+};

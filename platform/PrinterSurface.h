@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/PainterSurface.h"
+
+#include <QPainter>
+
+class QPrinter;
+
+// Draws one page on a printer, in twips from the top left corner of its printable area.
+// The document starts when the surface is made; a printer that cannot start it (no printer,
+// a file that cannot be written) leaves the surface inactive: it then draws nothing and its
+// EndDoc fails.
+class PrinterSurface final : public PainterSurface {
+public:
+    explicit PrinterSurface(QPrinter& printer);
+
+    bool IsActive() const { return painter_.isActive(); }
+
+    double ScaleWidth() const override;
+    // Sends the page; there is never a second one.
+    bool EndDoc() override;
+
+private:
+    const QPaintDevice& Device() const override;
+    void Paint(const std::function<void(QPainter&)>& step) override;
+
+    QPrinter& printer_;
+    QPainter painter_;
+};

@@ -27,8 +27,8 @@ void SetBackground(QWidget* window, const QColor& colour) {
     window->setAutoFillBackground(true);
 }
 
-void FixWindowSize(QWidget* window, bool minimizeButton) {
-    window->setFixedSize(window->sizeHint());
+void FixWindowSize(QWidget* window, QSize size, bool minimizeButton) {
+    window->setFixedSize(size);
     // Keeps the window's kind (a main window or a dialog).
     Qt::WindowFlags flags = (window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;

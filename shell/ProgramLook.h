@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <QString>
 
 class QWidget;
@@ -14,7 +15,7 @@ void SetControlFont(QWidget* control, const QString& family, double points, bool
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackground(QWidget* window, const QColor& colour);
 // A window of fixed size with a minimize button when asked, never a maximize button.
-void FixWindowSize(QWidget* window, bool minimizeButton);
+void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
 // Centres a window on another one, or on its screen when there is none.
 void CentreWindow(QWidget* window, const QWidget* over = nullptr);
 // The program's icon.

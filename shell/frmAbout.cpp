@@ -21,7 +21,8 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
         label->adjustSize();
     SetBackground(this, Qt::white);
     setModal(true);
-    FixWindowSize(this, false);
+    // The client area is 5745 × 2205 twips.
+    FixWindowSize(this, QSize(383, 147), false);
     Forms::Load(this);
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);

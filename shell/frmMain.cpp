@@ -56,7 +56,7 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
     SetBackground(ui->centralwidget, LightYellow);
     BuildToolbar();
     SetProgramIcon(this);
-    FixWindowSize(this, true);
+    FixWindowSize(this, sizeHint(), true);
     Forms::Load(this);
 
     ConnectShell();

@@ -276,7 +276,8 @@ void tst_Shell::aboutBox() {
     for (const char* feature : {"40 words", "10 X 10 to 30 X 30", "alphabetizing", "saving and editing"})
         QVERIFY2(description->text().contains(QLatin1String(feature)), feature);
     // The whole paragraph fits its label.
-    QVERIFY(description->heightForWidth(description->width()) <= description->height());
+    QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
+             qPrintable(QString::number(description->heightForWidth(description->width()))));
 
     auto* maker = about.findChild<QWidget*>(QStringLiteral("lblbybrindlock"));
     QCOMPARE(maker->cursor().shape(), Qt::PointingHandCursor);

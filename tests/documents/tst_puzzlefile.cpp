@@ -1,0 +1,318 @@
+#include "documents/PuzzleFile.h"
+#include "documents/PuzzleFileReader.h"
+#include "platform/Cp1252.h"
+
+#include <QFile>
+#include <QStringDecoder>
+#include <QStringList>
+#include <QTest>
+
+namespace {
+
+QByteArray Fixture(const QString& name) {
+    const QString path = QFINDTESTDATA(QStringLiteral("fixtures/") + name);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qFatal("missing fixture %s", qPrintable(name));
+    }
+    return file.readAll();
+}
+
+std::string_view View(const QByteArray& bytes) {
+    return {bytes.constData(), static_cast<std::size_t>(bytes.size())};
+}
+
+QByteArray Bytes(const std::string& bytes) {
+    return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size()));
+}
+
+QByteArray AllBytes() {
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte) {
+        all.append(static_cast<char>(byte));
+    }
+    return all;
+}
+
+QStringList ToStringList(const std::vector<std::u16string>& values) {
+    QStringList list;
+    for (const auto& value : values) {
+        list << QString::fromStdU16String(value);
+    }
+    return list;
+}
+
+std::vector<std::u16string> ToWords(const QStringList& list) {
+    std::vector<std::u16string> words;
+    for (const auto& word : list) {
+        words.push_back(word.toStdU16String());
+    }
+    return words;
+}
+
+// A puzzle file whose entries after the title are W1, W2, ... Wn.
+QByteArray FileWithEntries(int count) {
+    QByteArray bytes = "\"2.2\"\r\n\"T\"\r\n";
+    for (int i = 1; i <= count; ++i) {
+        bytes += "\"W" + QByteArray::number(i) + "\"\r\n";
+    }
+    return bytes;
+}
+
+QStringList Entries(int count) {
+    QStringList list;
+    for (int i = 1; i <= count; ++i) {
+        list << QStringLiteral("W%1").arg(i);
+    }
+    return list;
+}
+
+} // namespace
+
+class TestPuzzleFile : public QObject {
+    Q_OBJECT
+
+private slots:
+    void WriterGivesTheFileBytes_data();
+    void WriterGivesTheFileBytes();
+    void ReaderDividesValues_data();
+    void ReaderDividesValues();
+    void ReaderStaysAtTheEnd();
+    void ReadPuzzleFileLoads_data();
+    void ReadPuzzleFileLoads();
+    void LoadedFileWritesBackUnchanged_data();
+    void LoadedFileWritesBackUnchanged();
+    void Cp1252DecodesAsTheSystemCodec();
+    void Cp1252EncodesEveryByteBack();
+    void Cp1252ReplacesWhatItCannotHold_data();
+    void Cp1252ReplacesWhatItCannotHold();
+    void Cp1252CanEncodeMatchesTheEncoder();
+};
+
+void TestPuzzleFile::WriterGivesTheFileBytes_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<int>("size");
+
+    QTest::newRow("Animals, CAT, DOG")
+        << QStringLiteral("Animals") << QStringList{u"CAT"_qs, u"DOG"_qs}
+        << QStringLiteral("animals.qvl") << 32;
+    QTest::newRow("no words") << QStringLiteral("Animals") << QStringList{}
+                              << QStringLiteral("nowords.qvl") << 18;
+    QTest::newRow("empty title") << QString() << QStringList{u"CAT"_qs}
+                                 << QStringLiteral("emptytitle.qvl") << 18;
+}
+
+void TestPuzzleFile::WriterGivesTheFileBytes() {
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(QString, fixture);
+    QFETCH(int, size);
+
+    const QByteArray written = Bytes(WritePuzzleFile(title.toStdU16String(), ToWords(words)));
+    QCOMPARE(written, Fixture(fixture));
+    QCOMPARE(written.size(), size);
+}
+
+void TestPuzzleFile::ReaderDividesValues_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("values");
+
+    QTest::newRow("quoted and unquoted") << QByteArray("\"a\"\r\nb\r\n") << QStringList{"a", "b"};
+    QTest::newRow("comma inside quotes") << QByteArray("\"a,b\"\r\n") << QStringList{"a,b"};
+    QTest::newRow("unquoted comma") << QByteArray("a,b\r\n") << QStringList{"a", "b"};
+    QTest::newRow("comma after quotes") << QByteArray("\"a\",\"b\"") << QStringList{"a", "b"};
+    QTest::newRow("leading spaces skipped")
+        << QByteArray("   a\r\n  \"b\"\r\n") << QStringList{"a", "b"};
+    QTest::newRow("spaces inside quotes kept") << QByteArray("\" a \"") << QStringList{" a "};
+    QTest::newRow("unquoted trailing spaces kept") << QByteArray("a  \r\n") << QStringList{"a  "};
+    QTest::newRow("text after closing quote skipped")
+        << QByteArray("\"a\"xy z,\"b\" junk\r\nc") << QStringList{"a", "b", "c"};
+    QTest::newRow("quote inside unquoted value") << QByteArray("a\"b\r\n") << QStringList{"a\"b"};
+    QTest::newRow("empty line") << QByteArray("a\r\n\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("line of spaces") << QByteArray("a\r\n   \r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("two quotes") << QByteArray("\"\"\r\nb") << QStringList{"", "b"};
+    QTest::newRow("leading comma") << QByteArray(",a") << QStringList{"", "a"};
+    QTest::newRow("comma before line end") << QByteArray("a,\r\nb") << QStringList{"a", "", "b"};
+    QTest::newRow("CR LF is one line end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+    QTest::newRow("lone LF and lone CR") << QByteArray("a\nb\rc") << QStringList{"a", "b", "c"};
+    QTest::newRow("LF CR is two line ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("last line without line end")
+        << QByteArray("a\r\n\"b\"") << QStringList{"a", "b"};
+    QTest::newRow("unclosed quote runs to the end")
+        << QByteArray("a\r\n\"b, c") << QStringList{"a", "b, c"};
+    QTest::newRow("line end ends an unclosed quote")
+        << QByteArray("\"ab\r\ncd\"\r\n") << QStringList{"ab", "cd\""};
+    QTest::newRow("lone quote") << QByteArray("\"") << QStringList{""};
+    QTest::newRow("empty file") << QByteArray() << QStringList{};
+    QTest::newRow("only spaces") << QByteArray("   ") << QStringList{};
+    QTest::newRow("trailing comma at the end") << QByteArray("a,") << QStringList{"a"};
+    QTest::newRow("8-bit characters")
+        << QByteArray("\"\x80\xe9\"\r\n\x9f") << QStringList{u"\u20AC\u00E9"_qs, u"\u0178"_qs};
+}
+
+void TestPuzzleFile::ReaderDividesValues() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, values);
+
+    PuzzleFileReader reader(View(bytes));
+    QStringList read;
+    // Twice as many as the bytes could hold: a reader that never ends fails here, not hangs.
+    for (qsizetype i = 0; i <= 2 * bytes.size() + 1; ++i) {
+        const auto value = reader.NextValue();
+        if (!value) {
+            break;
+        }
+        read << QString::fromStdU16String(*value);
+    }
+    QCOMPARE(read, values);
+}
+
+void TestPuzzleFile::ReaderStaysAtTheEnd() {
+    PuzzleFileReader reader("a\r\n");
+    QVERIFY(reader.NextValue().has_value());
+    QVERIFY(!reader.NextValue().has_value());
+    QVERIFY(!reader.NextValue().has_value());
+}
+
+void TestPuzzleFile::ReadPuzzleFileLoads_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<PuzzleFileVersion>("version");
+    QTest::addColumn<bool>("hasTitle");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("endOfFile");
+
+    using V = PuzzleFileVersion;
+    const QStringList catDog{u"CAT"_qs, u"DOG"_qs};
+
+    QTest::newRow("written file") << Fixture(u"animals.qvl"_qs) << V::Current << true
+                                  << u"Animals"_qs << catDog << true;
+    QTest::newRow("unquoted version") << QByteArray("2.2\r\n\"Animals\"\r\nCAT\r\nDOG")
+                                      << V::Current << true << u"Animals"_qs << catDog << true;
+    QTest::newRow("previous marker")
+        << QByteArray("\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n\"DOG\"\r\n") << V::Previous
+        << true << u"Animals"_qs << catDog << true;
+    QTest::newRow("marker differing in case")
+        << QByteArray("\"quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n") << V::Rejected << false
+        << QString() << QStringList{} << false;
+    QTest::newRow("version with a space inside quotes")
+        << QByteArray("\"2.2 \"\r\n\"Animals\"\r\n") << V::Rejected << false << QString()
+        << QStringList{} << false;
+    QTest::newRow("empty first line") << QByteArray("\r\n\"Animals\"\r\n\"CAT\"\r\n") << V::Rejected
+                                      << false << QString() << QStringList{} << false;
+    QTest::newRow("not a puzzle file") << QByteArray("hello, world\r\n") << V::Rejected << false
+                                       << QString() << QStringList{} << false;
+    QTest::newRow("empty file") << QByteArray() << V::Missing << false << QString() << QStringList{}
+                                << true;
+    QTest::newRow("ends after the version")
+        << QByteArray("\"2.2\"\r\n") << V::Current << false << QString() << QStringList{} << true;
+    QTest::newRow("ends after the title") << Fixture(u"nowords.qvl"_qs) << V::Current << true
+                                          << u"Animals"_qs << QStringList{} << true;
+    QTest::newRow("empty title") << Fixture(u"emptytitle.qvl"_qs) << V::Current << true << QString()
+                                 << QStringList{u"CAT"_qs} << true;
+    QTest::newRow("empty line ends the words")
+        << QByteArray("\"2.2\"\r\n\"T\"\r\n\"CAT\"\r\n\r\n\"DOG\"\r\n") << V::Current << true
+        << u"T"_qs << QStringList{u"CAT"_qs} << false;
+    QTest::newRow("two quotes end the words")
+        << QByteArray("\"2.2\"\r\n\"T\"\r\n\"CAT\"\r\n\"\"\r\n\"DOG\"\r\n") << V::Current << true
+        << u"T"_qs << QStringList{u"CAT"_qs} << false;
+    QTest::newRow("entries as they stand")
+        << QByteArray("\"2.2\"\r\n\"T\"\r\n\" cat 2!\"\r\n\"DOG\"\r\n\"DOG\"\r\n"
+                      "\"AN ENTRY OF MORE THAN TWENTY LETTERS\"\r\n")
+        << V::Current << true << u"T"_qs
+        << QStringList{u" cat 2!"_qs, u"DOG"_qs, u"DOG"_qs,
+                       u"AN ENTRY OF MORE THAN TWENTY LETTERS"_qs}
+        << true;
+    QTest::newRow("commas quoted and unquoted")
+        << QByteArray("\"2.2\"\r\n\"T, too\"\r\n\"A,B\"\r\nC,D\r\n") << V::Current << true
+        << u"T, too"_qs << QStringList{u"A,B"_qs, u"C"_qs, u"D"_qs} << true;
+    QTest::newRow("100 entries") << FileWithEntries(100) << V::Current << true << u"T"_qs
+                                 << Entries(100) << true;
+    QTest::newRow("101 entries") << FileWithEntries(101) << V::Current << true << u"T"_qs
+                                 << Entries(101) << false;
+    QTest::newRow("150 entries") << FileWithEntries(150) << V::Current << true << u"T"_qs
+                                 << Entries(101) << false;
+}
+
+void TestPuzzleFile::ReadPuzzleFileLoads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(PuzzleFileVersion, version);
+    QFETCH(bool, hasTitle);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(bool, endOfFile);
+
+    const PuzzleFileContents contents = ReadPuzzleFile(View(bytes));
+    QCOMPARE(contents.Version, version);
+    QCOMPARE(contents.HasTitle, hasTitle);
+    QCOMPARE(QString::fromStdU16String(contents.Title), title);
+    QCOMPARE(ToStringList(contents.Words), words);
+    QCOMPARE(contents.EndOfFile, endOfFile);
+}
+
+void TestPuzzleFile::LoadedFileWritesBackUnchanged_data() {
+    QTest::addColumn<QString>("fixture");
+    for (const char* name : {"animals.qvl", "nowords.qvl", "emptytitle.qvl", "highbytes.qvl"}) {
+        QTest::newRow(name) << QString::fromLatin1(name);
+    }
+}
+
+void TestPuzzleFile::LoadedFileWritesBackUnchanged() {
+    QFETCH(QString, fixture);
+
+    const QByteArray bytes = Fixture(fixture);
+    const PuzzleFileContents contents = ReadPuzzleFile(View(bytes));
+    QCOMPARE(contents.Version, PuzzleFileVersion::Current);
+    QCOMPARE(Bytes(WritePuzzleFile(contents.Title, contents.Words)), bytes);
+}
+
+void TestPuzzleFile::Cp1252DecodesAsTheSystemCodec() {
+    QStringDecoder systemCodec("windows-1252");
+    if (!systemCodec.isValid()) {
+        QSKIP("Qt was built without a Windows-1252 codec");
+    }
+    const QByteArray all = AllBytes();
+    QCOMPARE(QString::fromStdU16String(DecodeCp1252(View(all))), systemCodec.decode(all));
+}
+
+void TestPuzzleFile::Cp1252EncodesEveryByteBack() {
+    const QByteArray all = AllBytes();
+    QCOMPARE(Bytes(EncodeCp1252(DecodeCp1252(View(all)))), all);
+}
+
+void TestPuzzleFile::Cp1252ReplacesWhatItCannotHold_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("outside the set") << u"A\u0100B\u4E2D"_qs << QByteArray("A?B?");
+    QTest::newRow("C1 control without a byte") << u"\u0080\u0081"_qs << QByteArray("?\x81");
+    QTest::newRow("surrogate pair is one character") << u"a\U0001F600b"_qs << QByteArray("a?b");
+    QTest::newRow("lone surrogates")
+        << QString(QChar(0xDE00)) + u'x' + QChar(0xD83D) << QByteArray("?x?");
+}
+
+void TestPuzzleFile::Cp1252ReplacesWhatItCannotHold() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+
+    QCOMPARE(Bytes(EncodeCp1252(text.toStdU16String())), bytes);
+}
+
+void TestPuzzleFile::Cp1252CanEncodeMatchesTheEncoder() {
+    int encodable = 0;
+    for (char32_t code = 0; code <= 0xFFFF; ++code) {
+        const auto c = static_cast<char16_t>(code);
+        const bool roundTrips =
+            DecodeCp1252(EncodeCp1252(std::u16string(1, c))) == std::u16string(1, c);
+        if (Cp1252CanEncode(c) != roundTrips) {
+            QFAIL(qPrintable(QStringLiteral("U+%1").arg(code, 4, 16, QLatin1Char('0'))));
+        }
+        encodable += roundTrips ? 1 : 0;
+    }
+    QCOMPARE(encodable, 256);
+}
+
+QTEST_APPLESS_MAIN(TestPuzzleFile)
+#include "tst_puzzlefile.moc"

@@ -1,0 +1,467 @@
+#include "platform/PictureBox.h"
+#include "platform/PictureSurface.h"
+#include "platform/PrinterSurface.h"
+#include "platform/RecordingSurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QColor LightYellow(255, 255, 192);
+
+// Liberation Mono, the face behind "Courier New", advances every character by 1229/2048 em.
+double MonoWidth(const QString& text, double points) {
+    return text.size() * 1229.0 / 2048.0 * points * 20;
+}
+
+// Runs a poppler tool on a file and gives its standard output.
+QString RunPoppler(const QString& tool, const QStringList& arguments) {
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForStarted() || !process.waitForFinished(60000))
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+struct PdfWord {
+    QString text;
+    QRectF box; // points, from the top left corner of the sheet
+};
+
+// The words of a PDF with their boxes, as an independent reader finds them.
+std::vector<PdfWord> ReadPdfWords(const QString& path) {
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    std::vector<PdfWord> words;
+    const QString html = RunPoppler(QStringLiteral("pdftotext"),
+                                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    for (auto match = word.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        words.push_back(
+            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+int PdfPageCount(const QString& path) {
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)$"),
+                                          QRegularExpression::MultilineOption);
+    const auto m = pages.match(RunPoppler(QStringLiteral("pdfinfo"), {path}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// A PDF printer with the given margins in points.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageSize::PageSizeId size,
+                                     QPageLayout::Orientation orientation,
+                                     const QMarginsF& margins) {
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageLayout(QPageLayout(QPageSize(size), orientation, margins, QPageLayout::Point));
+    return printer;
+}
+
+// The smallest rectangle holding every pixel that differs from the background.
+QRect InkBounds(const QImage& image, const QColor& background) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != background)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QImage Snapshot(PictureBox& box) {
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class tst_Surfaces : public QObject {
+    Q_OBJECT
+
+private slots:
+    void printerPutsTextAtItsPosition_data();
+    void printerPutsTextAtItsPosition();
+    void printerScaleWidthIsThePrintableWidth_data();
+    void printerScaleWidthIsThePrintableWidth();
+    void printerMakesOnePage();
+    void printerThatCannotStartFails_data();
+    void printerThatCannotStartFails();
+
+    void fontsKeepTheirSize_data();
+    void fontsKeepTheirSize();
+
+    void newPictureBoxIsBlank();
+    void pictureShowsTextDrawnBeforeTheBoxWasShown_data();
+    void pictureShowsTextDrawnBeforeTheBoxWasShown();
+    void pictureKeepsEarlierDrawing();
+    void pictureLineIsBlackAndAsWideAsSet_data();
+    void pictureLineIsBlackAndAsWideAsSet();
+    void printEndsTheLine();
+
+    void recordingKeepsEveryOperation();
+    void recordingMeasuresByItsRules();
+};
+
+void tst_Surfaces::printerPutsTextAtItsPosition_data() {
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<double>("size");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    QTest::newRow("title") << "Times New Roman" << 26.0 << true << true << "Quorvalith" << 3000.5
+                           << 720.0;
+    QTest::newRow("word list") << "Times New Roman" << 11.0 << false << false << "Lantern" << 720.0
+                               << 1800.0;
+    QTest::newRow("grid letter") << "Courier New" << 13.5 << false << false << "Q" << 8000.0
+                                 << 9000.0;
+    QTest::newRow("small grid") << "Courier New" << 7.2 << false << false << "MMMMMMMMMM" << 1440.0
+                                << 14400.0;
+}
+
+void tst_Surfaces::printerPutsTextAtItsPosition() {
+    QFETCH(QString, font);
+    QFETCH(double, size);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, y);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    const QMarginsF margins(36, 54, 45, 27);
+    auto printer = PdfPrinter(path, QPageSize::A4, QPageLayout::Portrait, margins);
+    PrinterSurface surface(*printer);
+    QVERIFY(surface.IsActive());
+    surface.SetFontName(font);
+    surface.SetFontSize(size);
+    surface.SetFontBold(bold);
+    surface.SetFontItalic(italic);
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+    const double width = surface.TextWidth(text);
+    QVERIFY(surface.EndDoc());
+
+    const auto words = ReadPdfWords(path);
+    QCOMPARE(words.size(), std::size_t(1));
+    QCOMPARE(words[0].text, text);
+    // Points on the sheet: the printable area begins at the margins.
+    const QRectF& box = words[0].box;
+    const double tolerance = 0.5;
+    QVERIFY2(qAbs(box.left() - (margins.left() + x / 20)) < tolerance,
+             qPrintable(QString::number(box.left())));
+    QVERIFY2(qAbs(box.top() - (margins.top() + y / 20)) < tolerance,
+             qPrintable(QString::number(box.top())));
+    QVERIFY2(qAbs(box.width() - width / 20) < tolerance, qPrintable(QString::number(box.width())));
+}
+
+void tst_Surfaces::printerScaleWidthIsThePrintableWidth_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("size");
+    QTest::addColumn<QPageLayout::Orientation>("orientation");
+    QTest::addColumn<QMarginsF>("margins");
+    QTest::addColumn<double>("width");
+
+    QTest::newRow("letter, inch margins")
+        << QPageSize::Letter << QPageLayout::Portrait << QMarginsF(72, 72, 72, 72) << 6.5 * 1440;
+    QTest::newRow("letter across, uneven margins")
+        << QPageSize::Letter << QPageLayout::Landscape << QMarginsF(36, 18, 108, 18) << 9.0 * 1440;
+    QTest::newRow("A4, no margins")
+        << QPageSize::A4 << QPageLayout::Portrait << QMarginsF(0, 0, 0, 0) << 210 / 25.4 * 1440;
+}
+
+void tst_Surfaces::printerScaleWidthIsThePrintableWidth() {
+    QFETCH(QPageSize::PageSizeId, size);
+    QFETCH(QPageLayout::Orientation, orientation);
+    QFETCH(QMarginsF, margins);
+    QFETCH(double, width);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    auto printer = PdfPrinter(dir.filePath(QStringLiteral("page.pdf")), size, orientation, margins);
+    PrinterSurface surface(*printer);
+    QVERIFY(surface.IsActive());
+    // Within the printer's own rounding to whole dots and points.
+    QVERIFY2(qAbs(surface.ScaleWidth() - width) < 15,
+             qPrintable(QString::number(surface.ScaleWidth())));
+    QVERIFY(surface.EndDoc());
+}
+
+void tst_Surfaces::printerMakesOnePage() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("page.pdf"));
+    auto printer =
+        PdfPrinter(path, QPageSize::Letter, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
+    PrinterSurface surface(*printer);
+    QVERIFY(surface.IsActive());
+    surface.SetFontName(QStringLiteral("Courier New"));
+    surface.SetFontSize(14);
+    // Printing past the bottom edge starts no second page.
+    for (double y = 0; y < 20000; y += 560) {
+        surface.SetCurrentX(720);
+        surface.SetCurrentY(y);
+        surface.Print(QStringLiteral("ROW"));
+    }
+    surface.Line(504, 1584, 9000, 1584);
+    QVERIFY(surface.EndDoc());
+    QCOMPARE(PdfPageCount(path), 1);
+}
+
+void tst_Surfaces::printerThatCannotStartFails_data() {
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("missing folder") << "missing/page.pdf";
+    QTest::newRow("a folder") << ".";
+}
+
+void tst_Surfaces::printerThatCannotStartFails() {
+    QFETCH(QString, file);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = QDir::cleanPath(dir.filePath(file));
+    auto printer = PdfPrinter(path, QPageSize::A4, QPageLayout::Portrait, QMarginsF());
+    QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
+    PrinterSurface surface(*printer);
+    QVERIFY(!surface.IsActive());
+    surface.SetCurrentX(720);
+    surface.SetCurrentY(720);
+    surface.Print(QStringLiteral("Nothing"));
+    surface.Line(0, 0, 1440, 1440);
+    QVERIFY(!surface.EndDoc());
+    QVERIFY(!QFileInfo(path).isFile());
+}
+
+void tst_Surfaces::fontsKeepTheirSize_data() {
+    QTest::addColumn<bool>("onPaper");
+    QTest::addColumn<double>("size");
+
+    QTest::newRow("picture, small") << false << 6.0;
+    QTest::newRow("picture, large") << false << 20.0;
+    QTest::newRow("paper, capped grid") << true << 14.0;
+    QTest::newRow("paper, thirty rows") << true << 7.2;
+}
+
+void tst_Surfaces::fontsKeepTheirSize() {
+    QFETCH(bool, onPaper);
+    QFETCH(double, size);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    PictureBox box;
+    auto printer = PdfPrinter(dir.filePath(QStringLiteral("page.pdf")), QPageSize::A4,
+                              QPageLayout::Portrait, QMarginsF());
+    std::unique_ptr<TwipsSurface> surface;
+    if (onPaper)
+        surface = std::make_unique<PrinterSurface>(*printer);
+    else
+        surface = std::make_unique<PictureSurface>(box);
+    surface->SetFontName(QStringLiteral("Courier New"));
+    surface->SetFontSize(size);
+
+    const QString text = QStringLiteral("MMMMMMMMMM");
+    QVERIFY2(qAbs(surface->FontSize() - size) < 0.1,
+             qPrintable(QString::number(surface->FontSize())));
+    QVERIFY2(qAbs(surface->TextWidth(text) - MonoWidth(text, size)) < 0.01 * MonoWidth(text, size),
+             qPrintable(QString::number(surface->TextWidth(text))));
+}
+
+void tst_Surfaces::newPictureBoxIsBlank() {
+    PictureBox box;
+    box.resize(100, 80);
+    box.SetBackColor(LightYellow);
+    QCOMPARE(box.TwipsWidth(), 1500);
+    QCOMPARE(box.TwipsHeight(), 1200);
+    QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
+}
+
+void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+
+    QTest::newRow("first cell") << "W" << 625.2 << 625.0;
+    QTest::newRow("last cell of thirty") << "M" << 6252.0 << 6252.0;
+    QTest::newRow("word") << "WORDSEARCH" << 1500.0 << 3000.0;
+}
+
+void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown() {
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, y);
+
+    PictureBox box;
+    box.resize(521, 521);
+    box.SetBackColor(LightYellow);
+    PictureSurface surface(box);
+    QCOMPARE(surface.ScaleWidth(), 7815.0);
+    // The box's own font: "Courier New" 8.25 pt.
+    QCOMPARE(surface.FontSize(), 8.25);
+    QVERIFY(qAbs(surface.TextWidth(text) - MonoWidth(text, 8.25)) < 1);
+    surface.SetCurrentX(x);
+    surface.SetCurrentY(y);
+    surface.Print(text);
+    const QRectF cell(x / 15, y / 15, surface.TextWidth(text) / 15, (surface.CurrentY() - y) / 15);
+
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QRect ink = InkBounds(Snapshot(box), LightYellow);
+    QVERIFY(!ink.isEmpty());
+    // The text hangs from its top left corner and fills the width it was measured at.
+    QVERIFY2(cell.adjusted(-1, -1, 1, 1).contains(ink), qPrintable(QStringLiteral("ink %1,%2 %3x%4")
+                                                                       .arg(ink.x())
+                                                                       .arg(ink.y())
+                                                                       .arg(ink.width())
+                                                                       .arg(ink.height())));
+    QVERIFY(ink.left() - cell.left() < 2);
+    QVERIFY(ink.top() - cell.top() < cell.height() / 2);
+    QVERIFY(ink.width() > cell.width() - 3);
+}
+
+void tst_Surfaces::pictureKeepsEarlierDrawing() {
+    PictureBox box;
+    box.resize(300, 300);
+    box.SetBackColor(LightYellow);
+    PictureSurface surface(box);
+    surface.SetCurrentX(150);
+    surface.SetCurrentY(150);
+    surface.Print(QStringLiteral("A"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    surface.SetCurrentX(3000);
+    surface.SetCurrentY(3000);
+    surface.Print(QStringLiteral("B"));
+    box.hide();
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    const QImage image = Snapshot(box);
+    QVERIFY(!InkBounds(image.copy(0, 0, 100, 100), LightYellow).isEmpty());
+    QVERIFY(!InkBounds(image.copy(190, 190, 100, 100), LightYellow).isEmpty());
+}
+
+void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet_data() {
+    QTest::addColumn<int>("drawWidth");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("thin") << 1 << 1;
+    QTest::newRow("three") << 3 << 3;
+    QTest::newRow("none is thin") << 0 << 1;
+}
+
+void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet() {
+    QFETCH(int, drawWidth);
+    QFETCH(int, pixels);
+
+    PictureBox box;
+    box.resize(300, 300);
+    box.SetBackColor(LightYellow);
+    PictureSurface surface(box);
+    surface.SetDrawWidth(drawWidth);
+    surface.Line(300, 1515, 3000, 1515);
+    QCOMPARE(surface.CurrentX(), 3000.0);
+    QCOMPARE(surface.CurrentY(), 1515.0);
+
+    const QImage image = Snapshot(box);
+    const QRect ink = InkBounds(image, LightYellow);
+    QCOMPARE(ink.height(), pixels);
+    QVERIFY(qAbs(ink.center().y() - 101) <= 1);
+    QVERIFY(qAbs(ink.left() - 20) <= pixels);
+    QVERIFY(qAbs(ink.right() - 200) <= pixels);
+    QCOMPARE(image.pixelColor(110, ink.center().y()), QColor(Qt::black));
+}
+
+void tst_Surfaces::printEndsTheLine() {
+    PictureBox box;
+    PictureSurface surface(box);
+    surface.SetCurrentX(500);
+    surface.SetCurrentY(700);
+    surface.Print(QStringLiteral("A"));
+    QCOMPARE(surface.CurrentX(), 0.0);
+    // The next line starts at least a font height further down, and not two.
+    const double advance = surface.CurrentY() - 700;
+    QVERIFY2(advance >= 8.25 * 20 && advance < 2 * 8.25 * 20, qPrintable(QString::number(advance)));
+}
+
+void tst_Surfaces::recordingKeepsEveryOperation() {
+    using Kind = RecordedOperation::Kind;
+    RecordingSurface surface({QStringLiteral("Courier New"), 8.25, false, false});
+    surface.SetFontName(QStringLiteral("Times New Roman"));
+    surface.SetFontSize(26);
+    surface.SetFontBold(true);
+    surface.SetFontItalic(true);
+    surface.SetCurrentX(1234.5);
+    surface.SetCurrentY(720);
+    surface.Print(QStringLiteral("Title"));
+    QCOMPARE(surface.CurrentX(), 0.0);
+    QCOMPARE(surface.CurrentY(), 720.0 + 26 * 20);
+    surface.SetDrawWidth(1);
+    surface.Line(504, 1584, 9000, 1584);
+    QCOMPARE(surface.CurrentX(), 9000.0);
+    QCOMPARE(surface.CurrentY(), 1584.0);
+    QVERIFY(surface.EndDoc());
+
+    const RecordedFont title{QStringLiteral("Times New Roman"), 26, true, true};
+    const auto& operations = surface.Operations();
+    std::vector<Kind> kinds;
+    for (const auto& operation : operations)
+        kinds.push_back(operation.kind);
+    QCOMPARE(kinds,
+             (std::vector<Kind>{Kind::FontName, Kind::FontSize, Kind::FontBold, Kind::FontItalic,
+                                Kind::Print, Kind::DrawWidth, Kind::Line, Kind::EndDoc}));
+    QCOMPARE(operations[0].font,
+             (RecordedFont{QStringLiteral("Times New Roman"), 8.25, false, false}));
+    QCOMPARE(operations[1].font.size, 26.0);
+
+    const auto prints = surface.OperationsOf(Kind::Print);
+    QCOMPARE(prints.size(), std::size_t(1));
+    QCOMPARE(prints[0].text, QStringLiteral("Title"));
+    QCOMPARE(prints[0].from, QPointF(1234.5, 720));
+    QCOMPARE(prints[0].font, title);
+
+    const auto lines = surface.OperationsOf(Kind::Line);
+    QCOMPARE(lines.size(), std::size_t(1));
+    QCOMPARE(lines[0].from, QPointF(504, 1584));
+    QCOMPARE(lines[0].to, QPointF(9000, 1584));
+    QCOMPARE(lines[0].drawWidth, 1);
+}
+
+void tst_Surfaces::recordingMeasuresByItsRules() {
+    RecordingSurface surface;
+    surface.SetFontSize(11);
+    QCOMPARE(surface.FontSize(), 11.0);
+    QCOMPARE(surface.TextWidth(QStringLiteral("Lantern")), 700.0);
+    QCOMPARE(surface.TextWidth(QString()), 0.0);
+
+    surface.SetScaleWidth(11500);
+    surface.SetFontSizeRule([](const RecordedFont& font) { return font.size - 0.02; });
+    surface.SetTextWidthRule(
+        [](const QString& text, const RecordedFont& font) { return text.size() * font.size; });
+    QCOMPARE(surface.ScaleWidth(), 11500.0);
+    QCOMPARE(surface.FontSize(), 10.98);
+    QCOMPARE(surface.TextWidth(QStringLiteral("Lantern")), 77.0);
+}
+
+QTEST_MAIN(tst_Surfaces)
+#include "tst_surfaces.moc"
