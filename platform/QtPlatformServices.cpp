@@ -59,8 +59,9 @@ QStringList QtPlatformServices::NameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        // Qt reads the patterns from the parentheses; the description already shows them.
-        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        // Qt reads the patterns from parentheses at the end of the description.
+        const QString patterns = QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        filters << (parts[i].endsWith(patterns) ? parts[i] : parts[i] + patterns);
     }
     return filters;
 }

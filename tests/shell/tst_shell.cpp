@@ -71,6 +71,8 @@ private slots:
     void aboutBox();
     void returnFromAboutBoxActivates();
     void messageBoxLooksAsDesigned();
+    void fileDialogFilters_data();
+    void fileDialogFilters();
 };
 
 void tst_Shell::designTable_data() {
@@ -328,6 +330,22 @@ void tst_Shell::messageBoxLooksAsDesigned() {
                     MsgBoxResult::No, QString());
     QVERIFY(looked);
     QCOMPARE(answer, MsgBoxResult::Cancel);
+}
+
+void tst_Shell::fileDialogFilters_data() {
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::newRow("pattern shown") << "Quorvalith Files (*.qvl)|*.qvl"
+                                   << QStringList{"Quorvalith Files (*.qvl)"};
+    QTest::newRow("two pairs") << "Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*"
+                               << QStringList{"Quorvalith Files (*.qvl)", "All File (*.*)"};
+    QTest::newRow("pattern not shown") << "Text|*.txt" << QStringList{"Text (*.txt)"};
+}
+
+void tst_Shell::fileDialogFilters() {
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(QtPlatformServices::NameFilters(filter), nameFilters);
 }
 
 QTEST_MAIN(tst_Shell)
