@@ -302,28 +302,27 @@ void tst_Display::wordColumns() {
 }
 
 void tst_Display::frame_data() {
-    QTest::addColumn<double>("width"); // of the page
-    QTest::addColumn<bool>("halfPoints");
+    QTest::addColumn<double>("width");      // of the page
+    QTest::addColumn<double>("wordPoints"); // the size the printer gives for 11 points
     QTest::addColumn<int>("words");
     QTest::addColumn<double>("bottom");
 
-    QTest::newRow("no words") << 11520.0 << false << 0 << 1584 + 11 * 330 + 0.3;
-    QTest::newRow("40 words, a narrower page") << 10000.0 << false << 40 << 1584 + 11 * 330 + 0.3;
-    // 10.5 points make lines of 315 twips.
-    QTest::newRow("lines of 315") << 11520.0 << true << 5 << 1584 + 11 * 315 + 0.3;
+    QTest::newRow("no words") << 11520.0 << 11.0 << 0 << 1584 + 11 * 330 + 0.3;
+    QTest::newRow("40 words, a narrower page") << 10000.0 << 11.0 << 40 << 1584 + 11 * 330 + 0.3;
+    QTest::newRow("lines of 315") << 11520.0 << 10.5 << 5 << 1584 + 11 * 315 + 0.3;
 }
 
 void tst_Display::frame() {
     QFETCH(double, width);
-    QFETCH(bool, halfPoints);
+    QFETCH(double, wordPoints);
     QFETCH(int, words);
     QFETCH(double, bottom);
 
     RecordingSurface printer;
     printer.SetScaleWidth(width);
-    if (halfPoints)
-        printer.SetFontSizeRule(
-            [](const RecordedFont& font) { return font.size == 11 ? 10.5 : font.size; });
+    printer.SetFontSizeRule([wordPoints](const RecordedFont& font) {
+        return font.size == 11 ? wordPoints : font.size;
+    });
     const auto engine = GridOfSide(12);
     QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Frame"), WordsOfLengths(QList<int>(words, 20)),
                             *engine));
@@ -675,7 +674,8 @@ void tst_Display::refusedList() {
     QCOMPARE(message.Buttons, MsgBoxButtons::OK);
     for (const QString& part : said)
         QVERIFY2(message.Prompt.contains(part), qPrintable(message.Prompt));
-    QCOMPARE(message.Prompt.count(QLatin1Char('\n')) < 20, true);
+    // However long the list, the message fits the screen.
+    QVERIFY(message.Prompt.count(QLatin1Char('\n')) < 20);
     // Nothing moved: the main window shows the same list, no puzzle window is left.
     QVERIFY(window->isVisible());
     QCOMPARE(Forms::Loaded(), QList<QWidget*>{window.get()});
