@@ -1,0 +1,71 @@
+#include "engine/PuzzleEngine.h"
+
+#include "engine/UpperCase.h"
+
+#include <algorithm>
+
+namespace {
+
+template <typename Grid> void Empty(Grid& grid) {
+    for (auto& line : grid)
+        line.fill(PuzzleEngine::EmptyCell);
+}
+
+} // namespace
+
+PuzzleEngine::PuzzleEngine(const WordSource& words, RandomSource& random)
+    : words_(words), random_(random) {
+    Empty(WordsArray);
+    Empty(PuzzleArray);
+}
+
+void PuzzleEngine::LoadWordsArray() {
+    TotalLetters = 0;
+    LongestWord = 0;
+    for (int slot = 1; slot <= MaxWords; ++slot) {
+        const std::u16string entry = words_.Entry(slot - 1);
+        if (entry.empty())
+            return;
+        const int copied = std::min(static_cast<int>(entry.size()), MaxLetters);
+        for (int position = 1; position <= copied; ++position) {
+            LongestWord = std::max(LongestWord, position);
+            WordsArray[slot][position] = UpperCase1252(entry[position - 1]);
+            ++TotalLetters;
+        }
+    }
+}
+
+void PuzzleEngine::DetermineWordLength() {
+    // Within the capacity a slot holds its whole entry, so counting the slot is counting the
+    // entry, and the bounds test then covers exactly the cells the walk will visit.
+    const auto& slot = WordsArray[WordNumber];
+    WordLength = static_cast<std::int16_t>(std::find(slot.begin() + 1, slot.end(), EmptyCell) -
+                                           (slot.begin() + 1));
+}
+
+void PuzzleEngine::SetPuzzleSize() {
+    // 1.75 cells per character, rounded with an exact half going to the even neighbour.
+    const int sevenQuarters = TotalLetters * 7;
+    int cells = sevenQuarters / 4;
+    const int remainder = sevenQuarters % 4;
+    if (remainder == 3 || (remainder == 2 && cells % 2 == 1))
+        ++cells;
+
+    PuzzleSize = 10;
+    while (PuzzleSize < MaxSide && PuzzleSize * PuzzleSize < cells)
+        ++PuzzleSize;
+    if (PuzzleSize < LongestWord)
+        PuzzleSize = LongestWord + 2;
+}
+
+void PuzzleEngine::ClearWordsArray() {
+    for (int slot = 1; slot <= MaxWords; ++slot)
+        for (int position = 1; position <= MaxLetters; ++position)
+            WordsArray[slot][position] = EmptyCell;
+}
+
+void PuzzleEngine::ClearPuzzleArray() {
+    for (int row = 1; row <= PuzzleSize; ++row)
+        for (int column = 1; column <= PuzzleSize; ++column)
+            PuzzleArray[row][column] = EmptyCell;
+}

@@ -28,5 +28,5 @@ private:
     std::uint64_t Next();
 
     Clock clock_;
-    std::uint64_t state_[4];
+    std::uint64_t state_;
 };

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/CapacityReport.h"
+#include "engine/WordSource.h"
+#include "platform/RandomSource.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+// How a creation ended.
+enum class PuzzleResult {
+    Complete,       // every word placed and the grid filled
+    WordsDoNotFit,  // no placement was found; the grid is left empty
+    BeyondCapacity, // the list has more entries or longer entries than the model holds
+};
+
+// Where a word of the finished puzzle starts and which way it runs.
+struct WordPlacement {
+    int Row = 0;
+    int Column = 0;
+    int Direction = 0; // 0: the slot holds no word
+};
+
+// The puzzle model, its sizing, the word placement and the letter fill. The word list is read
+// through the WordSource only; every random number comes from the RandomSource.
+class PuzzleEngine {
+public:
+    static constexpr int MaxWords = 40;
+    static constexpr int MaxLetters = 20;
+    static constexpr int MaxSide = 30;
+    // A free cell, and an unused character position; a space is a character like any other.
+    static constexpr char16_t EmptyCell = u'\xFFFF';
+
+    PuzzleEngine(const WordSource& words, RandomSource& random);
+
+    // Index 0 of every dimension exists and is never used.
+    std::array<std::array<char16_t, MaxLetters + 1>, MaxWords + 1> WordsArray;
+    std::array<std::array<char16_t, MaxSide + 1>, MaxSide + 1> PuzzleArray; // [row][column]
+
+    int PuzzleSize = 0;
+    int TotalLetters = 0;
+    int LongestWord = 0;
+    std::int16_t WordNumber = 0;
+    std::int16_t WordLength = 0;
+    int WordIndex = 0;
+    int LetterIndex = 0;
+    int Direction = 0;
+    int CurrentRow = 0;
+    int CurrentColumn = 0;
+    bool WordFits = false;
+    bool PlacementOK = false;
+    int PseudoWordIndex = 0;
+    int PseudoLetterIndex = 0;
+    int PseudoRow = 0;
+    int PseudoColumn = 0;
+
+    // Each slot's word in the finished puzzle.
+    std::array<WordPlacement, MaxWords + 1> Placements;
+
+    // When the random passes fail at the largest side, a search of every valid position gets
+    // this long, read on this clock (nanoseconds).
+    std::chrono::nanoseconds SearchBudget = std::chrono::milliseconds(900);
+    ClockRandomSource::Clock SearchClock = ClockRandomSource::SystemClock();
+
+    // Whether the list fits the model; the list itself is never changed.
+    CapacityReport CheckCapacity() const;
+
+    void LoadWordsArray();
+    void DetermineWordLength();
+    void SetPuzzleSize();
+    void ClearWordsArray();
+    void ClearPuzzleArray();
+
+    PuzzleResult LoadPuzzleArray();
+    void InsertionPointAndDirection();
+    void RandomDirectionSelector();
+    void RandomStartingPoint();
+    void TestWordForFit();
+    void CurrentDirection();
+    void PseudoLoadPuzzleArray();
+    void PseudoCurrentDirection();
+
+    void FillPuzzle();
+
+private:
+    bool PlaceEveryWord();
+    void WriteWord();
+    bool SearchAtLargestSide();
+    bool SearchAttempt(std::vector<int> slots);
+    int Contact() const;
+    int DrawBelow(int count);
+
+    const WordSource& words_;
+    RandomSource& random_;
+};

@@ -1,0 +1,772 @@
+#include "ScriptedRandomSource.h"
+
+#include "engine/Directions.h"
+#include "engine/PuzzleEngine.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <random>
+#include <set>
+
+namespace {
+
+constexpr char16_t Empty = PuzzleEngine::EmptyCell;
+
+struct Position {
+    int Direction = 0;
+    int Row = 0;
+    int Column = 0;
+};
+
+std::vector<std::u16string> Entries(const QStringList& list) {
+    std::vector<std::u16string> entries;
+    for (const QString& entry : list)
+        entries.push_back(entry.toStdU16String());
+    return entries;
+}
+
+// The draws that give one position at the given side.
+void AddPosition(std::vector<double>& draws, Position position, int side) {
+    draws.push_back(ScriptedRandomSource::For(position.Direction, 8));
+    draws.push_back(ScriptedRandomSource::For(position.Row, side));
+    draws.push_back(ScriptedRandomSource::For(position.Column, side));
+}
+
+// What the source records for the given number of drawn positions, then the given number of
+// fill draws.
+QByteArray PositionsThenFill(int positions, int fillDraws) {
+    return QByteArray("RDRDD").repeated(positions) + QByteArray(fillDraws, 'D');
+}
+
+QByteArray Log(const ScriptedRandomSource& random) {
+    return QByteArray::fromStdString(random.Log);
+}
+
+QString CellText(char16_t cell) {
+    return cell == Empty ? QStringLiteral("<empty>") : QChar(cell);
+}
+
+QString SlotText(const PuzzleEngine& engine, int slot) {
+    QString text;
+    for (int position = 1; position <= PuzzleEngine::MaxLetters; ++position)
+        if (engine.WordsArray[slot][position] != Empty)
+            text += QChar(engine.WordsArray[slot][position]);
+    return text;
+}
+
+// The letters along a direction from a cell.
+QString Run(const PuzzleEngine& engine, Position from, int length) {
+    QString run;
+    for (int i = 0; i < length; ++i)
+        run +=
+            CellText(engine.PuzzleArray[from.Row + i * Directions::RowStep[from.Direction]]
+                                       [from.Column + i * Directions::ColumnStep[from.Direction]]);
+    return run;
+}
+
+void FillGrid(PuzzleEngine& engine, char16_t letter) {
+    for (auto& row : engine.PuzzleArray)
+        row.fill(letter);
+}
+
+// What a finished puzzle must be: one character in every cell within the side and nothing
+// beyond it, every word along its direction wholly inside the grid, no two words sharing more
+// than one cell. Empty when it is all so.
+QString PuzzleFault(const PuzzleEngine& engine) {
+    const int side = engine.PuzzleSize;
+    if (side < 10 || side > PuzzleEngine::MaxSide)
+        return QStringLiteral("side %1").arg(side);
+    for (int row = 0; row <= PuzzleEngine::MaxSide; ++row)
+        for (int column = 0; column <= PuzzleEngine::MaxSide; ++column) {
+            const bool inside = row >= 1 && column >= 1 && row <= side && column <= side;
+            if (inside == (engine.PuzzleArray[row][column] == Empty))
+                return QStringLiteral("cell (%1, %2) holds %3")
+                    .arg(row)
+                    .arg(column)
+                    .arg(CellText(engine.PuzzleArray[row][column]));
+        }
+
+    std::vector<std::set<int>> cells(PuzzleEngine::MaxWords + 1);
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
+        const QString entry = SlotText(engine, slot);
+        if (entry.trimmed().isEmpty())
+            continue;
+        const WordPlacement at = engine.Placements[slot];
+        if (at.Direction < 1 || at.Direction > 8)
+            return QStringLiteral("slot %1 has direction %2").arg(slot).arg(at.Direction);
+        const int dr = Directions::RowStep[at.Direction];
+        const int dc = Directions::ColumnStep[at.Direction];
+        const auto inGrid = [side](int r, int c) {
+            return r >= 1 && c >= 1 && r <= side && c <= side;
+        };
+        const int last = static_cast<int>(entry.size()) - 1;
+        if (!inGrid(at.Row + dr * last, at.Column + dc * last))
+            return QStringLiteral("slot %1 would leave the grid").arg(slot);
+        int row = at.Row;
+        int column = at.Column;
+        bool first = true;
+        for (const QChar letter : entry) {
+            if (letter == u' ')
+                continue;
+            if (!first) {
+                row += dr;
+                column += dc;
+            }
+            first = false;
+            if (engine.PuzzleArray[row][column] != letter.unicode())
+                return QStringLiteral("slot %1 does not read at (%2, %3)")
+                    .arg(slot)
+                    .arg(row)
+                    .arg(column);
+            cells[slot].insert(row * 100 + column);
+        }
+        for (int other = 1; other < slot; ++other) {
+            int shared = 0;
+            for (const int cell : cells[slot])
+                shared += static_cast<int>(cells[other].count(cell));
+            if (shared > 1)
+                return QStringLiteral("slots %1 and %2 share %3 cells")
+                    .arg(other)
+                    .arg(slot)
+                    .arg(shared);
+        }
+    }
+    return {};
+}
+
+bool GridIsEmpty(const PuzzleEngine& engine) {
+    for (const auto& row : engine.PuzzleArray)
+        for (const char16_t cell : row)
+            if (cell != Empty)
+                return false;
+    return true;
+}
+
+// A list as a file may bring it: letters of either case, spaces, digits, punctuation and
+// Windows-1252 letters, now and then beyond the capacity.
+std::vector<std::u16string> RandomList(std::mt19937& generator, int maxEntries, int maxLength) {
+    static const std::u16string pool =
+        u"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz    0123456789-'.,&\u00E0\u00E9"
+        u"\u00F6\u00FF\u0161\u0153\u017E\u00DF\u00B5\u00F7";
+    std::uniform_int_distribution<int> count(0, maxEntries);
+    std::uniform_int_distribution<int> length(1, maxLength);
+    std::uniform_int_distribution<std::size_t> character(0, pool.size() - 1);
+    std::vector<std::u16string> list(static_cast<std::size_t>(count(generator)));
+    for (std::u16string& entry : list) {
+        entry.resize(static_cast<std::size_t>(length(generator)));
+        for (char16_t& c : entry)
+            c = pool[character(generator)];
+    }
+    return list;
+}
+
+// A search clock that moves on one tick at every reading.
+ClockRandomSource::Clock TickingClock() {
+    return [tick = std::uint64_t{0}]() mutable { return tick++; };
+}
+
+ClockRandomSource::Clock FixedClock(std::uint64_t reading) {
+    return [reading] { return reading; };
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Position)
+
+class TestEngine : public QObject {
+    Q_OBJECT
+
+private slots:
+    void sizing_data();
+    void sizing();
+    void loadWordsArray_data();
+    void loadWordsArray();
+    void sizeComesFromTheCurrentList();
+    void clearPuzzleArrayStopsAtTheSide();
+    void capacity_data();
+    void capacity();
+
+    void directions_data();
+    void directions();
+    void tenLetterWordFitsOnlyFromItsEdges_data();
+    void tenLetterWordFitsOnlyFromItsEdges();
+    void dryRun_data();
+    void dryRun();
+    void spacesTakeNoCell_data();
+    void spacesTakeNoCell();
+    void iceCreamIsBoundsTestedForNine();
+    void everyWordStartsWithNoRejections();
+    void failedPasses_data();
+    void failedPasses();
+
+    void fillGoesRowByRowWithCapitals();
+    void fillLeavesTakenCells();
+    void fillStaysWithinTheSide();
+
+    void drawsAreUniform();
+    void reseedMixesTheClockIntoTheState();
+
+    void randomListsMakeSoundPuzzles();
+    void searchPlacesTheDensestLists();
+    void searchOutOfTimeLeavesNothing();
+};
+
+void TestEngine::sizing_data() {
+    QTest::addColumn<int>("totalLetters");
+    QTest::addColumn<int>("longestWord");
+    QTest::addColumn<int>("side");
+
+    QTest::newRow("empty list") << 0 << 0 << 10;
+    QTest::newRow("57 characters: 99.75 rounds to 100") << 57 << 5 << 10;
+    QTest::newRow("58 characters: 101.5 rounds to 102") << 58 << 5 << 11;
+    QTest::newRow("69 characters: 120.75 rounds to 121") << 69 << 5 << 11;
+    QTest::newRow("70 characters: 122.5 rounds to 122") << 70 << 5 << 12;
+    QTest::newRow("82 characters: 143.5 rounds to 144") << 82 << 5 << 12;
+    QTest::newRow("83 characters: 145.25 rounds to 145") << 83 << 5 << 13;
+    QTest::newRow("480 characters: 840") << 480 << 20 << 29;
+    QTest::newRow("481 characters: 841.75 rounds to 842") << 481 << 20 << 30;
+    QTest::newRow("800 characters") << 800 << 20 << 30;
+    QTest::newRow("one 10-letter entry: side equal to it") << 10 << 10 << 10;
+    QTest::newRow("one 20-letter entry: side below it") << 20 << 20 << 22;
+    QTest::newRow("longest 12 at side 12") << 70 << 12 << 12;
+    QTest::newRow("longest 13 above side 12") << 70 << 13 << 15;
+}
+
+void TestEngine::sizing() {
+    QFETCH(int, totalLetters);
+    QFETCH(int, longestWord);
+    QFETCH(int, side);
+    const VectorWordSource words;
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    engine.TotalLetters = totalLetters;
+    engine.LongestWord = longestWord;
+    engine.SetPuzzleSize();
+    QCOMPARE(engine.PuzzleSize, side);
+}
+
+void TestEngine::loadWordsArray_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QStringList>("slotTexts");
+    QTest::addColumn<int>("totalLetters");
+    QTest::addColumn<int>("longestWord");
+
+    QTest::newRow("empty list") << QStringList{} << QStringList{} << 0 << 0;
+    QTest::newRow("typed case becomes capitals")
+        << QStringList{u"Apple"_qs, u"kiwi"_qs} << QStringList{u"APPLE"_qs, u"KIWI"_qs} << 9 << 5;
+    QTest::newRow("a space is a character")
+        << QStringList{u"ice cream"_qs} << QStringList{u"ICE CREAM"_qs} << 9 << 9;
+    QTest::newRow("Windows-1252 letters and others")
+        << QStringList{u"\u00E0\u00E9\u00FE\u00F7\u00FF\u0161\u0153\u017E\u00DF\u00B5 1-'z"_qs}
+        << QStringList{u"\u00C0\u00C9\u00DE\u00F7\u0178\u0160\u0152\u017D\u00DF\u00B5 1-'Z"_qs}
+        << 15 << 15;
+    QTest::newRow("the first empty entry ends the list")
+        << QStringList{u"AB"_qs, QString(), u"CD"_qs} << QStringList{u"AB"_qs} << 2 << 2;
+}
+
+void TestEngine::loadWordsArray() {
+    QFETCH(QStringList, list);
+    QFETCH(QStringList, slotTexts);
+    QFETCH(int, totalLetters);
+    QFETCH(int, longestWord);
+    const VectorWordSource words(Entries(list));
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot)
+        QCOMPARE(SlotText(engine, slot), slotTexts.value(slot - 1));
+    for (int i = 0; i <= PuzzleEngine::MaxLetters; ++i)
+        QCOMPARE(engine.WordsArray[0][i], Empty);
+    for (int i = 0; i <= PuzzleEngine::MaxWords; ++i)
+        QCOMPARE(engine.WordsArray[i][0], Empty);
+    QCOMPARE(engine.TotalLetters, totalLetters);
+    QCOMPARE(engine.LongestWord, longestWord);
+}
+
+void TestEngine::sizeComesFromTheCurrentList() {
+    VectorWordSource words({u"ABCDEFGHIJKLMNOPQRST"});
+    ClockRandomSource random(FixedClock(1));
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, 22);
+
+    // As the main window does on its activation, then a creation from short words.
+    engine.ClearWordsArray();
+    engine.ClearPuzzleArray();
+    words = VectorWordSource({u"FIG", u"PEAR"});
+    engine.LoadWordsArray();
+    QCOMPARE(engine.LongestWord, 4);
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, 10);
+    QCOMPARE(SlotText(engine, 1), u"FIG"_qs);
+    QCOMPARE(SlotText(engine, 2), u"PEAR"_qs);
+    QCOMPARE(SlotText(engine, 3), QString());
+    QCOMPARE(PuzzleFault(engine), QString());
+}
+
+void TestEngine::clearPuzzleArrayStopsAtTheSide() {
+    const VectorWordSource words;
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    FillGrid(engine, u'X');
+    engine.ClearPuzzleArray(); // side 0: before the first puzzle
+    QCOMPARE(engine.PuzzleArray[1][1], u'X');
+
+    engine.PuzzleSize = 15;
+    engine.ClearPuzzleArray();
+    for (int row = 0; row <= PuzzleEngine::MaxSide; ++row)
+        for (int column = 0; column <= PuzzleEngine::MaxSide; ++column) {
+            const bool cleared = row >= 1 && column >= 1 && row <= 15 && column <= 15;
+            QCOMPARE(engine.PuzzleArray[row][column], cleared ? Empty : u'X');
+        }
+}
+
+void TestEngine::capacity_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QList<int>>("extraPositions");
+    QTest::addColumn<QList<int>>("longPositions");
+
+    const QString twenty(20, u'W');
+    QTest::newRow("empty list") << QStringList{} << QList<int>{} << QList<int>{};
+    QTest::newRow("40 entries of 20 characters")
+        << QStringList(40, twenty) << QList<int>{} << QList<int>{};
+    QTest::newRow("41 entries") << QStringList(41, u"OWL"_qs) << QList<int>{40} << QList<int>{};
+    QStringList longOne(5, u"OWL"_qs);
+    longOne[3] = twenty + u'X';
+    QTest::newRow("an entry of 21 characters") << longOne << QList<int>{} << QList<int>{3};
+    QStringList both(44, u"OWL"_qs);
+    both[0] = twenty + twenty;
+    both[42] = twenty + u' ';
+    QTest::newRow("too many and too long")
+        << both << QList<int>{40, 41, 42, 43} << QList<int>{0, 42};
+}
+
+void TestEngine::capacity() {
+    QFETCH(QStringList, list);
+    QFETCH(QList<int>, extraPositions);
+    QFETCH(QList<int>, longPositions);
+    const VectorWordSource words(Entries(list));
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+
+    const CapacityReport report = engine.CheckCapacity();
+    QCOMPARE(report.EntryCount, list.size());
+    QList<int> extra;
+    for (const CapacityEntry& entry : report.ExtraEntries) {
+        extra << entry.Position;
+        QCOMPARE(QString::fromStdU16String(entry.Text), list[entry.Position]);
+    }
+    QList<int> tooLong;
+    for (const CapacityEntry& entry : report.LongEntries) {
+        tooLong << entry.Position;
+        QCOMPARE(QString::fromStdU16String(entry.Text), list[entry.Position]);
+    }
+    QCOMPARE(extra, extraPositions);
+    QCOMPARE(tooLong, longPositions);
+    QCOMPARE(report.TooManyEntries(), !extraPositions.isEmpty());
+    QCOMPARE(report.EntriesTooLong(), !longPositions.isEmpty());
+
+    // A list beyond the capacity is refused before any draw; the grid stays as it was.
+    engine.LoadWordsArray();
+    const PuzzleResult result = engine.LoadPuzzleArray();
+    if (report.WithinCapacity()) {
+        QCOMPARE(result, PuzzleResult::Complete);
+        QCOMPARE(PuzzleFault(engine), QString());
+    } else {
+        QCOMPARE(result, PuzzleResult::BeyondCapacity);
+        QCOMPARE(Log(random), QByteArray());
+        QVERIFY(GridIsEmpty(engine));
+    }
+}
+
+void TestEngine::directions_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("rowOfB");
+    QTest::addColumn<int>("columnOfB");
+
+    QTest::newRow("1 down") << 1 << 6 << 5;
+    QTest::newRow("2 up") << 2 << 4 << 5;
+    QTest::newRow("3 right") << 3 << 5 << 6;
+    QTest::newRow("4 left") << 4 << 5 << 4;
+    QTest::newRow("5 down right") << 5 << 6 << 6;
+    QTest::newRow("6 down left") << 6 << 6 << 4;
+    QTest::newRow("7 up right") << 7 << 4 << 6;
+    QTest::newRow("8 up left") << 8 << 4 << 4;
+}
+
+void TestEngine::directions() {
+    QFETCH(int, direction);
+    QFETCH(int, rowOfB);
+    QFETCH(int, columnOfB);
+    const VectorWordSource words({u"ab"});
+    std::vector<double> draws;
+    AddPosition(draws, {direction, 5, 5}, 10);
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, 10);
+    QCOMPARE(CellText(engine.PuzzleArray[5][5]), u"A"_qs);
+    QCOMPARE(CellText(engine.PuzzleArray[rowOfB][columnOfB]), u"B"_qs);
+    QCOMPARE(Log(random), PositionsThenFill(1, 98));
+    QCOMPARE(PuzzleFault(engine), QString());
+}
+
+void TestEngine::tenLetterWordFitsOnlyFromItsEdges_data() {
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<int>("onlyRow"); // 0: any row
+    QTest::addColumn<int>("onlyColumn");
+
+    QTest::newRow("1 from row 1") << 1 << 1 << 0;
+    QTest::newRow("2 from row 10") << 2 << 10 << 0;
+    QTest::newRow("3 from column 1") << 3 << 0 << 1;
+    QTest::newRow("4 from column 10") << 4 << 0 << 10;
+    QTest::newRow("5 from (1, 1)") << 5 << 1 << 1;
+    QTest::newRow("6 from (1, 10)") << 6 << 1 << 10;
+    QTest::newRow("7 from (10, 1)") << 7 << 10 << 1;
+    QTest::newRow("8 from (10, 10)") << 8 << 10 << 10;
+}
+
+void TestEngine::tenLetterWordFitsOnlyFromItsEdges() {
+    QFETCH(int, direction);
+    QFETCH(int, onlyRow);
+    QFETCH(int, onlyColumn);
+    const VectorWordSource words;
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    engine.PuzzleSize = 10;
+    engine.WordLength = 10;
+    engine.Direction = direction;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column) {
+            engine.CurrentRow = row;
+            engine.CurrentColumn = column;
+            engine.TestWordForFit();
+            const bool expected =
+                (onlyRow == 0 || row == onlyRow) && (onlyColumn == 0 || column == onlyColumn);
+            QVERIFY2(engine.WordFits == expected,
+                     qPrintable(QStringLiteral("from (%1, %2)").arg(row).arg(column)));
+        }
+}
+
+void TestEngine::dryRun_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("row1"); // '.' is a free cell
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("free cells") << u"CAT"_qs << u".........."_qs << true;
+    QTest::newRow("one shared cell with its letter") << u"CAT"_qs << u".A........"_qs << true;
+    QTest::newRow("two shared cells, every letter agreeing")
+        << u"CAT"_qs << u"C.T......."_qs << false;
+    QTest::newRow("its own copy") << u"CAT"_qs << u"CAT......."_qs << false;
+    QTest::newRow("another letter") << u"CAT"_qs << u"..X......."_qs << false;
+    QTest::newRow("a shared cell, then another letter") << u"CAT"_qs << u"CX........"_qs << false;
+    QTest::newRow("a space is not free") << u"CAT"_qs << u". ........"_qs << false;
+    QTest::newRow("one-letter word on its letter") << u"A"_qs << u"A........."_qs << true;
+    QTest::newRow("the cell after the word is not examined")
+        << u"CAT"_qs << u"...X......"_qs << true;
+    QTest::newRow("the entry's space takes no cell") << u"C AT"_qs << u"...X......"_qs << true;
+}
+
+void TestEngine::dryRun() {
+    QFETCH(QString, entry);
+    QFETCH(QString, row1);
+    QFETCH(bool, accepted);
+    const VectorWordSource words({entry.toStdU16String()});
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    engine.PuzzleSize = 10;
+    for (int column = 1; column <= 10; ++column)
+        if (row1[column - 1] != u'.')
+            engine.PuzzleArray[1][column] = row1[column - 1].unicode();
+    const auto before = engine.PuzzleArray;
+    engine.CurrentRow = 7;
+    engine.CurrentColumn = 8;
+    engine.Direction = 3;
+    engine.PseudoWordIndex = 1;
+    engine.PseudoRow = 1;
+    engine.PseudoColumn = 1;
+
+    engine.PseudoLoadPuzzleArray();
+    QCOMPARE(engine.PlacementOK, accepted);
+    QVERIFY(engine.PuzzleArray == before);
+    QCOMPARE(engine.CurrentRow, 7);
+    QCOMPARE(engine.CurrentColumn, 8);
+    QCOMPARE(Log(random), QByteArray());
+}
+
+void TestEngine::spacesTakeNoCell_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Position>("start");
+    QTest::addColumn<int>("side");
+
+    QTest::newRow("leading space") << u" AB"_qs << Position{3, 5, 5} << 10;
+    QTest::newRow("space inside, downwards") << u"in lay"_qs << Position{1, 2, 4} << 10;
+    QTest::newRow("space in the 20th position, bounds-tested for 20")
+        << u"ABCDEFGHIJKLMNOPQRS "_qs << Position{3, 1, 3} << 22;
+}
+
+void TestEngine::spacesTakeNoCell() {
+    QFETCH(QString, entry);
+    QFETCH(Position, start);
+    QFETCH(int, side);
+    const VectorWordSource words({entry.toStdU16String()});
+    std::vector<double> draws;
+    AddPosition(draws, start, side);
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, side);
+    const QString letters = entry.toUpper().remove(u' ');
+    QCOMPARE(Run(engine, start, static_cast<int>(letters.size())), letters);
+    QCOMPARE(Log(random), PositionsThenFill(1, side * side - static_cast<int>(letters.size())));
+}
+
+void TestEngine::iceCreamIsBoundsTestedForNine() {
+    const VectorWordSource words({u"ice cream"});
+    std::vector<double> draws;
+    AddPosition(draws, {3, 1, 3}, 10); // eight letters would fit from column 3, nine do not
+    AddPosition(draws, {3, 1, 2}, 10);
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    engine.PuzzleArray[1][10] = u'Q'; // the ninth cell from column 2
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(Run(engine, {3, 1, 2}, 9), u"ICECREAMQ"_qs);
+    QCOMPARE(Log(random), PositionsThenFill(2, 91));
+}
+
+void TestEngine::everyWordStartsWithNoRejections() {
+    // Each of two words is rejected 49 times: neither pass is restarted.
+    const VectorWordSource words({u"AB", u"CD", u"EF"});
+    std::vector<double> draws;
+    AddPosition(draws, {3, 1, 1}, 10);
+    for (const Position last : {Position{3, 5, 5}, Position{3, 7, 7}}) {
+        for (int i = 0; i < 49; ++i)
+            AddPosition(draws, {3, 1, 1}, 10);
+        AddPosition(draws, last, 10);
+    }
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(Run(engine, {3, 1, 1}, 2), u"AB"_qs);
+    QCOMPARE(Run(engine, {3, 5, 5}, 2), u"CD"_qs);
+    QCOMPARE(Run(engine, {3, 7, 7}, 2), u"EF"_qs);
+    QCOMPARE(Log(random), PositionsThenFill(101, 94));
+}
+
+void TestEngine::failedPasses_data() {
+    QTest::addColumn<int>("failedPasses");
+    QTest::addColumn<int>("side");
+
+    QTest::newRow("none") << 0 << 10;
+    QTest::newRow("one restart") << 1 << 10;
+    QTest::newRow("five restarts") << 5 << 10;
+    QTest::newRow("six: one larger") << 6 << 11;
+    QTest::newRow("eleven") << 11 << 11;
+    QTest::newRow("twelve: two larger") << 12 << 12;
+}
+
+void TestEngine::failedPasses() {
+    QFETCH(int, failedPasses);
+    QFETCH(int, side);
+    // A pass fails when CD meets AB's first cell 50 times; the last pass puts AB elsewhere
+    // and CD into the last cells of the grown grid.
+    const VectorWordSource words({u"AB", u"CD"});
+    std::vector<double> draws;
+    for (int pass = 0; pass < failedPasses; ++pass)
+        for (int i = 0; i < 51; ++i)
+            AddPosition(draws, {3, 1, 1}, 10 + pass / 6);
+    AddPosition(draws, {3, 3, 3}, side);
+    AddPosition(draws, {3, side, side - 1}, side);
+    draws.insert(draws.end(), static_cast<std::size_t>(side * side), 0.999); // fills with Z
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, side);
+    QCOMPARE(Run(engine, {3, 3, 3}, 2), u"AB"_qs);
+    QCOMPARE(Run(engine, {3, side, side - 1}, 2), u"CD"_qs);
+    QCOMPARE(Run(engine, {3, 1, 1}, 2), u"ZZ"_qs); // emptied at the restart, then filled
+    QCOMPARE(Log(random), PositionsThenFill(failedPasses * 51 + 2, side * side - 4));
+    QCOMPARE(PuzzleFault(engine), QString());
+}
+
+void TestEngine::fillGoesRowByRowWithCapitals() {
+    std::vector<double> draws{0.0, std::nextafter(1.0, 0.0)};
+    for (int letter = 1; letter <= 26; ++letter)
+        draws.push_back(ScriptedRandomSource::For(letter, 26));
+    const VectorWordSource words;
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.PuzzleSize = 10;
+
+    engine.FillPuzzle();
+    const auto expected = [](int cell) {
+        const int draw = cell % 28;
+        return QChar(draw == 0 ? u'A' : draw == 1 ? u'Z' : u'A' + (draw - 2));
+    };
+    for (int cell = 0; cell < 100; ++cell)
+        QCOMPARE(CellText(engine.PuzzleArray[cell / 10 + 1][cell % 10 + 1]), expected(cell));
+    QCOMPARE(Log(random), QByteArray(100, 'D'));
+}
+
+void TestEngine::fillLeavesTakenCells() {
+    const VectorWordSource words;
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    engine.PuzzleSize = 10;
+    FillGrid(engine, u' ');
+    engine.FillPuzzle();
+    QCOMPARE(Log(random), QByteArray());
+    QCOMPARE(CellText(engine.PuzzleArray[4][4]), u" "_qs);
+
+    engine.PuzzleArray[4][4] = Empty;
+    engine.FillPuzzle();
+    QCOMPARE(Log(random), QByteArray("D"));
+    QCOMPARE(CellText(engine.PuzzleArray[4][4]), u"A"_qs);
+    QCOMPARE(CellText(engine.PuzzleArray[4][5]), u" "_qs);
+}
+
+void TestEngine::fillStaysWithinTheSide() {
+    const VectorWordSource words;
+    ClockRandomSource random(FixedClock(3));
+    PuzzleEngine engine(words, random);
+    engine.PuzzleSize = 12;
+    engine.FillPuzzle();
+    for (int row = 0; row <= PuzzleEngine::MaxSide; ++row)
+        for (int column = 0; column <= PuzzleEngine::MaxSide; ++column) {
+            const char16_t cell = engine.PuzzleArray[row][column];
+            if (row >= 1 && column >= 1 && row <= 12 && column <= 12)
+                QVERIFY(cell >= u'A' && cell <= u'Z');
+            else
+                QCOMPARE(cell, Empty);
+        }
+}
+
+void TestEngine::drawsAreUniform() {
+    ClockRandomSource random(FixedClock(12345));
+    std::array<int, 8> buckets{};
+    for (int i = 0; i < 80000; ++i) {
+        if (i % 3 == 0)
+            random.Reseed();
+        const double draw = random.Draw();
+        QVERIFY(draw >= 0.0 && draw < 1.0);
+        ++buckets[static_cast<std::size_t>(draw * 8)];
+    }
+    for (const int count : buckets)
+        QVERIFY2(std::abs(count - 10000) < 400, qPrintable(QString::number(count)));
+}
+
+void TestEngine::reseedMixesTheClockIntoTheState() {
+    // Within one clock tick every reseed still leads to a new draw.
+    ClockRandomSource oneTick(FixedClock(77));
+    std::set<double> draws;
+    for (int i = 0; i < 1000; ++i) {
+        oneTick.Reseed();
+        draws.insert(oneTick.Draw());
+    }
+    QCOMPARE(draws.size(), std::size_t{1000});
+
+    // A fixed clock makes every draw known; the reading changes what follows a reseed.
+    std::uint64_t reading = 5;
+    const ClockRandomSource::Clock clock = [&reading] { return reading; };
+    ClockRandomSource first(clock);
+    ClockRandomSource second(clock);
+    first.Reseed();
+    second.Reseed();
+    QCOMPARE(first.Draw(), second.Draw());
+    first.Reseed();
+    reading = 6;
+    second.Reseed();
+    QVERIFY(first.Draw() != second.Draw());
+
+    // A second reseed in the same tick does not undo the first.
+    ClockRandomSource once(clock);
+    ClockRandomSource twice(clock);
+    once.Reseed();
+    twice.Reseed();
+    twice.Reseed();
+    QVERIFY(once.Draw() != twice.Draw());
+}
+
+void TestEngine::randomListsMakeSoundPuzzles() {
+    for (unsigned seed = 1; seed <= 300; ++seed) {
+        std::mt19937 generator(seed);
+        const bool mayExceed = seed % 4 == 0;
+        const VectorWordSource words(
+            RandomList(generator, mayExceed ? 44 : 40, mayExceed ? 24 : 20));
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.SearchClock = TickingClock();
+        engine.SearchBudget = std::chrono::nanoseconds(4);
+        const bool within = engine.CheckCapacity().WithinCapacity();
+        // Two creations, the arrays emptied before each as on the main window's activation.
+        for (int creation = 0; creation < 2; ++creation) {
+            engine.ClearWordsArray();
+            engine.ClearPuzzleArray();
+            engine.LoadWordsArray();
+            const PuzzleResult result = engine.LoadPuzzleArray();
+            const QString context = QStringLiteral("seed %1").arg(seed);
+            if (!within) {
+                QVERIFY2(result == PuzzleResult::BeyondCapacity, qPrintable(context));
+                QVERIFY2(GridIsEmpty(engine), qPrintable(context));
+            } else if (result == PuzzleResult::WordsDoNotFit) {
+                QVERIFY2(GridIsEmpty(engine), qPrintable(context));
+            } else {
+                QVERIFY2(result == PuzzleResult::Complete, qPrintable(context));
+                const QString fault = PuzzleFault(engine);
+                QVERIFY2(fault.isEmpty(), qPrintable(context + u": "_qs + fault));
+            }
+        }
+    }
+}
+
+void TestEngine::searchPlacesTheDensestLists() {
+    // 40 entries of 20 characters: the random passes cannot pack them, the search must.
+    for (unsigned seed = 1; seed <= 4; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> letter(0, 26);
+        std::vector<std::u16string> list(40, std::u16string(20, u' '));
+        for (std::u16string& entry : list)
+            for (char16_t& c : entry) {
+                const int pick = letter(generator);
+                c = pick == 26 ? u' ' : static_cast<char16_t>(u'A' + pick);
+            }
+        const VectorWordSource words(list);
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.SearchClock = TickingClock();
+        engine.SearchBudget = std::chrono::nanoseconds(100);
+        engine.LoadWordsArray();
+        QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+        QCOMPARE(engine.PuzzleSize, 30);
+        QCOMPARE(PuzzleFault(engine), QString());
+    }
+}
+
+void TestEngine::searchOutOfTimeLeavesNothing() {
+    const VectorWordSource words(std::vector<std::u16string>(40, u"ABCDEFGHIJKLMNOPQRST"));
+    ClockRandomSource random(FixedClock(9));
+    PuzzleEngine engine(words, random);
+    engine.SearchBudget = std::chrono::nanoseconds(0);
+    engine.LoadWordsArray();
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::WordsDoNotFit);
+    QCOMPARE(engine.PuzzleSize, 30);
+    QVERIFY(GridIsEmpty(engine));
+    for (const WordPlacement& placement : engine.Placements)
+        QCOMPARE(placement.Direction, 0);
+}
+
+QTEST_APPLESS_MAIN(TestEngine)
+#include "tst_engine.moc"
