@@ -37,7 +37,7 @@ struct Figure {
 void Report(Figure& figure) {
     std::sort(figure.Ms.begin(), figure.Ms.end());
     const double median = figure.Ms[figure.Ms.size() / 2];
-    std::printf("%-44s median %7.2f ms  (min %.2f, max %.2f; target %g ms)  %s\n", figure.What,
+    std::printf("%-48s median %7.2f ms  (min %.2f, max %.2f; target %g ms)  %s\n", figure.What,
                 median, figure.Ms.front(), figure.Ms.back(), figure.TargetMs,
                 median <= figure.TargetMs ? "ok" : "SLOWER");
 }
