@@ -134,7 +134,6 @@ private:
             List()->AddItem(word, List()->ListCount());
     }
     frmPuzzle* Create() {
-        Control<QPushButton>(window.get(), "cmdCreatePuzzle")->setEnabled(true);
         window->cmdCreatePuzzle_Click();
         return window->PuzzleWindow;
     }
