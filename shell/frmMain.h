@@ -58,6 +58,8 @@ public:
     void CompleteEdit();
     void cmdDelete_Click();
     void ToolbarDelete();
+    // What Delete Word and the toolbar delete share; false when no item was selected.
+    bool DeleteSelectedWord();
 
     // documents/
     void ResetAll();

@@ -1,13 +1,66 @@
 #include "shell/frmMain.h"
 
-void frmMain::ConnectWordList() {}
-void frmMain::txtNewWords_KeyPress(int&) {}
-void frmMain::cmdEnter_Click() {}
-void frmMain::ClearTextbox() {}
-void frmMain::WordCounter() {}
-void frmMain::lstWordlist_Click() {}
-void frmMain::cmdEditWord_Click() {}
-void frmMain::EditWord() {}
-void frmMain::CompleteEdit() {}
-void frmMain::cmdDelete_Click() {}
-void frmMain::ToolbarDelete() {}
+#include "platform/PlatformServices.h"
+#include "shell/ProgramLook.h"
+#include "ui_frmMain.h"
+#include "wordlist/WordRules.h"
+
+void frmMain::txtNewWords_KeyPress(int& keyAscii) {
+    const QLineEdit* box = ui->txtNewWords;
+    keyAscii = WordKeyRule(keyAscii, box->text().size(), box->selectedText().size());
+}
+
+void frmMain::cmdEnter_Click() {
+    if (Edit.EditMode) {
+        CompleteEdit();
+        return;
+    }
+    const QString word = ui->txtNewWords->text();
+    if (word.isEmpty()) {
+        ui->txtNewWords->setFocus();
+        return;
+    }
+    // A word listed k times is asked about k times.
+    for (int position = 0; position < ui->lstWordlist->ListCount(); ++position) {
+        if (ui->lstWordlist->List(position) != word)
+            continue;
+        const MsgBoxResult answer = Platform.MsgBox(
+            this,
+            QStringLiteral("Word already exists in your list! Do you want to put it into your "
+                           "list again?"),
+            MsgBoxButtons::YesNo, MsgBoxResult::Yes, QStringLiteral("Duplicate warning"));
+        if (answer == MsgBoxResult::No) {
+            ClearTextbox();
+            return;
+        }
+    }
+    if (ui->lstWordlist->ListCount() >= MaxWords) {
+        Platform.MsgBox(this, QStringLiteral("40 word limit reached!"), MsgBoxButtons::OK,
+                        MsgBoxResult::OK, QStringLiteral("Word Limit!"));
+        ClearTextbox();
+        return;
+    }
+    ui->lstWordlist->AddItem(word);
+    ClearTextbox();
+    ui->cmdCreatePuzzle->setEnabled(true);
+    ui->mnuSaveAs->setEnabled(true);
+    if (!Document.CurrentFileName.isEmpty())
+        ui->mnuSave->setEnabled(true);
+    WordCounter();
+    Document.PuzzleSaved = false;
+    ui->cmdEditWord->hide();
+    ui->cmdDelete->hide();
+}
+
+void frmMain::ClearTextbox() {
+    ui->txtNewWords->setText(QString());
+    ui->txtNewWords->setFocus();
+}
+
+void frmMain::WordCounter() {
+    const int count = ui->lstWordlist->ListCount();
+    SetTextColour(ui->lblWordCount, count < MaxWords ? QColor(Qt::black) : QColor(Qt::red));
+    ui->lblWordCount->setText(QString::number(count));
+    // The label is sized to its text, which grows with the number.
+    ui->lblWordCount->adjustSize();
+}

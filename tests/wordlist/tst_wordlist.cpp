@@ -1,0 +1,699 @@
+#include "ScriptedPlatform.h"
+#include "platform/RandomSource.h"
+#include "platform/WordListBox.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+// A clock that never moves: these tests make no puzzle.
+std::uint64_t FixedClock() {
+    return 1;
+}
+
+const QString DuplicateQuestion =
+    QStringLiteral("Word already exists in your list! Do you want to put it into your list again?");
+const QString LimitMessage = QStringLiteral("40 word limit reached!");
+
+// Distinct words of letters only: WORDAA, WORDAB, ...
+QString NthWord(int n) {
+    return QStringLiteral("WORD") + QChar(u'A' + n / 26) + QChar(u'A' + n % 26);
+}
+} // namespace
+
+class tst_WordList : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedPlatform platform;
+    ClockRandomSource random{FixedClock};
+    std::unique_ptr<frmMain> window;
+
+    template <typename T = QWidget> T* Control(const char* name) {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QLineEdit* Box() { return Control<QLineEdit>("txtNewWords"); }
+    WordListBox* List() { return Control<WordListBox>("lstWordlist"); }
+    QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
+    QAction* Action(const char* name) { return Control<QAction>(name); }
+    QLabel* Count() { return Control<QLabel>("lblWordCount"); }
+
+    QStringList Items() {
+        QStringList items;
+        for (int position = 0; position < List()->ListCount(); ++position)
+            items << List()->List(position);
+        return items;
+    }
+
+    // The key of a character as a keyboard gives it: the key of the capital, with the
+    // character as its text.
+    void TypeCharacters(const QString& characters) {
+        for (const QChar character : characters)
+            QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key(character.toUpper().unicode()),
+                                QString(character), Qt::NoModifier);
+    }
+    // Types into the word box: plain text as typed characters, and {…} as one key with its
+    // modifiers, such as {Backspace} or {Ctrl+V}.
+    void Type(const QString& keys) {
+        static const QRegularExpression token(QStringLiteral("\\{([^}]+)\\}"));
+        qsizetype done = 0;
+        for (const QRegularExpressionMatch& match : token.globalMatch(keys)) {
+            TypeCharacters(keys.mid(done, match.capturedStart() - done));
+            const QKeyCombination key = QKeySequence(match.captured(1))[0];
+            QTest::keyClick(Box(), key.key(), key.keyboardModifiers());
+            done = match.capturedEnd();
+        }
+        TypeCharacters(keys.mid(done));
+    }
+    void Enter(const QString& word) {
+        Type(word);
+        QTest::mouseClick(Button("cmdEnter"), Qt::LeftButton);
+    }
+    void EnterWords(const QStringList& words) {
+        for (const QString& word : words)
+            Enter(word);
+    }
+    void FillList(int count) {
+        for (int n = 0; n < count; ++n)
+            Enter(NthWord(n));
+    }
+    void ClickItem(int position) {
+        List()->scrollToItem(List()->item(position));
+        const QRect place = List()->visualItemRect(List()->item(position));
+        QTest::mouseClick(List()->viewport(), Qt::LeftButton, {}, place.center());
+    }
+    void EditItem(int position) {
+        ClickItem(position);
+        QTest::mouseClick(Button("cmdEditWord"), Qt::LeftButton);
+    }
+    bool WordButtonsShown() {
+        const bool edit = Button("cmdEditWord")->isVisibleTo(window.get());
+        const bool remove = Button("cmdDelete")->isVisibleTo(window.get());
+        if (edit != remove)
+            qFatal("Edit Word and Delete Word apart");
+        return edit;
+    }
+    void VerifyCount(int count) {
+        QCOMPARE(Count()->text(), QString::number(count));
+        QCOMPARE(Count()->palette().color(QPalette::WindowText),
+                 count < 40 ? QColor(0, 0, 0) : QColor(255, 0, 0));
+        // Sized to its text, which grows with the number.
+        QVERIFY(Count()->width() >= Count()->fontMetrics().horizontalAdvance(Count()->text()));
+    }
+
+private slots:
+    void init() {
+        platform = ScriptedPlatform();
+        window = std::make_unique<frmMain>(platform, random);
+        window->Start();
+        QGuiApplication::clipboard()->setText(QStringLiteral("PASTE 1"));
+    }
+    void cleanup() { window.reset(); }
+
+    void typing_data();
+    void typing();
+    void everyCharacterCode();
+    void contextMenuOffersNoPaste();
+    void dropIsRefused();
+    void middleClickPastesNothing();
+    void inputMethodTextGoesThroughTheFilter();
+
+    void enterWithEmptyBox();
+    void addingAWord_data();
+    void addingAWord();
+    void order_data();
+    void order();
+    void duplicateQuestion_data();
+    void duplicateQuestion();
+    void wordLimit_data();
+    void wordLimit();
+    void countTurnsRedAtForty();
+
+    void listClickAndEditWord();
+    void completingAnEdit_data();
+    void completingAnEdit();
+    void editWithEmptyBoxDoesNothing();
+    void editingAtTheLimit();
+    void clickOnAnotherWordMidEdit();
+    void deleteMidEdit();
+    void deletingTheLastWord();
+    void toolbarDelete();
+    void editOfAWordNoLongerListed_data();
+    void editOfAWordNoLongerListed();
+    void activationMidEditEmptiesTheBox();
+    void keysPickToo();
+    void onlyTheUserPicks();
+};
+
+void tst_WordList::typing_data() {
+    QTest::addColumn<QString>("start"); // text the program put into the box
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("text");
+
+    const QString twenty = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
+    const QString longWord = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
+    QTest::newRow("a space first") << ""
+                                   << " cat"
+                                   << "cat";
+    QTest::newRow("spaces only") << ""
+                                 << "   "
+                                 << "";
+    QTest::newRow("a space inside") << ""
+                                    << "NEW YORK"
+                                    << "NEW YORK";
+    QTest::newRow("a trailing space") << ""
+                                      << "cat "
+                                      << "cat ";
+    QTest::newRow("a space before the caret") << ""
+                                              << "cat{Home} "
+                                              << " cat";
+    QTest::newRow("digits") << ""
+                            << "R2D2 C3PO"
+                            << "RD CPO";
+    QTest::newRow("punctuation") << ""
+                                 << "rock-n'roll!"
+                                 << "rocknroll";
+    QTest::newRow("accented letters") << ""
+                                      << "café Ærø"
+                                      << "caf r";
+    QTest::newRow("Backspace") << ""
+                               << "cart{Backspace}d"
+                               << "card";
+    QTest::newRow("Backspace to empty, then a space") << ""
+                                                      << "a{Backspace} b"
+                                                      << "b";
+    QTest::newRow("Enter types nothing") << ""
+                                         << "ab{Return}"
+                                         << "";
+    QTest::newRow("caret keys") << ""
+                                << "ac{Left}b{End}d{Home}x"
+                                << "xabcd";
+    QTest::newRow("Delete") << ""
+                            << "abc{Home}{Del}"
+                            << "bc";
+    QTest::newRow("Ctrl+V") << ""
+                            << "a{Ctrl+V}"
+                            << "a";
+    QTest::newRow("Shift+Insert") << ""
+                                  << "a{Shift+Ins}"
+                                  << "a";
+    QTest::newRow("Ctrl+X") << ""
+                            << "abc{Shift+Home}{Ctrl+X}{Ctrl+V}"
+                            << "abc";
+    QTest::newRow("Shift+Delete") << ""
+                                  << "abc{Shift+Home}{Shift+Del}"
+                                  << "abc";
+    QTest::newRow("Ctrl+C and Ctrl+Insert") << ""
+                                            << "ab{Shift+Home}{Ctrl+C}{Ctrl+Ins}"
+                                            << "ab";
+    QTest::newRow("Ctrl+Z") << ""
+                            << "abc{Ctrl+Z}"
+                            << "abc";
+    QTest::newRow("a 21st character") << "" << twenty + "UV" << twenty;
+    QTest::newRow("a 21st space") << "" << twenty + " " << twenty;
+    QTest::newRow("typing over a selection of a full box")
+        << "" << twenty + "{Shift+Left}{Shift+Left}xy" << twenty.left(18) + "xy";
+    QTest::newRow("a longer word put there stays") << longWord << "Z" << longWord;
+    QTest::newRow("and can be shortened") << longWord << "{Backspace}" << longWord.chopped(1);
+}
+
+void tst_WordList::typing() {
+    QFETCH(QString, start);
+    QFETCH(QString, keys);
+    QFETCH(QString, text);
+    Box()->setText(start);
+    Box()->setFocus();
+    Type(keys);
+    QCOMPARE(Box()->text(), text);
+    // Nothing is cut or copied either.
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("PASTE 1"));
+    // Enter with a word typed runs the Enter command, which takes the word into the list.
+    QCOMPARE(Items(), keys.contains(QLatin1String("{Return}")) ? QStringList{"ab"} : QStringList{});
+}
+
+void tst_WordList::everyCharacterCode() {
+    QString wrong;
+    for (int code = 1; code < 256; ++code) {
+        const QChar character(code);
+        Box()->setText(QStringLiteral("x"));
+        TypeCharacters(QString(character));
+        const bool typed =
+            code == ' ' || (code >= 'A' && code <= 'Z') || (code >= 'a' && code <= 'z');
+        const QString expected = code == 8 ? QString()
+                                 : typed   ? QStringLiteral("x") + character
+                                           : QStringLiteral("x");
+        if (Box()->text() != expected)
+            wrong += QStringLiteral("%1 ").arg(code);
+    }
+    QCOMPARE(wrong, QString());
+}
+
+void tst_WordList::contextMenuOffersNoPaste() {
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, Box()->rect().center(),
+                           Box()->mapToGlobal(Box()->rect().center()));
+    QApplication::sendEvent(Box(), &menu);
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup)
+        popup->close();
+    QVERIFY(!popup);
+}
+
+void tst_WordList::dropIsRefused() {
+    Box()->setText(QStringLiteral("ab"));
+    QMimeData dropped;
+    dropped.setText(QStringLiteral("1 é"));
+    const QPointF place = Box()->rect().center();
+    QDragEnterEvent enter(place.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Box(), &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, {});
+    QApplication::sendEvent(Box(), &drop);
+    QCOMPARE(Box()->text(), QStringLiteral("ab"));
+}
+
+void tst_WordList::middleClickPastesNothing() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste");
+    clipboard->setText(QStringLiteral("1 é"), QClipboard::Selection);
+    Box()->setText(QStringLiteral("ab"));
+    QTest::mouseClick(Box(), Qt::MiddleButton);
+    QCOMPARE(Box()->text(), QStringLiteral("ab"));
+}
+
+void tst_WordList::inputMethodTextGoesThroughTheFilter() {
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral(" Ab1 é"));
+    QApplication::sendEvent(Box(), &composed);
+    QCOMPARE(Box()->text(), QStringLiteral("Ab "));
+}
+
+void tst_WordList::enterWithEmptyBox() {
+    Control("txtTitle")->setFocus();
+    QTest::mouseClick(Button("cmdEnter"), Qt::LeftButton);
+    QCOMPARE(window->focusWidget(), Box());
+    QVERIFY(platform.Messages.isEmpty());
+    QCOMPARE(Items(), QStringList());
+    VerifyCount(0);
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(!Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(!Action("mnuSaveAs")->isEnabled());
+}
+
+void tst_WordList::addingAWord_data() {
+    QTest::addColumn<QString>("fileName");
+    QTest::newRow("no file") << "";
+    QTest::newRow("a file") << "/tmp/words.qvl";
+}
+
+void tst_WordList::addingAWord() {
+    QFETCH(QString, fileName);
+    window->Document.CurrentFileName = fileName;
+    Enter(QStringLiteral("APPLE"));
+    ClickItem(0);
+    QVERIFY(WordButtonsShown());
+    // The Enter key in the word box presses Enter.
+    Type(QStringLiteral("pear{Return}"));
+    QCOMPARE(Items(), (QStringList{"APPLE", "pear"}));
+    QVERIFY(platform.Messages.isEmpty());
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+    QVERIFY(Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(Action("mnuSaveAs")->isEnabled());
+    QCOMPARE(Action("mnuSave")->isEnabled(), !fileName.isEmpty());
+    VerifyCount(2);
+    QVERIFY(!window->Document.PuzzleSaved);
+    QVERIFY(!WordButtonsShown());
+}
+
+void tst_WordList::order_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("letter case ignored")
+        << QStringList{"banana", "Apple", "cherry"} << QStringList{"Apple", "banana", "cherry"};
+    QTest::newRow("cat beside CAT")
+        << QStringList{"dog", "CAT", "ant", "cat"} << QStringList{"ant", "CAT", "cat", "dog"};
+    QTest::newRow("CAT beside cat") << QStringList{"cat", "CAT"} << QStringList{"cat", "CAT"};
+    QTest::newRow("a space before any letter")
+        << QStringList{"NEWARK", "NEW YORK", "NEWT"} << QStringList{"NEW YORK", "NEWARK", "NEWT"};
+    QTest::newRow("a trailing space makes another word")
+        << QStringList{"cat ", "cat"} << QStringList{"cat", "cat "};
+}
+
+void tst_WordList::order() {
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, listed);
+    EnterWords(typed);
+    QCOMPARE(Items(), listed);
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_WordList::duplicateQuestion_data() {
+    QTest::addColumn<QList<MsgBoxResult>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<int>("copies");
+    using R = MsgBoxResult;
+    QTest::newRow("Yes, Yes") << QList<R>{R::Yes, R::Yes} << 2 << 3;
+    QTest::newRow("No at the first") << QList<R>{R::No} << 1 << 2;
+    QTest::newRow("No at the second") << QList<R>{R::Yes, R::No} << 2 << 2;
+}
+
+void tst_WordList::duplicateQuestion() {
+    QFETCH(QList<MsgBoxResult>, answers);
+    QFETCH(int, questions);
+    QFETCH(int, copies);
+    platform.MessageAnswers << MsgBoxResult::Yes;
+    EnterWords({"CAT", "ant", "CAT"});
+    QCOMPARE(platform.Messages.size(), 1);
+    platform.Messages.clear();
+    window->Document.PuzzleSaved = true;
+
+    platform.MessageAnswers.append(answers);
+    Enter(QStringLiteral("CAT"));
+    QCOMPARE(platform.Messages.size(), questions);
+    for (const ScriptedPlatform::MessageAsked& asked : platform.Messages) {
+        QCOMPARE(asked.Prompt, DuplicateQuestion);
+        QCOMPARE(asked.Title, QStringLiteral("Duplicate warning"));
+        QCOMPARE(asked.Buttons, MsgBoxButtons::YesNo);
+        QCOMPARE(asked.DefaultButton, MsgBoxResult::Yes);
+    }
+    QCOMPARE(Items().count(QStringLiteral("CAT")), copies);
+    QCOMPARE(Items().size(), copies + 1);
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->Document.PuzzleSaved, copies == 2);
+    VerifyCount(copies + 1);
+}
+
+void tst_WordList::wordLimit_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<MsgBoxResult>("answer");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::newRow("a new word") << "NEW" << MsgBoxResult::Yes << QStringList{LimitMessage};
+    QTest::newRow("a confirmed duplicate")
+        << NthWord(7) << MsgBoxResult::Yes << QStringList{DuplicateQuestion, LimitMessage};
+    QTest::newRow("a refused duplicate")
+        << NthWord(7) << MsgBoxResult::No << QStringList{DuplicateQuestion};
+}
+
+void tst_WordList::wordLimit() {
+    QFETCH(QString, word);
+    QFETCH(MsgBoxResult, answer);
+    QFETCH(QStringList, prompts);
+    FillList(40);
+    const QStringList full = Items();
+    QCOMPARE(full.size(), 40);
+    window->Document.PuzzleSaved = true;
+
+    platform.MessageAnswers << answer;
+    Enter(word);
+    QCOMPARE(platform.Prompts(), prompts);
+    if (prompts.last() == LimitMessage) {
+        QCOMPARE(platform.Messages.last().Title, QStringLiteral("Word Limit!"));
+        QCOMPARE(platform.Messages.last().Buttons, MsgBoxButtons::OK);
+    }
+    QCOMPARE(Items(), full);
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+    VerifyCount(40);
+    QVERIFY(window->Document.PuzzleSaved);
+}
+
+void tst_WordList::countTurnsRedAtForty() {
+    FillList(39);
+    VerifyCount(39);
+    Enter(NthWord(39));
+    VerifyCount(40);
+    ClickItem(3);
+    QTest::mouseClick(Button("cmdDelete"), Qt::LeftButton);
+    VerifyCount(39);
+    QVERIFY(!Items().contains(NthWord(3)));
+}
+
+void tst_WordList::listClickAndEditWord() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    Type(QStringLiteral("half"));
+    ClickItem(1);
+    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
+    QVERIFY(WordButtonsShown());
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+
+    QTest::mouseClick(Button("cmdEditWord"), Qt::LeftButton);
+    QCOMPARE(Box()->text(), QStringLiteral("BANANA"));
+    QCOMPARE(window->focusWidget(), Box());
+    QVERIFY(window->Edit.EditMode);
+    QCOMPARE(window->Edit.EditIndex, 1);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter (EditMode)"));
+    QVERIFY(!Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(!WordButtonsShown());
+    QCOMPARE(Items(), (QStringList{"APPLE", "BANANA", "CHERRY"}));
+
+    // A click on the word being edited picks it again.
+    ClickItem(1);
+    QVERIFY(WordButtonsShown());
+    QCOMPARE(Box()->text(), QString());
+    QVERIFY(window->Edit.EditMode);
+}
+
+void tst_WordList::completingAnEdit_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("APPLE into ZEBRA keeps its place")
+        << 0 << "{Ctrl+Shift+Left}{Backspace}ZEBRA" << QStringList{"ZEBRA", "BANANA", "CHERRY"};
+    QTest::newRow("into a listed word, without a question")
+        << 2 << "{Shift+Home}BANANA" << QStringList{"APPLE", "BANANA", "BANANA"};
+    QTest::newRow("a changed letter")
+        << 1 << "{Backspace}O" << QStringList{"APPLE", "BANANO", "CHERRY"};
+}
+
+void tst_WordList::completingAnEdit() {
+    QFETCH(int, position);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, listed);
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    window->Document.PuzzleSaved = true;
+    EditItem(position);
+    Type(keys);
+    QTest::mouseClick(Button("cmdEnter"), Qt::LeftButton);
+    QCOMPARE(Items(), listed);
+    QVERIFY(platform.Messages.isEmpty());
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter"));
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+    QVERIFY(Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(!WordButtonsShown());
+    QVERIFY(!window->Document.PuzzleSaved);
+    VerifyCount(3);
+}
+
+void tst_WordList::editWithEmptyBoxDoesNothing() {
+    EnterWords({"APPLE", "BANANA"});
+    window->Document.PuzzleSaved = true;
+    EditItem(0);
+    Type(QStringLiteral("{Shift+Home}{Backspace}"));
+    // The Enter key in the title box presses Enter, and the focus stays where it is.
+    Control("txtTitle")->setFocus();
+    QTest::keyClick(Control("txtTitle"), Qt::Key_Return);
+    QVERIFY(window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter (EditMode)"));
+    QCOMPARE(window->focusWidget(), Control("txtTitle"));
+    QCOMPARE(Items(), (QStringList{"APPLE", "BANANA"}));
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(platform.Messages.isEmpty());
+    // The edit still goes on.
+    Type(QStringLiteral("FIG{Return}"));
+    QCOMPARE(Items(), (QStringList{"FIG", "BANANA"}));
+}
+
+void tst_WordList::editingAtTheLimit() {
+    FillList(40);
+    EditItem(39);
+    Type(QStringLiteral("{Backspace}{Backspace}ZZZ{Return}"));
+    QVERIFY(platform.Messages.isEmpty());
+    QCOMPARE(List()->List(39), QStringLiteral("WORDZZZ"));
+    VerifyCount(40);
+}
+
+void tst_WordList::clickOnAnotherWordMidEdit() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(0);
+    ClickItem(2);
+    QCOMPARE(Box()->text(), QString());
+    QVERIFY(WordButtonsShown());
+    QVERIFY(window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter (EditMode)"));
+    // The word whose edit was started is replaced, not the one clicked last.
+    Type(QStringLiteral("FIG{Return}"));
+    QCOMPARE(Items(), (QStringList{"FIG", "BANANA", "CHERRY"}));
+}
+
+void tst_WordList::deleteMidEdit() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(0);
+    ClickItem(2);
+    window->Document.PuzzleSaved = true;
+    QTest::mouseClick(Button("cmdDelete"), Qt::LeftButton);
+    QCOMPARE(Items(), (QStringList{"APPLE", "BANANA"}));
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter"));
+    QVERIFY(!WordButtonsShown());
+    QCOMPARE(List()->ListIndex(), -1);
+    QVERIFY(!window->Document.PuzzleSaved);
+    VerifyCount(2);
+    // Create Puzzle stays as Edit Word left it.
+    QVERIFY(!Button("cmdCreatePuzzle")->isEnabled());
+}
+
+void tst_WordList::deletingTheLastWord() {
+    Enter(QStringLiteral("APPLE"));
+    ClickItem(0);
+    QTest::mouseClick(Button("cmdDelete"), Qt::LeftButton);
+    QCOMPARE(Items(), QStringList());
+    VerifyCount(0);
+    QVERIFY(Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(Action("mnuSaveAs")->isEnabled());
+    QCOMPARE(window->focusWidget(), Box());
+}
+
+void tst_WordList::toolbarDelete() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    ClickItem(1);
+    window->Document.PuzzleSaved = true;
+    window->ToolbarDelete();
+    QCOMPARE(Items(), (QStringList{"APPLE", "CHERRY"}));
+    QVERIFY(WordButtonsShown());
+    QCOMPARE(List()->ListIndex(), -1);
+    QVERIFY(!window->Document.PuzzleSaved);
+    VerifyCount(2);
+
+    // Nothing is selected: Delete Word only empties the box.
+    Type(QStringLiteral("half"));
+    QTest::mouseClick(Button("cmdDelete"), Qt::LeftButton);
+    QCOMPARE(Items(), (QStringList{"APPLE", "CHERRY"}));
+    QCOMPARE(Box()->text(), QString());
+    QVERIFY(WordButtonsShown());
+
+    // Edit Word brings the deleted word back, and with no place to go back to it is entered
+    // as a new word.
+    QTest::mouseClick(Button("cmdEditWord"), Qt::LeftButton);
+    QCOMPARE(Box()->text(), QStringLiteral("BANANA"));
+    QCOMPARE(window->Edit.EditIndex, -1);
+    Type(QStringLiteral("{Return}"));
+    QCOMPARE(Items(), (QStringList{"APPLE", "BANANA", "CHERRY"}));
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter"));
+    QVERIFY(Button("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_WordList::editOfAWordNoLongerListed_data() {
+    QTest::addColumn<QString>("lost"); // how the edited word's place went
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<MsgBoxResult>("answer");
+    QTest::addColumn<QStringList>("prompts");
+    QTest::addColumn<QStringList>("listed");
+    using R = MsgBoxResult;
+    QTest::newRow("list emptied") << "emptied"
+                                  << "" << R::Yes << QStringList{} << QStringList{"CHERRY"};
+    QTest::newRow("list shortened")
+        << "shortened"
+        << "" << R::Yes << QStringList{} << QStringList{"APPLE", "CHERRY"};
+    QTest::newRow("now a duplicate, Yes")
+        << "shortened"
+        << "{Shift+Home}APPLE" << R::Yes << QStringList{DuplicateQuestion}
+        << QStringList{"APPLE", "APPLE"};
+    QTest::newRow("now a duplicate, No")
+        << "shortened"
+        << "{Shift+Home}APPLE" << R::No << QStringList{DuplicateQuestion} << QStringList{"APPLE"};
+}
+
+void tst_WordList::editOfAWordNoLongerListed() {
+    QFETCH(QString, lost);
+    QFETCH(QString, keys);
+    QFETCH(MsgBoxResult, answer);
+    QFETCH(QStringList, prompts);
+    QFETCH(QStringList, listed);
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(2);
+    // As a new puzzle or an opened file leaves the list, while edit mode goes on.
+    if (lost == QLatin1String("emptied")) {
+        List()->Clear();
+    } else {
+        List()->RemoveItem(2);
+        List()->RemoveItem(1);
+    }
+    platform.MessageAnswers << answer;
+    Type(keys + QStringLiteral("{Return}"));
+    QCOMPARE(platform.Prompts(), prompts);
+    QCOMPARE(Items(), listed);
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter"));
+    QCOMPARE(Box()->text(), QString());
+}
+
+void tst_WordList::activationMidEditEmptiesTheBox() {
+    EnterWords({"APPLE", "BANANA"});
+    EditItem(0);
+    Control("txtTitle")->setFocus();
+    window->Form_Activate();
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Control("txtTitle"));
+    QVERIFY(window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter (EditMode)"));
+    Type(QStringLiteral("FIG{Return}"));
+    QCOMPARE(Items(), (QStringList{"FIG", "BANANA"}));
+}
+
+void tst_WordList::keysPickToo() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(0);
+    Type(QStringLiteral("half"));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down);
+    QCOMPARE(List()->ListIndex(), 1);
+    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
+    QVERIFY(WordButtonsShown());
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+    // The Enter key in the list still presses Enter, once.
+    Type(QStringLiteral("FIG"));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Return);
+    QCOMPARE(Items(), (QStringList{"FIG", "BANANA", "CHERRY"}));
+}
+
+void tst_WordList::onlyTheUserPicks() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(1);
+    List()->setFocus();
+    List()->SetListIndex(0);
+    List()->RemoveItem(0);
+    List()->AddItem(QStringLiteral("AAA"));
+    List()->SetListIndex(2);
+    // A click beside the items picks nothing either.
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->viewport()->rect().bottomRight() - QPoint(2, 2));
+    QVERIFY(!WordButtonsShown());
+    QCOMPARE(Box()->text(), QStringLiteral("BANANA"));
+    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
+}
+
+QTEST_MAIN(tst_WordList)
+#include "tst_wordlist.moc"

@@ -1,0 +1,77 @@
+#include "shell/frmMain.h"
+
+#include "platform/EventHook.h"
+#include "ui_frmMain.h"
+#include "wordlist/ListPicks.h"
+#include "wordlist/TypedCharacters.h"
+
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace {
+// Types characters into the word box one by one, each through its key filter.
+void TypeIntoWordBox(frmMain& window, const QString& characters) {
+    QLineEdit* box = window.ui->txtNewWords;
+    for (const QChar character : characters) {
+        int keyAscii = character.unicode();
+        window.txtNewWords_KeyPress(keyAscii);
+        if (keyAscii == 8)
+            box->backspace();
+        else if (keyAscii != 0)
+            box->insert(QString(QChar(keyAscii)));
+    }
+}
+
+// The clipboard and undo keys that type no character (Shift+Insert and the like).
+bool IsClipboardKey(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey sequence :
+         {QKeySequence::Paste, QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Undo,
+          QKeySequence::Redo})
+        if (key.matches(sequence))
+            return true;
+    return false;
+}
+
+// The word box takes text only through its key filter: every other way in is closed.
+bool GuardWordBox(frmMain& window, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QString typed = TypedCharacters(*key);
+        if (typed.isEmpty())
+            return IsClipboardKey(*key);
+        TypeIntoWordBox(window, typed);
+        return true;
+    }
+    case QEvent::InputMethod:
+        TypeIntoWordBox(window, static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+        return true;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        // The middle button pastes the X11 selection.
+        return static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+} // namespace
+
+void frmMain::ConnectWordList() {
+    QLineEdit* box = ui->txtNewWords;
+    // Keys come as key presses, not composed by an input method.
+    box->setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Its menu would paste.
+    box->setContextMenuPolicy(Qt::PreventContextMenu);
+    EventHook::Install(box, [this](QEvent* event) { return GuardWordBox(*this, event); });
+
+    connect(ui->cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnter_Click);
+    connect(ui->cmdEditWord, &QPushButton::clicked, this, &frmMain::cmdEditWord_Click);
+    connect(ui->cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
+    WatchListPicks(ui->lstWordlist, [this] { lstWordlist_Click(); });
+}

@@ -1,0 +1,62 @@
+#include "wordlist/ListPicks.h"
+
+#include "platform/EventHook.h"
+#include "platform/WordListBox.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace {
+struct PickWatch {
+    WordListBox* List;
+    std::function<void()> Pick;
+    int SelectedAtPress = -1;
+    bool Delivering = false;
+};
+
+// The mouse picks when its button comes up: a click on an item, even the selected one, or a
+// drag that moved the selection.
+bool WatchMouse(PickWatch& watch, QEvent* event) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+        return false;
+    const int selected = watch.List->ListIndex();
+    if (event->type() == QEvent::MouseButtonPress) {
+        watch.SelectedAtPress = selected;
+        return false;
+    }
+    const bool onItem = watch.List->indexAt(mouse->position().toPoint()).isValid();
+    if (selected >= 0 && (onItem || selected != watch.SelectedAtPress))
+        watch.Pick();
+    return false;
+}
+
+// A key moves the selection while the list handles it, so the key is handed on first and its
+// outcome judged after.
+bool WatchKeys(PickWatch& watch, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || watch.Delivering)
+        return false;
+    const int before = watch.List->ListIndex();
+    watch.Delivering = true;
+    QCoreApplication::sendEvent(watch.List, event);
+    watch.Delivering = false;
+    const int after = watch.List->ListIndex();
+    if (after >= 0 && after != before)
+        watch.Pick();
+    // Delivered once already: the key must not travel on to the list's parents again.
+    event->accept();
+    return true;
+}
+} // namespace
+
+void WatchListPicks(WordListBox* list, std::function<void()> pick) {
+    auto watch = std::make_shared<PickWatch>(PickWatch{list, std::move(pick)});
+    EventHook::Install(list->viewport(),
+                       [watch](QEvent* event) { return WatchMouse(*watch, event); });
+    EventHook::Install(list, [watch](QEvent* event) { return WatchKeys(*watch, event); });
+}

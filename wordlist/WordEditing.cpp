@@ -1,0 +1,82 @@
+#include "shell/frmMain.h"
+
+#include "ui_frmMain.h"
+
+#include <limits>
+
+void frmMain::lstWordlist_Click() {
+    Edit.SelectedWord = ui->lstWordlist->List(ui->lstWordlist->ListIndex());
+    ui->cmdDelete->show();
+    ui->cmdEditWord->show();
+    // Empties the box even in the middle of an edit, which goes on.
+    ClearTextbox();
+}
+
+void frmMain::cmdEditWord_Click() {
+    EditWord();
+}
+
+void frmMain::EditWord() {
+    ui->txtNewWords->setText(Edit.SelectedWord);
+    Edit.EditMode = true;
+    // A position beyond the index's range counts as no position, like no selection.
+    const int selected = ui->lstWordlist->ListIndex();
+    Edit.EditIndex = selected <= std::numeric_limits<qint16>::max() ? qint16(selected) : qint16(-1);
+    ui->txtNewWords->setFocus();
+    ui->cmdEnter->setText(QStringLiteral("Enter (EditMode)"));
+    ui->cmdCreatePuzzle->setEnabled(false);
+    ui->cmdDelete->hide();
+    ui->cmdEditWord->hide();
+}
+
+void frmMain::CompleteEdit() {
+    const QString word = ui->txtNewWords->text();
+    if (word.isEmpty())
+        return;
+    // The word being edited is gone (no selection when the edit began, or the list was
+    // emptied or replaced since): the edit ends, and the word goes in as a new one.
+    if (Edit.EditIndex < 0 || Edit.EditIndex >= ui->lstWordlist->ListCount()) {
+        Edit.EditMode = false;
+        ui->cmdEnter->setText(QStringLiteral("Enter"));
+        cmdEnter_Click();
+        return;
+    }
+    ui->lstWordlist->RemoveItem(Edit.EditIndex);
+    // At its old place, not re-sorted.
+    ui->lstWordlist->AddItem(word, Edit.EditIndex);
+    ClearTextbox();
+    ui->cmdEnter->setText(QStringLiteral("Enter"));
+    Edit.EditMode = false;
+    WordCounter();
+    Document.PuzzleSaved = false;
+    ui->cmdEditWord->hide();
+    ui->cmdDelete->hide();
+    ui->cmdCreatePuzzle->setEnabled(true);
+}
+
+bool frmMain::DeleteSelectedWord() {
+    const int selected = ui->lstWordlist->ListIndex();
+    if (selected < 0) {
+        ClearTextbox();
+        return false;
+    }
+    ui->lstWordlist->RemoveItem(selected);
+    Edit.EditMode = false;
+    ClearTextbox();
+    ui->cmdEnter->setText(QStringLiteral("Enter"));
+    WordCounter();
+    Document.PuzzleSaved = false;
+    return true;
+}
+
+void frmMain::cmdDelete_Click() {
+    if (DeleteSelectedWord()) {
+        ui->cmdDelete->hide();
+        ui->cmdEditWord->hide();
+    }
+}
+
+// Leaves the word buttons as they are, so they may stay visible with nothing selected.
+void frmMain::ToolbarDelete() {
+    DeleteSelectedWord();
+}

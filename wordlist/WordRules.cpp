@@ -1,0 +1,22 @@
+#include "wordlist/WordRules.h"
+
+namespace {
+constexpr int Backspace = 8;
+constexpr int Space = 32;
+
+bool IsLetter(int keyAscii) {
+    return (keyAscii >= 'A' && keyAscii <= 'Z') || (keyAscii >= 'a' && keyAscii <= 'z');
+}
+} // namespace
+
+int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected) {
+    // Only the empty box is tested, not where the caret is.
+    if (length == 0 && keyAscii == Space)
+        return 0;
+    if (keyAscii == Backspace)
+        return keyAscii;
+    if (keyAscii != Space && !IsLetter(keyAscii))
+        return 0;
+    // The length limit holds for typing only: a longer word put there by the program stays.
+    return length - selected < MaxWordLength ? keyAscii : 0;
+}
