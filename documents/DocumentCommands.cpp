@@ -1,19 +1,139 @@
+#include "platform/Forms.h"
+#include "platform/PlatformServices.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
 
-void frmMain::ConnectDocuments() {}
-void frmMain::ResetAll() {}
-bool frmMain::SaveFile(const QString&) { return false; }
-void frmMain::LoadFile(const QString&) {}
-void frmMain::CheckForSave() {}
-void frmMain::mnuNewPuzzle_Click() {}
-void frmMain::mnuOpen_Click() {}
-void frmMain::mnuSave_Click() {}
-void frmMain::mnuSaveAs_Click() {}
-void frmMain::mnuExit_Click() {}
-void frmMain::Terminate() {}
-void frmMain::Toolbar1_ButtonClick(int) {}
-void frmMain::txtTitle_Change() {}
-void frmMain::txtTitle_Click() {}
-void frmMain::txtTitle_LostFocus() {}
-void frmMain::Form_QueryUnload(bool&) {}
-void frmMain::Form_Unload() {}
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+const QString OpenFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl");
+const QString SaveFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*");
+} // namespace
+
+void frmMain::CheckForSave() {
+    Document.SaveCancelled = false;
+    if (Document.PuzzleSaved)
+        return;
+    switch (Platform.MsgBox(this,
+                            QStringLiteral("Do you want to save the changes you made to your "
+                                           "Quorvalith?"),
+                            MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes,
+                            QStringLiteral("Important"))) {
+    case MsgBoxResult::Yes:
+        if (ui->mnuSave->isEnabled())
+            mnuSave_Click();
+        else
+            mnuSaveAs_Click();
+        // A save that did not happen (dialog cancelled, write failed) must not let the caller
+        // drop the changes.
+        Document.SaveCancelled = !Document.PuzzleSaved;
+        break;
+    case MsgBoxResult::No:
+        Document.PuzzleSaved = true;
+        break;
+    case MsgBoxResult::Cancel:
+    case MsgBoxResult::OK:
+        Document.SaveCancelled = true;
+        break;
+    }
+}
+
+void frmMain::mnuNewPuzzle_Click() {
+    CheckForSave();
+    if (Document.SaveCancelled)
+        return;
+    Document.NewPuzzleUsed = true;
+    Document.CurrentFileName.clear();
+    ResetAll();
+}
+
+void frmMain::mnuOpen_Click() {
+    CheckForSave();
+    if (Document.SaveCancelled)
+        return;
+    dlgFileName.Filter = OpenFilter;
+    dlgFileName.FilterIndex = 1;
+    if (!dlgFileName.ShowOpen())
+        return;
+    const QString fileName = dlgFileName.FileName;
+    LoadFile(fileName);
+    if (!Document.InvalidFile) {
+        Document.CurrentFileName = fileName;
+        return;
+    }
+    Document.CurrentFileName.clear();
+    ui->mnuSave->setEnabled(false);
+}
+
+void frmMain::mnuSave_Click() {
+    SaveFile(Document.CurrentFileName);
+}
+
+void frmMain::mnuSaveAs_Click() {
+    dlgFileName.Filter = SaveFilter;
+    dlgFileName.FilterIndex = 1;
+    dlgFileName.FileName = ui->txtTitle->text();
+    if (!dlgFileName.ShowSave())
+        return;
+    const QString fileName = dlgFileName.FileName;
+    if (SaveFile(fileName))
+        Document.CurrentFileName = fileName;
+}
+
+void frmMain::mnuExit_Click() {
+    Terminate();
+}
+
+void frmMain::Toolbar1_ButtonClick(int index) {
+    switch (index) {
+    case 1:
+        mnuNewPuzzle_Click();
+        break;
+    case 2:
+        mnuOpen_Click();
+        break;
+    case 3:
+        if (ui->mnuSave->isEnabled())
+            mnuSave_Click();
+        else if (ui->mnuSaveAs->isEnabled())
+            mnuSaveAs_Click();
+        else
+            Platform.MsgBox(this,
+                            QStringLiteral("You must have at least one word to save the puzzle."),
+                            MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
+        break;
+    case 4:
+        ToolbarDelete();
+        break;
+    default:
+        break;
+    }
+}
+
+void frmMain::Terminate() {
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* window : Forms::Loaded())
+        windows.append(window);
+    // The most recently loaded first; the main window, loaded first, closes last. A window
+    // already closed gets no second close request, so the main window's unloading, which
+    // comes back here, closes nothing twice.
+    std::for_each(windows.rbegin(), windows.rend(), [](const QPointer<QWidget>& window) {
+        if (window)
+            window->close();
+    });
+}
+
+void frmMain::Form_QueryUnload(bool& cancel) {
+    if (!Document.PuzzleSaved) {
+        CheckForSave();
+        if (Document.SaveCancelled)
+            cancel = true;
+    }
+    Document.SaveCancelled = false;
+}
+
+void frmMain::Form_Unload() {
+    Terminate();
+}

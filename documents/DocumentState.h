@@ -5,9 +5,9 @@
 // The open document's state, kept by the main window.
 struct DocumentState {
     bool PuzzleSaved = false;   // no unsaved changes
-    bool SaveCancelled = false; // the latest save question was answered Cancel
+    bool SaveCancelled = false; // the latest save question was cancelled, or its save failed
     bool TitleEntered = false;  // the title is the user's own
-    bool InvalidFile = false;   // the latest load rejected its file
+    bool InvalidFile = false;   // the latest load rejected its file or could not read it
     bool NewPuzzleUsed = false; // New Puzzle has run since the start
     QString CurrentFileName;    // where Save writes; empty: no file
 };

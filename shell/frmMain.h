@@ -13,6 +13,7 @@
 class PlatformServices;
 class RandomSource;
 class QToolBar;
+class TitleValidator;
 class frmPuzzle;
 namespace Ui {
 class frmMain;
@@ -78,6 +79,8 @@ public:
     void txtTitle_LostFocus();
     void Form_QueryUnload(bool& cancel);
     void Form_Unload();
+    // The title box's typing rules, with the program's way past them.
+    TitleValidator* TitleRule = nullptr;
 
     // engine/ and display/
     void cmdCreatePuzzle_Click();

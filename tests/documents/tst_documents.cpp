@@ -1,0 +1,810 @@
+#include "ScriptedPlatform.h"
+#include "documents/TitleValidator.h"
+#include "platform/EventHook.h"
+#include "platform/Forms.h"
+#include "platform/RandomSource.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+// A clock that never moves: no puzzle is made here.
+std::uint64_t FixedClock() {
+    return 1;
+}
+
+const QString SaveQuestion =
+    QStringLiteral("Do you want to save the changes you made to your Quorvalith?");
+const QString OpenFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl");
+const QString SaveFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*");
+const QString OldFormatMessage =
+    QStringLiteral("This is a Quorvalith 2.1 file. For maximum performance, saving this file "
+                   "will update it to 2.1.1 format.");
+const QString RejectedMessage = QStringLiteral("Not a valid Quorvalith 2.2 File or file corrupted");
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+// Types each character, whatever its keyboard: Qt Test's own typing knows Latin-1 only.
+void Type(QWidget* box, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &press);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Every file of a folder with its bytes, and every subfolder: what a failed save must leave.
+QMap<QString, QByteArray> FolderContents(const QString& path) {
+    QMap<QString, QByteArray> contents;
+    const QDir folder(path);
+    for (const QString& name :
+         folder.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        contents.insert(name, ReadBytes(folder.filePath(name)));
+    return contents;
+}
+
+// Files may grow to no more than `limit` bytes while it lives, as on a full disk; unlike file
+// permissions it holds for root too.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t limit) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN); // a failed write, not a killed program
+        rlimit lowered = before_;
+        lowered.rlim_cur = limit;
+        setrlimit(RLIMIT_FSIZE, &lowered);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+} // namespace
+
+class tst_Documents : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedPlatform platform;
+    ClockRandomSource random{FixedClock};
+    std::unique_ptr<frmMain> window;
+    std::unique_ptr<QTemporaryDir> folder;
+
+    template <typename T = QWidget> T* Control(const char* name) {
+        T* control = window->findChild<T*>(QString::fromLatin1(name));
+        if (!control)
+            qFatal("no control %s", name);
+        return control;
+    }
+    QLineEdit* Title() { return Control<QLineEdit>("txtTitle"); }
+    QString Path(const QString& name) const { return folder->filePath(name); }
+    QString File(const QString& name, const QByteArray& bytes) const {
+        WriteBytes(Path(name), bytes);
+        return Path(name);
+    }
+    QStringList Words() {
+        QStringList words;
+        auto* list = Control<QListWidget>("lstWordlist");
+        for (int i = 0; i < list->count(); ++i)
+            words << list->item(i)->text();
+        return words;
+    }
+    void AddWord(const QString& word) {
+        QTest::keyClicks(Control("txtNewWords"), word);
+        QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+    }
+    void ClickTitle() { QTest::mouseClick(Title(), Qt::LeftButton); }
+    void Menu(const char* name) { Control<QAction>(name)->trigger(); }
+    void ToolbarButton(int index) { window->Toolbar1->actions().at(index - 1)->trigger(); }
+    void Open(const QString& path) {
+        platform.FileAnswers.enqueue(path);
+        Menu("mnuOpen");
+    }
+    void SaveAs(const QString& path) {
+        platform.FileAnswers.enqueue(path);
+        Menu("mnuSaveAs");
+    }
+    bool Enabled(const char* name) {
+        QObject* control = window->findChild<QObject*>(QString::fromLatin1(name));
+        if (auto* action = qobject_cast<QAction*>(control))
+            return action->isEnabled();
+        return qobject_cast<QWidget*>(control)->isEnabled();
+    }
+
+private slots:
+    void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
+    void init() {
+        platform = ScriptedPlatform();
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        window = std::make_unique<frmMain>(platform, random);
+        window->Start();
+        // Focus moves, and the title box's loss of focus, need an active window.
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    }
+    void cleanup() {
+        window.reset();
+        folder.reset();
+    }
+
+    // The file procedures.
+    void saveAsWritesTitleAndWordsInListOrder();
+    void openLoads_data();
+    void openLoads();
+    void loadedFileSavesBackByteIdentical_data();
+    void loadedFileSavesBackByteIdentical();
+    void saveAsWithEmptyTitleProposesEmptyName();
+    void newPuzzleWithoutChangesResetsAtOnce();
+
+    // The save question and the commands it guards.
+    void saveQuestion_data();
+    void saveQuestion();
+    void cancelDoesNotLinger();
+    void noCountsAsSaved();
+
+    // Which file a save goes to.
+    void saveGoesToTheSaveAsFile();
+    void saveAfterSaveAsGoesToTheNewFile();
+    void saveAfterNewAndOpenGoesToTheOpenedFile();
+    void openDialogStartsFromTheKeptFileName();
+    void missingFileIsCreatedBySave();
+
+    // Failures.
+    void failedSaveDestroysNothing_data();
+    void failedSaveDestroysNothing();
+    void failedOpenTakesTheFileAway_data();
+    void failedOpenTakesTheFileAway();
+
+    void toolbarSaveButton();
+    void toolbarNewOpenAndDelete();
+
+    // The title box.
+    void titleClickAndFocusLoss();
+    void typingWithoutClickChangesNothing();
+    void clickAfterLoadKeepsTheTitle();
+    void titleTakesOnlyWhatTheFileHolds_data();
+    void titleTakesOnlyWhatTheFileHolds();
+
+    void terminateClosesWindowsMostRecentFirst_data();
+    void terminateClosesWindowsMostRecentFirst();
+};
+
+void tst_Documents::saveAsWritesTitleAndWordsInListOrder() {
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("Animals"));
+    AddWord(QStringLiteral("DOG"));
+    AddWord(QStringLiteral("CAT"));
+    QVERIFY(!window->Document.PuzzleSaved);
+
+    SaveAs(Path(QStringLiteral("zoo")));
+
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    const FileDialogRequest& request = platform.FileDialogs.first();
+    QCOMPARE(request.Mode, FileDialogMode::Save);
+    QCOMPARE(request.Filter, SaveFilter);
+    QCOMPARE(request.FilterIndex, 1);
+    QCOMPARE(request.FileName, QStringLiteral("Animals"));
+    // No extension is added to the chosen name.
+    QCOMPARE(ReadBytes(Path(QStringLiteral("zoo"))),
+             QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"CAT\"\r\n\"DOG\"\r\n"));
+    QVERIFY(window->Document.PuzzleSaved);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Animals"));
+    QCOMPARE(window->Document.CurrentFileName, Path(QStringLiteral("zoo")));
+    // Save As does not make Save available; the next word does.
+    QVERIFY(!Enabled("mnuSave"));
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Documents::openLoads_data() {
+    QTest::addColumn<QByteArray>("bytes"); // the file does not exist when null
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("messageTitle");
+    QTest::addColumn<bool>("adopted"); // the file became the document's file
+
+    const QString newPuzzle = QStringLiteral("New Puzzle");
+    QTest::newRow("words in file order")
+        << QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"DOG\"\r\n\"CAT\"\r\n") << "Animals"
+        << QStringList{"DOG", "CAT"} << QString() << QString() << true;
+    QTest::newRow("old format") << QByteArray("\"Quorvalith2.1\"\r\n\"Old\"\r\n\"ANT\"\r\n")
+                                << "Old" << QStringList{"ANT"} << OldFormatMessage << "Important!"
+                                << true;
+    QTest::newRow("rejected") << QByteArray("\"2.1\"\r\n\"Other\"\r\n\"ANT\"\r\n") << newPuzzle
+                              << QStringList() << RejectedMessage << "WARNING!" << false;
+    QTest::newRow("empty file") << QByteArray("") << newPuzzle << QStringList() << QString()
+                                << QString() << true;
+    QTest::newRow("missing file") << QByteArray() << newPuzzle << QStringList() << QString()
+                                  << QString() << true;
+    QTest::newRow("ends after the title") << QByteArray("\"2.2\"\r\n\"Bare\"\r\n") << "Bare"
+                                          << QStringList() << QString() << QString() << true;
+    QTest::newRow("empty entry ends the words")
+        << QByteArray("\"2.2\"\r\n\"T\"\r\n\"ONE\"\r\n\r\n\"TWO\"\r\n") << "T" << QStringList{"ONE"}
+        << QString() << QString() << true;
+
+    // Entries as they stand: beyond the typing rules, repeated, and more than 40 of them.
+    QByteArray many =
+        "\"2.2\"\r\n\"Many\"\r\n\"  lead\"\r\n\"x-1, 2\"\r\n\"twenty one characters\"\r\n"
+        "\"b\"\r\n\"b\"\r\n";
+    QStringList manyWords = {"  lead", "x-1, 2", "twenty one characters", "b", "b"};
+    for (int i = manyWords.size(); i < 101; ++i) {
+        many += "\"W" + QByteArray::number(i) + "\"\r\n";
+        manyWords << QStringLiteral("W%1").arg(i);
+    }
+    many += "\"beyond\"\r\n";
+    QTest::newRow("101 entries as they stand")
+        << many << "Many" << manyWords << QString() << QString() << true;
+}
+
+void tst_Documents::openLoads() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(QString, message);
+    QFETCH(QString, messageTitle);
+    QFETCH(bool, adopted);
+    const QString path = Path(QStringLiteral("puzzle.qvl"));
+    if (!bytes.isNull())
+        WriteBytes(path, bytes);
+
+    Open(path);
+
+    const FileDialogRequest& request = platform.FileDialogs.first();
+    QCOMPARE(request.Mode, FileDialogMode::Open);
+    QCOMPARE(request.Filter, OpenFilter);
+    QCOMPARE(request.FilterIndex, 1);
+    if (message.isEmpty()) {
+        QVERIFY(platform.Messages.isEmpty());
+    } else {
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Prompt, message);
+        QCOMPARE(platform.Messages[0].Title, messageTitle);
+        QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    }
+    QCOMPARE(Title()->text(), title);
+    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), title);
+    QCOMPARE(Words(), words);
+    QCOMPARE(Control<QLabel>("lblWordCount")->text(), QString::number(words.size()));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-") + title);
+    QVERIFY(window->Document.PuzzleSaved);
+    QCOMPARE(window->Document.CurrentFileName, adopted ? path : QString());
+    QCOMPARE(Enabled("mnuSave"), adopted);
+    QVERIFY(Enabled("mnuSaveAs"));
+    QVERIFY(Enabled("cmdCreatePuzzle"));
+    if (adopted)
+        QVERIFY(window->Document.TitleEntered);
+}
+
+void tst_Documents::loadedFileSavesBackByteIdentical_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray highTitle;
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        highTitle += static_cast<char>(byte);
+    // A title of 128 characters, longer than can be typed, and words out of alphabetical order.
+    QTest::newRow("bytes 80 to FF, file order")
+        << QByteArray("\"2.2\"\r\n\"" + highTitle + "\"\r\n\"zebra\"\r\n\"a,b\"\r\n\"Ant\"\r\n");
+    QTest::newRow("no words") << QByteArray("\"2.2\"\r\n\"Alone\"\r\n");
+    QTest::newRow("empty title") << QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n");
+}
+
+void tst_Documents::loadedFileSavesBackByteIdentical() {
+    QFETCH(QByteArray, bytes);
+    const QString path = File(QStringLiteral("round.qvl"), bytes);
+    Open(path);
+    WriteBytes(path, QByteArray()); // the save must write it all anew
+    Menu("mnuSave");
+    QCOMPARE(ReadBytes(path), bytes);
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
+    AddWord(QStringLiteral("ANT"));
+    ClickTitle(); // empties the default title
+    SaveAs(Path(QStringLiteral("untitled")));
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(platform.FileDialogs.first().FileName, QString());
+    QCOMPARE(ReadBytes(Path(QStringLiteral("untitled"))),
+             QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-"));
+}
+
+void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {
+    Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n"));
+    QTest::keyClicks(Control("txtNewWords"), QStringLiteral("HALF"));
+    Menu("mnuNewPuzzle");
+    QVERIFY(platform.Messages.isEmpty());
+    QCOMPARE(Title()->text(), QStringLiteral("New Puzzle"));
+    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), QStringLiteral("New Puzzle"));
+    QVERIFY(Words().isEmpty());
+    QCOMPARE(Control<QLabel>("lblWordCount")->text(), QStringLiteral("0"));
+    QCOMPARE(Control<QLineEdit>("txtNewWords")->text(), QString());
+    QCOMPARE(window->focusWidget(), Control("txtNewWords"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-New Puzzle"));
+    QVERIFY(!Enabled("mnuSave"));
+    QVERIFY(!Enabled("mnuSaveAs"));
+    QVERIFY(Enabled("cmdCreatePuzzle")); // the reset does not take it away
+    QVERIFY(window->Document.CurrentFileName.isEmpty());
+    QVERIFY(window->Document.PuzzleSaved);
+}
+
+void tst_Documents::saveQuestion_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("goesOn");
+
+    for (const char* command : {"New Puzzle", "Open", "Quit", "close box"}) {
+        const auto row = [command](const char* answer, bool goesOn) {
+            QTest::addRow("%s, %s", command, answer) << command << answer << goesOn;
+        };
+        row("Cancel", false);
+        row("No", true);
+        row("Yes, saved", true);
+        // A save that did not happen is not a save: the unsaved word is kept.
+        row("Yes, dialog cancelled", false);
+        row("Yes, write failed", false);
+    }
+}
+
+void tst_Documents::saveQuestion() {
+    QFETCH(QString, command);
+    QFETCH(QString, answer);
+    QFETCH(bool, goesOn);
+    AddWord(QStringLiteral("ANT"));
+    WriteBytes(Path(QStringLiteral("plain")), "not a folder");
+    const QString saved = Path(QStringLiteral("saved.qvl"));
+
+    platform.MessageAnswers.enqueue(answer == QLatin1String("Cancel") ? MsgBoxResult::Cancel
+                                    : answer == QLatin1String("No")   ? MsgBoxResult::No
+                                                                      : MsgBoxResult::Yes);
+    if (answer == QLatin1String("Yes, saved"))
+        platform.FileAnswers.enqueue(saved);
+    else if (answer == QLatin1String("Yes, dialog cancelled"))
+        platform.FileAnswers.enqueue(std::nullopt);
+    else if (answer == QLatin1String("Yes, write failed"))
+        platform.FileAnswers.enqueue(Path(QStringLiteral("plain/saved.qvl")));
+
+    if (command == QLatin1String("New Puzzle"))
+        Menu("mnuNewPuzzle");
+    else if (command == QLatin1String("Open"))
+        Menu("mnuOpen"); // its own dialog is then cancelled
+    else if (command == QLatin1String("Quit"))
+        Menu("mnuExit");
+    else
+        window->close();
+
+    QVERIFY(!platform.Messages.isEmpty());
+    QCOMPARE(platform.Messages[0].Prompt, SaveQuestion);
+    QCOMPARE(platform.Messages[0].Title, QStringLiteral("Important"));
+    QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::YesNoCancel);
+    QCOMPARE(platform.Messages.size(), answer == QLatin1String("Yes, write failed") ? 2 : 1);
+    QCOMPARE(QFile::exists(saved), answer == QLatin1String("Yes, saved"));
+    if (answer.startsWith(QLatin1String("Yes"))) {
+        QVERIFY(!platform.FileDialogs.isEmpty());
+        QCOMPARE(platform.FileDialogs.first().Mode, FileDialogMode::Save);
+    }
+
+    const bool opened =
+        !platform.FileDialogs.isEmpty() && platform.FileDialogs.last().Mode == FileDialogMode::Open;
+    if (command == QLatin1String("New Puzzle"))
+        QCOMPARE(Words().isEmpty(), goesOn);
+    else if (command == QLatin1String("Open"))
+        QCOMPARE(opened, goesOn);
+    else
+        QCOMPARE(window->isVisible(), !goesOn);
+    if (!goesOn) {
+        QCOMPARE(Words(), QStringList{"ANT"});
+        QVERIFY(!window->Document.PuzzleSaved);
+        QVERIFY(window->isVisible());
+    }
+}
+
+void tst_Documents::cancelDoesNotLinger() {
+    AddWord(QStringLiteral("ANT"));
+    platform.MessageAnswers << MsgBoxResult::Cancel << MsgBoxResult::No;
+    Menu("mnuNewPuzzle");
+    QCOMPARE(Words(), QStringList{"ANT"});
+    Menu("mnuNewPuzzle");
+    QCOMPARE(platform.Prompts(), (QStringList{SaveQuestion, SaveQuestion}));
+    QVERIFY(Words().isEmpty());
+}
+
+void tst_Documents::noCountsAsSaved() {
+    AddWord(QStringLiteral("ANT"));
+    platform.MessageAnswers << MsgBoxResult::No;
+    Menu("mnuOpen"); // answered No, then the Open dialog is cancelled
+    QCOMPARE(Words(), QStringList{"ANT"});
+    Menu("mnuExit");
+    QCOMPARE(platform.Prompts(), QStringList{SaveQuestion});
+    QVERIFY(!window->isVisible());
+}
+
+void tst_Documents::saveGoesToTheSaveAsFile() {
+    AddWord(QStringLiteral("ANT"));
+    SaveAs(Path(QStringLiteral("a.qvl")));
+    AddWord(QStringLiteral("BEE"));
+    QVERIFY(Enabled("mnuSave"));
+    Menu("mnuSave");
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(ReadBytes(Path(QStringLiteral("a.qvl"))),
+             QByteArray("\"2.2\"\r\n\"New Puzzle\"\r\n\"ANT\"\r\n\"BEE\"\r\n"));
+    QVERIFY(window->Document.PuzzleSaved);
+}
+
+void tst_Documents::saveAfterSaveAsGoesToTheNewFile() {
+    const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
+    const QString a = File(QStringLiteral("a.qvl"), first);
+    Open(a);
+    SaveAs(Path(QStringLiteral("b.qvl")));
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("!"));
+    Menu("mnuSave");
+    QCOMPARE(ReadBytes(a), first);
+    QCOMPARE(ReadBytes(Path(QStringLiteral("b.qvl"))),
+             QByteArray("\"2.2\"\r\n\"First!\"\r\n\"ANT\"\r\n"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-First!"));
+}
+
+void tst_Documents::saveAfterNewAndOpenGoesToTheOpenedFile() {
+    Menu("mnuNewPuzzle");
+    const QString a = File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n");
+    Open(a);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("!"));
+    Menu("mnuSave");
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(ReadBytes(a), QByteArray("\"2.2\"\r\n\"First!\"\r\n\"ANT\"\r\n"));
+}
+
+void tst_Documents::openDialogStartsFromTheKeptFileName() {
+    const QString a = File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
+    Open(a);
+    Menu("mnuOpen"); // cancelled
+    SaveAs(Path(QStringLiteral("b.qvl")));
+    Menu("mnuOpen"); // cancelled
+    Menu("mnuNewPuzzle");
+    Open(a);
+    Menu("mnuOpen"); // cancelled
+    QStringList started;
+    for (const FileDialogRequest& request : platform.FileDialogs)
+        started << request.FileName;
+    // Once New Puzzle has run, every reset forgets the dialog's file name.
+    QCOMPARE(started, (QStringList{QString(), a, QStringLiteral("Kept"),
+                                   Path(QStringLiteral("b.qvl")), QString(), QString()}));
+}
+
+void tst_Documents::missingFileIsCreatedBySave() {
+    const QString path = Path(QStringLiteral("new.qvl"));
+    Open(path);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("Fresh"));
+    Menu("mnuSave");
+    QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Fresh\"\r\n"));
+}
+
+void tst_Documents::failedSaveDestroysNothing_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("target"); // empty: the document's own file
+    QTest::addColumn<bool>("fullDisk");
+    QTest::newRow("Save As into a regular file") << "Save As"
+                                                 << "plain/puzzle.qvl" << false;
+    QTest::newRow("Save As onto a folder") << "Save As"
+                                           << "folder" << false;
+    QTest::newRow("Save As over a file, disk full") << "Save As"
+                                                    << "old.qvl" << true;
+    QTest::newRow("Save, disk full") << "Save" << QString() << true;
+}
+
+void tst_Documents::failedSaveDestroysNothing() {
+    QFETCH(QString, command);
+    QFETCH(QString, target);
+    QFETCH(bool, fullDisk);
+    const QString own = File(QStringLiteral("own.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
+    File(QStringLiteral("plain"), "not a folder");
+    File(QStringLiteral("old.qvl"), "\"2.2\"\r\n\"Old\"\r\n\"BEE\"\r\n");
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("folder")));
+    Open(own);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral(" and changed"));
+    const QMap<QString, QByteArray> before = FolderContents(folder->path());
+    const QString path = target.isEmpty() ? own : Path(target);
+
+    {
+        // The new file is longer than the limit; the old ones are not.
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(30);
+        if (command == QLatin1String("Save"))
+            Menu("mnuSave");
+        else
+            SaveAs(path);
+    }
+
+    QCOMPARE(platform.Messages.size(), 1);
+    QVERIFY2(platform.Messages[0].Prompt.contains(QDir::toNativeSeparators(path)),
+             qPrintable(platform.Messages[0].Prompt));
+    QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    QCOMPARE(FolderContents(folder->path()), before);
+    QVERIFY(!window->Document.PuzzleSaved);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept"));
+    QCOMPARE(window->Document.CurrentFileName, own);
+    QCOMPARE(Title()->text(), QStringLiteral("Kept and changed"));
+}
+
+void tst_Documents::failedOpenTakesTheFileAway_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("message"); // empty: one that names the file
+    QTest::newRow("rejected") << "rejected" << RejectedMessage;
+    QTest::newRow("a folder") << "folder" << QString();
+    // A pipe would keep a reader waiting for ever.
+    QTest::newRow("a pipe") << "pipe" << QString();
+}
+
+void tst_Documents::failedOpenTakesTheFileAway() {
+    QFETCH(QString, kind);
+    QFETCH(QString, message);
+    const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
+    const QString a = File(QStringLiteral("a.qvl"), first);
+    const QString bad = Path(QStringLiteral("bad"));
+    if (kind == QLatin1String("rejected"))
+        WriteBytes(bad, "\"2.1\"\r\n\"Other\"\r\n\"BEE\"\r\n");
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("bad")));
+    else
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    Open(a);
+    QCOMPARE(window->Document.CurrentFileName, a);
+
+    Open(bad);
+
+    QCOMPARE(platform.Messages.size(), 1);
+    if (message.isEmpty())
+        QVERIFY2(platform.Messages[0].Prompt.contains(QDir::toNativeSeparators(bad)),
+                 qPrintable(platform.Messages[0].Prompt));
+    else
+        QCOMPARE(platform.Messages[0].Prompt, message);
+    QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    QVERIFY(Words().isEmpty());
+    QCOMPARE(Title()->text(), QStringLiteral("New Puzzle"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-New Puzzle"));
+    QCOMPARE(Control<QLabel>("lblWordCount")->text(), QStringLiteral("0"));
+    QVERIFY(window->Document.CurrentFileName.isEmpty());
+    QVERIFY(!Enabled("mnuSave"));
+    QVERIFY(Enabled("mnuSaveAs"));
+    QVERIFY(Enabled("cmdCreatePuzzle"));
+    // Saving now asks where; neither file is written.
+    ToolbarButton(3);
+    QCOMPARE(platform.FileDialogs.size(), 3);
+    QCOMPARE(platform.FileDialogs.last().Mode, FileDialogMode::Save);
+    QCOMPARE(ReadBytes(a), first);
+}
+
+void tst_Documents::toolbarSaveButton() {
+    ToolbarButton(3);
+    QCOMPARE(platform.Prompts(),
+             QStringList{QStringLiteral("You must have at least one word to save the puzzle.")});
+    QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
+    QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    QVERIFY(platform.FileDialogs.isEmpty());
+
+    AddWord(QStringLiteral("ANT"));
+    platform.FileAnswers.enqueue(Path(QStringLiteral("a.qvl")));
+    ToolbarButton(3); // Save As, the document has no file yet
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(platform.FileDialogs[0].Mode, FileDialogMode::Save);
+
+    AddWord(QStringLiteral("BEE"));
+    ToolbarButton(3); // Save, into that file
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(ReadBytes(Path(QStringLiteral("a.qvl"))),
+             QByteArray("\"2.2\"\r\n\"New Puzzle\"\r\n\"ANT\"\r\n\"BEE\"\r\n"));
+    QCOMPARE(platform.Messages.size(), 1);
+}
+
+void tst_Documents::toolbarNewOpenAndDelete() {
+    Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n"));
+    ToolbarButton(2); // cancelled
+    QCOMPARE(platform.FileDialogs.size(), 2);
+    QCOMPARE(platform.FileDialogs[1].Mode, FileDialogMode::Open);
+    QCOMPARE(platform.FileDialogs[1].Filter, OpenFilter);
+    QCOMPARE(Words(), QStringList{"ANT"});
+
+    ToolbarButton(1);
+    QVERIFY(Words().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-New Puzzle"));
+
+    // Delete with no word picked only empties the word box and puts the focus there.
+    Title()->setFocus();
+    Control<QLineEdit>("txtNewWords")->setText(QStringLiteral("HALF"));
+    ToolbarButton(4);
+    QCOMPARE(Control<QLineEdit>("txtNewWords")->text(), QString());
+    QCOMPARE(window->focusWidget(), Control("txtNewWords"));
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Documents::titleClickAndFocusLoss() {
+    auto* bigTitle = Control<QLabel>("lblBigTitle");
+    ClickTitle();
+    QCOMPARE(Title()->text(), QString());
+    QCOMPARE(bigTitle->text(), QString());
+    QVERIFY(window->Document.TitleEntered);
+    QVERIFY(!window->Document.PuzzleSaved);
+    // The caption does not follow the title while it is typed.
+    QTest::keyClicks(Title(), QStringLiteral("Birds"));
+    QCOMPARE(bigTitle->text(), QStringLiteral("Birds"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith - New Puzzle"));
+
+    // Leaving the box with a title keeps it; leaving it empty brings the default back.
+    Control("txtNewWords")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Title()->text(), QStringLiteral("Birds"));
+    ClickTitle(); // the user's own title stays
+    QCOMPARE(Title()->text(), QStringLiteral("Birds"));
+    Title()->clear();
+    Control("txtNewWords")->setFocus(Qt::TabFocusReason);
+    QCOMPARE(Title()->text(), QStringLiteral("New Puzzle"));
+    QCOMPARE(bigTitle->text(), QStringLiteral("New Puzzle"));
+    QVERIFY(!window->Document.TitleEntered);
+}
+
+void tst_Documents::typingWithoutClickChangesNothing() {
+    Control("txtNewWords")->setFocus();
+    QTest::keyClick(Control("txtNewWords"), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(window->focusWidget(), Title());
+    QTest::keyClicks(Title(), QStringLiteral("Zoo"));
+    QVERIFY(Title()->text().endsWith(QLatin1String("Zoo")));
+    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), Title()->text());
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(!window->Document.TitleEntered);
+    // The title is not yet the user's own: a click still empties it.
+    ClickTitle();
+    QCOMPARE(Title()->text(), QString());
+}
+
+void tst_Documents::clickAfterLoadKeepsTheTitle() {
+    Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Loaded\"\r\n\"ANT\"\r\n"));
+    QVERIFY(window->Document.PuzzleSaved);
+    ClickTitle();
+    QCOMPARE(Title()->text(), QStringLiteral("Loaded"));
+    QVERIFY(!window->Document.PuzzleSaved);
+}
+
+void tst_Documents::titleTakesOnlyWhatTheFileHolds_data() {
+    QTest::addColumn<QString>("start"); // put there by the program
+    QTest::addColumn<bool>("paste");    // else typed
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("expected");
+
+    const QString thirty(30, u'a');
+    const QString long35(35, u'b');
+    QTest::newRow("typed double quote") << "" << false << "a\"b"
+                                        << "ab";
+    QTest::newRow("typed Windows-1252 letters")
+        << "" << false << QStringLiteral("€Ÿé") << QStringLiteral("€Ÿé");
+    QTest::newRow("typed Greek letter") << "" << false << QStringLiteral("Ωx") << "x";
+    QTest::newRow("pasted double quote") << "" << true << "say \"hi\""
+                                         << "";
+    QTest::newRow("pasted line end") << "" << true << "two\nlines"
+                                     << "";
+    QTest::newRow("pasted Windows-1252 text")
+        << "" << true << QStringLiteral("café – bar") << QStringLiteral("café – bar");
+    QTest::newRow("pasted emoji") << "" << true << QStringLiteral("\U0001F600") << "";
+    QTest::newRow("31st character typed") << thirty << false << "c" << thirty;
+    QTest::newRow("paste beyond 30") << QString(25, u'a') << true << "123456" << QString(25, u'a');
+    QTest::newRow("paste up to 30")
+        << QString(25, u'a') << true << "12345" << QString(25, u'a') + "12345";
+    // A longer title from a file is kept whole and can be shortened, but not lengthened.
+    QTest::newRow("long title shortened") << long35 << false << "\b" << QString(34, u'b');
+    QTest::newRow("long title lengthened") << long35 << false << "c" << long35;
+    QTest::newRow("title with quote edited") << "a\"b" << false << "c"
+                                             << "a\"bc";
+}
+
+void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
+    QFETCH(QString, start);
+    QFETCH(bool, paste);
+    QFETCH(QString, input);
+    QFETCH(QString, expected);
+    window->TitleRule->SetProgramText(start);
+    QCOMPARE(Title()->text(), start);
+    Title()->setFocus();
+    Title()->end(false);
+    if (paste) {
+        QApplication::clipboard()->setText(input);
+        QTest::keyClick(Title(), Qt::Key_V, Qt::ControlModifier);
+    } else if (input == QLatin1String("\b")) {
+        QTest::keyClick(Title(), Qt::Key_Backspace);
+    } else {
+        Type(Title(), input);
+    }
+    QCOMPARE(Title()->text(), expected);
+    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), expected);
+}
+
+void tst_Documents::terminateClosesWindowsMostRecentFirst_data() {
+    QTest::addColumn<bool>("quit"); // else the main window's close box
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QStringList>("closed");
+    QTest::newRow("Quit") << true << false << QStringList{"second", "first", "main"};
+    QTest::newRow("close box") << false << false << QStringList{"main", "second", "first"};
+    // The windows closed before the main window refuses stay closed.
+    QTest::newRow("Quit, cancelled") << true << true << QStringList{"second", "first", "main"};
+    QTest::newRow("close box, cancelled") << false << true << QStringList{"main"};
+}
+
+void tst_Documents::terminateClosesWindowsMostRecentFirst() {
+    QFETCH(bool, quit);
+    QFETCH(bool, cancel);
+    QFETCH(QStringList, closed);
+    QStringList order;
+    const auto watch = [&order](QWidget* watched, const QString& name) {
+        EventHook::Install(watched, [&order, name](QEvent* event) {
+            if (event->type() == QEvent::Close)
+                order << name;
+            return false;
+        });
+    };
+    QWidget first;
+    QWidget second;
+    for (QWidget* other : {&first, &second}) {
+        Forms::Load(other);
+        other->show();
+    }
+    watch(window.get(), QStringLiteral("main"));
+    watch(&first, QStringLiteral("first"));
+    watch(&second, QStringLiteral("second"));
+    if (cancel) {
+        AddWord(QStringLiteral("ANT"));
+        platform.MessageAnswers.enqueue(MsgBoxResult::Cancel);
+    }
+
+    if (quit)
+        Menu("mnuExit");
+    else
+        window->close();
+
+    QCOMPARE(order, closed);
+    QCOMPARE(window->isVisible(), cancel);
+    QCOMPARE(first.isVisible(), cancel && !quit);
+    QCOMPARE(second.isVisible(), cancel && !quit);
+    QCOMPARE(platform.Messages.size(), cancel ? 1 : 0);
+}
+
+QTEST_MAIN(tst_Documents)
+#include "tst_documents.moc"
