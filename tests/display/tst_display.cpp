@@ -557,18 +557,23 @@ void tst_Display::createShowsThePuzzle() {
 }
 
 void tst_Display::buttonCreatesAfterTheSaveQuestion() {
-    SetWords({QStringLiteral("CAT")});
-    window->Document.PuzzleSaved = false;
+    // Typed words leave unsaved changes, so the save question comes first.
+    auto* wordBox = Control<QLineEdit>(window.get(), "txtNewWords");
+    for (const char* word : {"Owl", "bat"}) {
+        QTest::keyClicks(wordBox, QString::fromLatin1(word));
+        QTest::keyClick(wordBox, Qt::Key_Return);
+    }
     platform.MessageAnswers.enqueue(MsgBoxResult::Cancel);
-    Control<QPushButton>(window.get(), "cmdCreatePuzzle")->setEnabled(true);
     QTest::mouseClick(Control<QPushButton>(window.get(), "cmdCreatePuzzle"), Qt::LeftButton);
 
     // Cancel to the save question still makes the puzzle.
     QCOMPARE(platform.Messages.size(), 1);
     QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::YesNoCancel);
-    QVERIFY(window->PuzzleWindow);
-    QVERIFY(window->PuzzleWindow->isVisible());
+    frmPuzzle* puzzle = window->PuzzleWindow;
+    QVERIFY(puzzle && puzzle->isVisible());
     QVERIFY(!window->isVisible());
+    QCOMPARE(puzzle->lblWords[0]->text(), QStringLiteral("bat"));
+    QCOMPARE(puzzle->lblWords[1]->text(), QStringLiteral("Owl"));
 }
 
 void tst_Display::emptyListGivesTenByTen() {
