@@ -1,5 +1,34 @@
+#include "display/PrintFileName.h"
+#include "display/PuzzleDrawing.h"
+#include "display/frmPuzzle.h"
+#include "platform/PictureSurface.h"
+#include "platform/PlatformServices.h"
+#include "platform/PrinterSurface.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
+#include "ui_frmPuzzle.h"
 
-void frmMain::ConnectPuzzle() {}
-void frmMain::DrawToPictureBox() {}
-void frmMain::Print_Puzzle() {}
+#include <QPrinter>
+#include <QPushButton>
+
+void frmMain::ConnectPuzzle() {
+    connect(ui->cmdCreatePuzzle, &QPushButton::clicked, this, &frmMain::cmdCreatePuzzle_Click);
+}
+
+void frmMain::DrawToPictureBox() {
+    PictureSurface picture(*PuzzleWindow->ui->pctPuzzle);
+    DrawPuzzleGrid(picture, Engine);
+}
+
+void frmMain::Print_Puzzle() {
+    QPrinter printer(QPrinter::HighResolution);
+    // Without a printer the dialog offers only a file: give it one that can be written.
+    printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
+    if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
+        return;
+    QStringList words;
+    for (int i = 0; i < ui->lstWordlist->ListCount(); ++i)
+        words << ui->lstWordlist->List(i);
+    PrinterSurface page(printer);
+    PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine);
+}

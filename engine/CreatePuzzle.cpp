@@ -1,3 +1,101 @@
+#include "display/frmPuzzle.h"
+#include "platform/PlatformServices.h"
 #include "shell/frmMain.h"
+#include "ui_frmMain.h"
+#include "ui_frmPuzzle.h"
 
-void frmMain::cmdCreatePuzzle_Click() {}
+#include <QLabel>
+
+#include <algorithm>
+
+namespace {
+// A message box lists this many entries at most, each cut to this many characters, so that
+// it fits the screen whatever a file brought into the list.
+constexpr qsizetype ListedEntries = 10;
+constexpr qsizetype ShownCharacters = 30;
+
+QString Shown(const std::u16string& entry) {
+    const QString text = QString::fromStdU16String(entry);
+    if (text.size() <= ShownCharacters)
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    return QLatin1Char('"') + text.left(ShownCharacters) + QStringLiteral("...\"");
+}
+
+QString TooManyWords(const CapacityReport& report) {
+    return QStringLiteral("The word list has %1 words, but a puzzle holds at most %2.\n"
+                          "Delete %3 of them.")
+        .arg(report.EntryCount)
+        .arg(PuzzleEngine::MaxWords)
+        .arg(report.ExtraEntries.size());
+}
+
+QString WordsTooLong(const CapacityReport& report) {
+    QString text = QStringLiteral("A word of a puzzle has at most %1 characters. Shorten or delete "
+                                  "these words:")
+                       .arg(PuzzleEngine::MaxLetters);
+    const qsizetype listed = std::min<qsizetype>(ListedEntries, report.LongEntries.size());
+    for (qsizetype i = 0; i < listed; ++i) {
+        const CapacityEntry& entry = report.LongEntries[static_cast<std::size_t>(i)];
+        text +=
+            QStringLiteral("\n%1 (%2 characters)").arg(Shown(entry.Text)).arg(entry.Text.size());
+    }
+    if (report.LongEntries.size() > static_cast<std::size_t>(listed))
+        text += QStringLiteral("\nand %1 more.").arg(report.LongEntries.size() - listed);
+    return text;
+}
+
+QString CapacityRefusal(const CapacityReport& report) {
+    QStringList parts;
+    if (report.TooManyEntries())
+        parts << TooManyWords(report);
+    if (report.EntriesTooLong())
+        parts << WordsTooLong(report);
+    parts << QStringLiteral("Then press Create Puzzle again.");
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString DoNotFitRefusal() {
+    return QStringLiteral("The words do not fit into a puzzle of %1 by %1 letters.\n\n"
+                          "Delete some words or shorten them, then press Create Puzzle again.")
+        .arg(PuzzleEngine::MaxSide);
+}
+} // namespace
+
+void frmMain::cmdCreatePuzzle_Click() {
+    // The save question comes first; whatever the answer, the puzzle is made.
+    CheckForSave();
+
+    // A list from a file can break the limits that typing keeps; it is refused before anything
+    // is loaded, and stays as it is so the user can mend it.
+    const CapacityReport capacity = Engine.CheckCapacity();
+    if (!capacity.WithinCapacity()) {
+        Platform.MsgBox(this, CapacityRefusal(capacity), MsgBoxButtons::OK, MsgBoxResult::OK,
+                        ProgramTitle);
+        return;
+    }
+
+    if (!PuzzleWindow)
+        PuzzleWindow = new frmPuzzle(*this);
+    // Labels are set after the load, which empties them.
+    const int shown = std::min(ui->lstWordlist->ListCount(), frmPuzzle::WordLabelCount);
+    for (int k = 0; k < shown; ++k)
+        PuzzleWindow->SetWordCaption(k, ui->lstWordlist->List(k));
+    const QString title = ui->lblBigTitle->text();
+    PuzzleWindow->ui->lblBigTitle->setText(title);
+    PuzzleWindow->setWindowTitle(QStringLiteral("Quorvalith-") + title);
+
+    Engine.LoadWordsArray();
+    if (Engine.LoadPuzzleArray() != PuzzleResult::Complete) {
+        // The window was never shown, so there is nothing to go back from: it goes, and the
+        // arrays are emptied for the next try, as going back would.
+        delete PuzzleWindow;
+        Engine.ClearWordsArray();
+        Engine.ClearPuzzleArray();
+        Platform.MsgBox(this, DoNotFitRefusal(), MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
+        return;
+    }
+
+    hide();
+    DrawToPictureBox();
+    PuzzleWindow->show();
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+
+class QLabel;
+class QToolBar;
+class frmMain;
+namespace Ui {
+class frmPuzzle;
+}
+
+// The puzzle window: one finished puzzle with its title, its words and its letter grid. It is
+// loaded afresh for every puzzle and unloaded when the user goes back.
+class frmPuzzle : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int WordLabelCount = 40;
+
+    explicit frmPuzzle(frmMain& owner);
+    ~frmPuzzle() override;
+
+    // Controls, by their design names.
+    Ui::frmPuzzle* ui;
+    QToolBar* PuzzleToolbar = nullptr;
+    std::array<QLabel*, WordLabelCount> lblWords{};
+
+    void Form_Load();
+    void Form_Unload();
+    // A word label takes the width of its caption.
+    void SetWordCaption(int index, const QString& caption);
+    // index counts the buttons from 1, left to right.
+    void PuzzleToolbar_ButtonClick(int index);
+    void cmdPrint_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildToolbar();
+    void BuildWordLabels();
+
+    frmMain& owner_;
+};
