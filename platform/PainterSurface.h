@@ -9,10 +9,12 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
+#include <QLineF>
 #include <QPointF>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 // The drawing that the picture box and the printer share. Fonts are resolved for the device
 // itself and the painter is never scaled, since a scaled painter would scale a font's size a
@@ -24,18 +26,18 @@ public:
     // One unit of the draw width is one 96-dpi pixel, on screen and on paper alike.
     static constexpr double TwipsPerDrawWidth = 15;
 
-    void SetFontName(const QString& name) override { font_.setFamily(name); }
-    void SetFontSize(double points) override { font_.setPointSizeF(points); }
-    void SetFontBold(bool bold) override { font_.setBold(bold); }
-    void SetFontItalic(bool italic) override { font_.setItalic(italic); }
+    void SetFontName(const QString& name) override { ChangeFont([&] { font_.setFamily(name); }); }
+    void SetFontSize(double points) override { ChangeFont([&] { font_.setPointSizeF(points); }); }
+    void SetFontBold(bool bold) override { ChangeFont([&] { font_.setBold(bold); }); }
+    void SetFontItalic(bool italic) override { ChangeFont([&] { font_.setItalic(italic); }); }
     // Read from the pixel size the device gives: Qt shares one font between devices of other
     // resolutions at equal pixel sizes, so the point size it reports may be another device's.
     double FontSize() const override {
-        return QFontInfo(DeviceFont()).pixelSize() / UnitsPerTwip() / TwipsPerPoint;
+        return Resolved().PixelSize / UnitsPerTwip() / TwipsPerPoint;
     }
 
     double TextWidth(const QString& text) const override {
-        return QFontMetricsF(DeviceFont()).horizontalAdvance(text) / UnitsPerTwip();
+        return Resolved().Metrics.horizontalAdvance(text) / UnitsPerTwip();
     }
 
     void SetCurrentX(double x) override { x_ = x; }
@@ -44,17 +46,17 @@ public:
     double CurrentY() const override { return y_; }
 
     void Print(const QString& text) override {
-        const QFont font = DeviceFont();
-        const QFontMetricsF metrics(font);
+        const DeviceFontInfo& info = Resolved();
         const double k = UnitsPerTwip();
-        const QPointF baseline(x_ * k, y_ * k + metrics.ascent());
-        Paint([&](QPainter& painter) {
+        const QPointF baseline(x_ * k, y_ * k + info.Ascent);
+        // The step may be kept and run again later: it holds copies, not references.
+        Paint([font = info.Font, color = textColor_, baseline, text](QPainter& painter) {
             painter.setFont(font);
-            painter.setPen(textColor_);
+            painter.setPen(color);
             painter.drawText(baseline, text);
         });
         x_ = 0;
-        y_ += metrics.lineSpacing() / k;
+        y_ += info.LineSpacing / k;
     }
 
     // A width below 1 would be undefined for the pen; it draws the thin line instead.
@@ -63,9 +65,10 @@ public:
     void Line(double x1, double y1, double x2, double y2) override {
         const double k = UnitsPerTwip();
         const QPen pen(Qt::black, drawWidth_ * TwipsPerDrawWidth * k);
-        Paint([&](QPainter& painter) {
+        const QLineF line(x1 * k, y1 * k, x2 * k, y2 * k);
+        Paint([pen, line](QPainter& painter) {
             painter.setPen(pen);
-            painter.drawLine(QPointF(x1 * k, y1 * k), QPointF(x2 * k, y2 * k));
+            painter.drawLine(line);
         });
         x_ = x2;
         y_ = y2;
@@ -83,9 +86,35 @@ protected:
     double UnitsPerTwip() const { return Device().logicalDpiX() / TwipsPerInch; }
 
 private:
-    QFont DeviceFont() const { return QFont(font_, &Device()); }
+    // The current font as the device gives it, resolved once per change of the font: a grid
+    // prints hundreds of letters in one font.
+    struct DeviceFontInfo {
+        explicit DeviceFontInfo(const QFont& font)
+            : Font(font), Metrics(font), Ascent(Metrics.ascent()),
+              LineSpacing(Metrics.lineSpacing()), PixelSize(QFontInfo(font).pixelSize()) {
+            // A kept step may be painted on another device (the picture box's widget): the
+            // size in the device's own units travels with the font.
+            Font.setPixelSize(PixelSize);
+        }
+        QFont Font;
+        QFontMetricsF Metrics;
+        double Ascent;
+        double LineSpacing;
+        int PixelSize;
+    };
+
+    template <typename Change> void ChangeFont(Change change) {
+        change();
+        resolved_.reset();
+    }
+    const DeviceFontInfo& Resolved() const {
+        if (!resolved_)
+            resolved_.emplace(QFont(font_, &Device()));
+        return *resolved_;
+    }
 
     QFont font_;
+    mutable std::optional<DeviceFontInfo> resolved_;
     QColor textColor_;
     double x_ = 0;
     double y_ = 0;

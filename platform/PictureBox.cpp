@@ -29,11 +29,9 @@ void PictureBox::SetBackColor(const QColor& color) {
 }
 
 void PictureBox::Record(const std::function<void(QPainter&)>& step) {
-    // Each step is a picture of its own: a picture being recorded cannot be replayed.
-    pictures_.emplace_back();
-    QPainter painter(&pictures_.back());
-    step(painter);
-    painter.end();
+    // The steps themselves are kept and run again at each paint, as a picture would replay
+    // them; keeping them costs next to nothing, where a picture per step costs a painter each.
+    steps_.push_back(step);
     update();
 }
 
@@ -41,6 +39,6 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColor_);
     painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    for (const TwipsPicture& picture : pictures_)
-        painter.drawPicture(0, 0, picture);
+    for (const auto& step : steps_)
+        step(painter);
 }

@@ -9,7 +9,7 @@
 
 class QPainter;
 
-// A picture whose unit is the twip: fonts drawn into it are sized for 1440 dots per inch.
+// A device whose unit is the twip: fonts resolved on it are sized for 1440 dots per inch.
 class TwipsPicture final : public QPicture {
 protected:
     int metric(PaintDeviceMetric metric) const override;
@@ -39,5 +39,5 @@ protected:
 
 private:
     QColor backColor_;
-    std::vector<TwipsPicture> pictures_;
+    std::vector<std::function<void(QPainter&)>> steps_;
 };
