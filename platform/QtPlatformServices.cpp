@@ -1,7 +1,9 @@
 #include "platform/QtPlatformServices.h"
 
 #include <QDesktopServices>
+#include <QAbstractButton>
 #include <QFileDialog>
+#include <QIcon>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QUrl>
@@ -39,6 +41,9 @@ MsgBoxResult QtPlatformServices::MsgBox(QWidget* owner, const QString& prompt,
                                         const QString& title) {
     QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, prompt,
                     ButtonsOf(buttons), owner);
+    // Plain buttons: the box shows no picture of any kind.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     box.setDefaultButton(ToStandard(defaultButton));
     if (buttons == MsgBoxButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);

@@ -322,6 +322,8 @@ void tst_Shell::messageBoxLooksAsDesigned() {
         QCOMPARE(box->text(), QStringLiteral("Save?"));
         QCOMPARE(box->standardButtons(), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         QCOMPARE(box->defaultButton(), box->button(QMessageBox::No));
+        for (QAbstractButton* button : box->buttons())
+            QVERIFY(button->icon().isNull());
         looked = true;
         box->close();
     });
