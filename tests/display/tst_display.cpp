@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "WindowControls.h"
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
@@ -29,15 +30,11 @@
 using Kind = RecordedOperation::Kind;
 
 namespace {
-std::uint64_t FixedClock() {
-    return 7;
-}
-
 // A finished grid of side `size` whose letters tell their cell: row r, column c holds the
 // letter (r * 7 + c) mod 26.
 std::unique_ptr<PuzzleEngine> GridOfSide(int size) {
     static const VectorWordSource noWords;
-    static ClockRandomSource random(FixedClock);
+    static ClockRandomSource random(StillClock);
     auto engine = std::make_unique<PuzzleEngine>(noWords, random);
     engine->PuzzleSize = size;
     for (int row = 1; row <= size; ++row)
@@ -102,14 +99,6 @@ PdfPage ReadPdf(const QString& fileName) {
     return page;
 }
 
-// A control of a window, by its design name.
-template <typename T> T* Control(const QWidget* window, const char* name) {
-    T* control = window->findChild<T*>(QString::fromLatin1(name));
-    if (!control)
-        qFatal("no control %s", name);
-    return control;
-}
-
 // The point size a printer gives a font asked for at `points`.
 double ReportedPoints(QPrinter& printer, const QString& family, double points) {
     QFont font(family);
@@ -127,7 +116,7 @@ private:
     std::unique_ptr<ClockRandomSource> random;
     std::unique_ptr<frmMain> window;
 
-    WordListBox* List() const { return Control<WordListBox>(window.get(), "lstWordlist"); }
+    WordListBox* List() const { return FindControl<WordListBox>(window.get(), "lstWordlist"); }
     void SetWords(const QStringList& words) {
         List()->Clear();
         for (const QString& word : words)
@@ -194,7 +183,7 @@ void tst_Display::initTestCase() {
 
 void tst_Display::init() {
     platform = ScriptedPlatform();
-    random = std::make_unique<ClockRandomSource>(FixedClock);
+    random = std::make_unique<ClockRandomSource>(StillClock);
     window = std::make_unique<frmMain>(platform, *random);
     window->Start();
 }
@@ -439,7 +428,7 @@ void tst_Display::pictureBoxShowsWhatWasDrawnBefore() {
     SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
     frmPuzzle* puzzle = Create();
     QVERIFY(puzzle && puzzle->isVisible());
-    const QImage picture = Control<PictureBox>(puzzle, "pctPuzzle")->grab().toImage();
+    const QImage picture = FindControl<PictureBox>(puzzle, "pctPuzzle")->grab().toImage();
     QCOMPARE(picture.size(), QSize(521, 521));
     // Letters stand from one step in to four fifths of the width (step 625.2 twips, 41.7 px);
     // the rest is background.
@@ -468,7 +457,7 @@ void tst_Display::windowDesign() {
     QCOMPARE(puzzle->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(!puzzle->windowIcon().isNull());
 
-    QLabel* title = Control<QLabel>(puzzle, "lblBigTitle");
+    QLabel* title = FindControl<QLabel>(puzzle, "lblBigTitle");
     QCOMPARE(title->geometry(), QRect(8, 48, 289, 25));
     QCOMPARE(title->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
     QCOMPARE(title->font().family(), QStringLiteral("Times New Roman"));
@@ -476,7 +465,7 @@ void tst_Display::windowDesign() {
     QVERIFY(title->font().bold() && title->font().italic());
     QVERIFY(!title->autoFillBackground());
 
-    PictureBox* picture = Control<PictureBox>(puzzle, "pctPuzzle");
+    PictureBox* picture = FindControl<PictureBox>(puzzle, "pctPuzzle");
     QCOMPARE(picture->geometry(), QRect(320, 16, 521, 521));
     QCOMPARE(picture->TwipsWidth(), 7815);
     QCOMPARE(picture->BackColor(), QColor(255, 255, 192));
@@ -528,14 +517,14 @@ void tst_Display::createShowsThePuzzle() {
                              "Panda", "Koala", "Otter", "Wolverine"})
         words << QString::fromLatin1(word);
     SetWords(words);
-    Control<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo Day"));
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo Day"));
     frmPuzzle* puzzle = Create();
 
     QVERIFY(puzzle);
     QVERIFY(puzzle->isVisible());
     QVERIFY(!window->isVisible());
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo Day"));
-    QCOMPARE(Control<QLabel>(puzzle, "lblBigTitle")->text(), QStringLiteral("Zoo Day"));
+    QCOMPARE(FindControl<QLabel>(puzzle, "lblBigTitle")->text(), QStringLiteral("Zoo Day"));
     QVERIFY(Forms::Loaded().contains(puzzle));
     for (int i = 0; i < frmPuzzle::WordLabelCount; ++i) {
         QLabel* label = puzzle->lblWords[static_cast<std::size_t>(i)];
@@ -558,13 +547,13 @@ void tst_Display::createShowsThePuzzle() {
 
 void tst_Display::buttonCreatesAfterTheSaveQuestion() {
     // Typed words leave unsaved changes, so the save question comes first.
-    auto* wordBox = Control<QLineEdit>(window.get(), "txtNewWords");
+    auto* wordBox = FindControl<QLineEdit>(window.get(), "txtNewWords");
     for (const char* word : {"Owl", "bat"}) {
         QTest::keyClicks(wordBox, QString::fromLatin1(word));
         QTest::keyClick(wordBox, Qt::Key_Return);
     }
     platform.MessageAnswers.enqueue(MsgBoxResult::Cancel);
-    QTest::mouseClick(Control<QPushButton>(window.get(), "cmdCreatePuzzle"), Qt::LeftButton);
+    QTest::mouseClick(FindControl<QPushButton>(window.get(), "cmdCreatePuzzle"), Qt::LeftButton);
 
     // Cancel to the save question still makes the puzzle.
     QCOMPARE(platform.Messages.size(), 1);
@@ -598,7 +587,7 @@ void tst_Display::goingBack() {
     QFETCH(bool, closeBox);
     SetWords({QStringLiteral("CAT"), QStringLiteral("dog")});
     QPointer<frmPuzzle> puzzle = Create();
-    Control<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("half"));
+    FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("half"));
     if (closeBox)
         puzzle->close();
     else
@@ -607,7 +596,7 @@ void tst_Display::goingBack() {
     // The main window is back and active: the word box and both arrays are empty.
     QVERIFY(window->isVisible());
     QVERIFY(!window->PuzzleWindow);
-    QCOMPARE(Control<QLineEdit>(window.get(), "txtNewWords")->text(), QString());
+    QCOMPARE(FindControl<QLineEdit>(window.get(), "txtNewWords")->text(), QString());
     QCOMPARE(window->Engine.PuzzleArray[1][1], PuzzleEngine::EmptyCell);
     QCOMPARE(window->Engine.PuzzleArray[10][10], PuzzleEngine::EmptyCell);
     QCOMPARE(window->Engine.WordsArray[1][1], PuzzleEngine::EmptyCell);
@@ -701,7 +690,7 @@ void tst_Display::wordsThatDoNotFit() {
     }
     SetWords(words);
     window->Engine.SearchBudget = std::chrono::nanoseconds(0);
-    Control<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("typing"));
+    FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("typing"));
     QVERIFY(!Create());
 
     QCOMPARE(platform.Messages.size(), 1);
@@ -709,7 +698,7 @@ void tst_Display::wordsThatDoNotFit() {
     QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
     QVERIFY(platform.Messages[0].Prompt.contains(QLatin1String("do not fit")));
     QVERIFY(window->isVisible());
-    QCOMPARE(Control<QLineEdit>(window.get(), "txtNewWords")->text(), QStringLiteral("typing"));
+    QCOMPARE(FindControl<QLineEdit>(window.get(), "txtNewWords")->text(), QStringLiteral("typing"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(Forms::Loaded(), QList<QWidget*>{window.get()});
     QCOMPARE(List()->ListCount(), 40);
@@ -782,7 +771,7 @@ void tst_Display::printedPdf() {
     const QStringList words = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
                                "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
     SetWords(words);
-    Control<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
     frmPuzzle* puzzle = Create();
     const PuzzleEngine& engine = window->Engine;
     const int size = engine.PuzzleSize;

@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "WindowControls.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
 #include "platform/Forms.h"
@@ -27,11 +28,6 @@
 #include <sys/stat.h>
 
 namespace {
-// A clock that never moves: no puzzle is made here.
-std::uint64_t FixedClock() {
-    return 1;
-}
-
 const QString SaveQuestion =
     QStringLiteral("Do you want to save the changes you made to your Quorvalith?");
 const QString OpenFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl");
@@ -103,15 +99,12 @@ class tst_Documents : public QObject {
 
 private:
     ScriptedPlatform platform;
-    ClockRandomSource random{FixedClock};
+    ClockRandomSource random{StillClock};
     std::unique_ptr<frmMain> window;
     std::unique_ptr<QTemporaryDir> folder;
 
     template <typename T = QWidget> T* Control(const char* name) {
-        T* control = window->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return FindControl<T>(window.get(), name);
     }
     QLineEdit* Title() { return Control<QLineEdit>("txtTitle"); }
     QString Path(const QString& name) const { return folder->filePath(name); }

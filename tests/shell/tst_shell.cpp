@@ -2,6 +2,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
 #include "ScriptedPlatform.h"
+#include "WindowControls.h"
 #include "shell/Maker.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -23,9 +24,6 @@
 #include <memory>
 
 namespace {
-// A clock that never moves: the shell's tests make no puzzle.
-std::uint64_t FixedClock() { return 1; }
-
 // Runs `answer` on the next modal window that appears.
 void WhenModalShows(std::function<void(QWidget*)> answer) {
     QTimer::singleShot(0, qApp, [answer] {
@@ -40,14 +38,11 @@ class tst_Shell : public QObject {
 
 private:
     ScriptedPlatform platform;
-    ClockRandomSource random{FixedClock};
+    ClockRandomSource random{StillClock};
     std::unique_ptr<frmMain> window;
 
     template <typename T = QWidget> T* Control(const char* name) {
-        T* control = window->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return FindControl<T>(window.get(), name);
     }
 
 private slots:

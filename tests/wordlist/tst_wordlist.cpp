@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "WindowControls.h"
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-// A clock that never moves: these tests make no puzzle.
-std::uint64_t FixedClock() {
-    return 1;
-}
-
 const QString DuplicateQuestion =
     QStringLiteral("Word already exists in your list! Do you want to put it into your list again?");
 const QString LimitMessage = QStringLiteral("40 word limit reached!");
@@ -38,14 +34,11 @@ class tst_WordList : public QObject {
 
 private:
     ScriptedPlatform platform;
-    ClockRandomSource random{FixedClock};
+    ClockRandomSource random{StillClock};
     std::unique_ptr<frmMain> window;
 
     template <typename T = QWidget> T* Control(const char* name) {
-        T* control = window->findChild<T*>(QString::fromLatin1(name));
-        if (!control)
-            qFatal("no control %s", name);
-        return control;
+        return FindControl<T>(window.get(), name);
     }
     QLineEdit* Box() { return Control<QLineEdit>("txtNewWords"); }
     WordListBox* List() { return Control<WordListBox>("lstWordlist"); }
