@@ -18,4 +18,6 @@ void Forms::Load(QWidget* window) {
                      [window] { LoadedWindows().removeAll(window); });
 }
 
-QList<QWidget*> Forms::Loaded() { return LoadedWindows(); }
+QList<QWidget*> Forms::Loaded() {
+    return LoadedWindows();
+}

@@ -6,10 +6,10 @@
 #include <QFont>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPen>
-#include <QLineF>
 #include <QPointF>
 
 #include <algorithm>
@@ -26,10 +26,18 @@ public:
     // One unit of the draw width is one 96-dpi pixel, on screen and on paper alike.
     static constexpr double TwipsPerDrawWidth = 15;
 
-    void SetFontName(const QString& name) override { ChangeFont([&] { font_.setFamily(name); }); }
-    void SetFontSize(double points) override { ChangeFont([&] { font_.setPointSizeF(points); }); }
-    void SetFontBold(bool bold) override { ChangeFont([&] { font_.setBold(bold); }); }
-    void SetFontItalic(bool italic) override { ChangeFont([&] { font_.setItalic(italic); }); }
+    void SetFontName(const QString& name) override {
+        ChangeFont([&] { font_.setFamily(name); });
+    }
+    void SetFontSize(double points) override {
+        ChangeFont([&] { font_.setPointSizeF(points); });
+    }
+    void SetFontBold(bool bold) override {
+        ChangeFont([&] { font_.setBold(bold); });
+    }
+    void SetFontItalic(bool italic) override {
+        ChangeFont([&] { font_.setItalic(italic); });
+    }
     // Read from the pixel size the device gives: Qt shares one font between devices of other
     // resolutions at equal pixel sizes, so the point size it reports may be another device's.
     double FontSize() const override {

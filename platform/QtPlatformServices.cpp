@@ -1,7 +1,7 @@
 #include "platform/QtPlatformServices.h"
 
-#include <QDesktopServices>
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMessageBox>

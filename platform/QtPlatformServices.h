@@ -7,7 +7,8 @@ class QtPlatformServices final : public PlatformServices {
 public:
     MsgBoxResult MsgBox(QWidget* owner, const QString& prompt, MsgBoxButtons buttons,
                         MsgBoxResult defaultButton, const QString& title) override;
-    std::optional<QString> ShowFileDialog(QWidget* owner, const FileDialogRequest& request) override;
+    std::optional<QString> ShowFileDialog(QWidget* owner,
+                                          const FileDialogRequest& request) override;
     bool ShowPrinterDialog(QWidget* owner, QPrinter& printer) override;
     void OpenWebPage(QWidget* owner, const QUrl& address) override;
 

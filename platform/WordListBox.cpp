@@ -52,7 +52,9 @@ void WordListBox::RemoveItem(int position) {
         SetListIndex(-1);
 }
 
-void WordListBox::Clear() { clear(); }
+void WordListBox::Clear() {
+    clear();
+}
 
 int WordListBox::ListIndex() const {
     const QList<QListWidgetItem*> selected = selectedItems();
@@ -73,4 +75,6 @@ void WordListBox::resizeEvent(QResizeEvent* event) {
     setGridSize(QSize(viewport()->width() / VisibleColumns, fontMetrics().height() + 2));
 }
 
-std::u16string WordListBox::Entry(int position) const { return List(position).toStdU16String(); }
+std::u16string WordListBox::Entry(int position) const {
+    return List(position).toStdU16String();
+}

@@ -3,4 +3,6 @@
 #include <QUrl>
 
 // The maker's web page, a setting of the build.
-inline QUrl MakerWebPage() { return QUrl(QStringLiteral(QV_MAKER_URL)); }
+inline QUrl MakerWebPage() {
+    return QUrl(QStringLiteral(QV_MAKER_URL));
+}

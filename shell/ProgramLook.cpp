@@ -30,7 +30,8 @@ void SetBackground(QWidget* window, const QColor& colour) {
 void FixWindowSize(QWidget* window, QSize size, bool minimizeButton) {
     window->setFixedSize(size);
     // Keeps the window's kind (a main window or a dialog).
-    Qt::WindowFlags flags = (window->windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    Qt::WindowFlags flags = (window->windowFlags() & Qt::WindowType_Mask) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (minimizeButton)
         flags |= Qt::WindowMinimizeButtonHint;

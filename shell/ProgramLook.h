@@ -10,8 +10,7 @@ class QWidget;
 inline const QColor LightYellow(255, 255, 192);
 inline const QColor DarkRed(128, 0, 0);
 
-void SetControlFont(QWidget* control, const QString& family, double points, bool bold,
-                    bool italic);
+void SetControlFont(QWidget* control, const QString& family, double points, bool bold, bool italic);
 void SetTextColour(QWidget* control, const QColor& colour);
 void SetBackground(QWidget* window, const QColor& colour);
 // A window of fixed size with a minimize button when asked, never a maximize button.

@@ -36,10 +36,13 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     ui->cmdOK->setFocus();
 }
 
-frmAbout::~frmAbout() { delete ui; }
+frmAbout::~frmAbout() {
+    delete ui;
+}
 
 void frmAbout::Form_Load() {
-    ui->lblVersion->setText(QStringLiteral("Version ") + QString::fromStdU16String(std::u16string(ProgramVersion)));
+    ui->lblVersion->setText(QStringLiteral("Version ") +
+                            QString::fromStdU16String(std::u16string(ProgramVersion)));
 }
 
 void frmAbout::showEvent(QShowEvent* event) {
@@ -47,6 +50,10 @@ void frmAbout::showEvent(QShowEvent* event) {
     CentreWindow(this, owner_);
 }
 
-void frmAbout::cmdOK_Click() { accept(); }
+void frmAbout::cmdOK_Click() {
+    accept();
+}
 
-void frmAbout::lblbybrindlock_Click() { platform_.OpenWebPage(owner_, MakerWebPage()); }
+void frmAbout::lblbybrindlock_Click() {
+    platform_.OpenWebPage(owner_, MakerWebPage());
+}

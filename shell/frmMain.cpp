@@ -66,7 +66,9 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
     Form_Load();
 }
 
-frmMain::~frmMain() { delete ui; }
+frmMain::~frmMain() {
+    delete ui;
+}
 
 void frmMain::BuildToolbar() {
     // The toolbar sits in the client area at its design place, like every other control.
@@ -122,7 +124,9 @@ void frmMain::Form_Activate() {
     Engine.ClearPuzzleArray();
 }
 
-void frmMain::lblBrindlock_Click() { Platform.OpenWebPage(this, MakerWebPage()); }
+void frmMain::lblBrindlock_Click() {
+    Platform.OpenWebPage(this, MakerWebPage());
+}
 
 void frmMain::mnuAbout_Click() {
     frmAbout about(Platform, this);

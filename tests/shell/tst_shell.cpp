@@ -1,8 +1,8 @@
+#include "ScriptedPlatform.h"
+#include "WindowControls.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
-#include "ScriptedPlatform.h"
-#include "WindowControls.h"
 #include "shell/Maker.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -145,11 +145,13 @@ void tst_Shell::windowLook() {
     QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!window->windowIcon().isNull());
-    QCOMPARE(Control<QLabel>("lblWordCount")->palette().color(QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(Control<QLabel>("lblWordCount")->palette().color(QPalette::WindowText),
+             QColor(Qt::black));
     for (const char* maker : {"lblBrindlock", "lblTM"})
         QCOMPARE(Control<QLabel>(maker)->palette().color(QPalette::WindowText), QColor(128, 0, 0));
     QCOMPARE(Control("lblBrindlock")->cursor().shape(), Qt::PointingHandCursor);
-    QCOMPARE(Control("lblBrindlock")->toolTip(), QStringLiteral("Click to go to the Brindlock website."));
+    QCOMPARE(Control("lblBrindlock")->toolTip(),
+             QStringLiteral("Click to go to the Brindlock website."));
 }
 
 void tst_Shell::startState() {
@@ -163,8 +165,8 @@ void tst_Shell::startState() {
 }
 
 void tst_Shell::focusOrder() {
-    const QStringList expected = {"txtTitle",        "txtNewWords", "cmdEnter",  "cmdCreatePuzzle",
-                                  "lstWordlist",     "cmdDelete",   "cmdEditWord"};
+    const QStringList expected = {"txtTitle",    "txtNewWords", "cmdEnter",   "cmdCreatePuzzle",
+                                  "lstWordlist", "cmdDelete",   "cmdEditWord"};
     QStringList chain;
     QWidget* widget = Control("txtTitle");
     do {
@@ -183,9 +185,12 @@ void tst_Shell::menus() {
         bool Enabled;
     };
     const Item items[] = {
-        {"mnuFile", "mnuOpen", "&Open", true},         {"mnuFile", "mnuSave", "Sa&ve", false},
-        {"mnuFile", "mnuSaveAs", "Sav&e As", false},   {"mnuFile", "mnuNewPuzzle", "&New Puzzle", true},
-        {"mnuFile", "mnuExit", "&Quit", true},         {"mnuHelp", "mnuAbout", "&About", true},
+        {"mnuFile", "mnuOpen", "&Open", true},
+        {"mnuFile", "mnuSave", "Sa&ve", false},
+        {"mnuFile", "mnuSaveAs", "Sav&e As", false},
+        {"mnuFile", "mnuNewPuzzle", "&New Puzzle", true},
+        {"mnuFile", "mnuExit", "&Quit", true},
+        {"mnuHelp", "mnuAbout", "&About", true},
     };
     QCOMPARE(Control<QMenu>("mnuFile")->title(), QStringLiteral("&File"));
     QCOMPARE(Control<QMenu>("mnuHelp")->title(), QStringLiteral("&Help"));
@@ -216,7 +221,8 @@ void tst_Shell::toolbar() {
     QCOMPARE(toolbar->iconSize(), QSize(16, 16));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
     const QStringList keys = {"New", "Open", "Save", "Delete"};
-    const QStringList tips = {"Start New Puzzle", "Open Saved Puzzle", "Save Puzzle", "Delete Word"};
+    const QStringList tips = {"Start New Puzzle", "Open Saved Puzzle", "Save Puzzle",
+                              "Delete Word"};
     QCOMPARE(toolbar->actions().size(), keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         QAction* action = toolbar->actions()[i];
@@ -231,11 +237,16 @@ void tst_Shell::toolbar() {
 void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("pressed");
-    QTest::newRow("title box") << "txtTitle" << "cmdEnter";
-    QTest::newRow("word box") << "txtNewWords" << "cmdEnter";
-    QTest::newRow("word list") << "lstWordlist" << "cmdEnter";
-    QTest::newRow("Enter button") << "cmdEnter" << "cmdEnter";
-    QTest::newRow("Create Puzzle button") << "cmdCreatePuzzle" << "cmdCreatePuzzle";
+    QTest::newRow("title box") << "txtTitle"
+                               << "cmdEnter";
+    QTest::newRow("word box") << "txtNewWords"
+                              << "cmdEnter";
+    QTest::newRow("word list") << "lstWordlist"
+                               << "cmdEnter";
+    QTest::newRow("Enter button") << "cmdEnter"
+                                  << "cmdEnter";
+    QTest::newRow("Create Puzzle button") << "cmdCreatePuzzle"
+                                          << "cmdCreatePuzzle";
 }
 
 void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus() {
@@ -266,11 +277,12 @@ void tst_Shell::aboutBox() {
     QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(about.focusWidget(), about.findChild<QWidget*>(QStringLiteral("cmdOK")));
     auto* version = about.findChild<QLabel*>(QStringLiteral("lblVersion"));
-    QCOMPARE(version->text(),
-             QStringLiteral("Version ") + QString::fromStdU16String(std::u16string(ProgramVersion)));
+    QCOMPARE(version->text(), QStringLiteral("Version ") +
+                                  QString::fromStdU16String(std::u16string(ProgramVersion)));
     QCOMPARE(version->text(), QStringLiteral("Version 2.2"));
     auto* description = about.findChild<QLabel*>(QStringLiteral("lblDescription"));
-    for (const char* feature : {"40 words", "10 X 10 to 30 X 30", "alphabetizing", "saving and editing"})
+    for (const char* feature :
+         {"40 words", "10 X 10 to 30 X 30", "alphabetizing", "saving and editing"})
         QVERIFY2(description->text().contains(QLatin1String(feature)), feature);
     // The whole paragraph fits its label.
     QVERIFY2(description->heightForWidth(description->width()) <= description->height(),
@@ -332,8 +344,8 @@ void tst_Shell::messageBoxLooksAsDesigned() {
 void tst_Shell::fileDialogFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
-    QTest::newRow("pattern shown") << "Quorvalith Files (*.qvl)|*.qvl"
-                                   << QStringList{"Quorvalith Files (*.qvl)"};
+    QTest::newRow("pattern shown")
+        << "Quorvalith Files (*.qvl)|*.qvl" << QStringList{"Quorvalith Files (*.qvl)"};
     QTest::newRow("two pairs") << "Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*"
                                << QStringList{"Quorvalith Files (*.qvl)", "All File (*.*)"};
     QTest::newRow("pattern not shown") << "Text|*.txt" << QStringList{"Text (*.txt)"};

@@ -14,4 +14,6 @@ template <typename T = QWidget> T* FindControl(const QWidget* window, const char
 }
 
 // A clock that never moves, for tests whose puzzles need no particular draws.
-inline std::uint64_t StillClock() { return 1; }
+inline std::uint64_t StillClock() {
+    return 1;
+}
