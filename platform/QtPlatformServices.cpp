@@ -45,6 +45,10 @@ MsgBoxResult QtPlatformServices::MsgBox(QWidget* owner, const QString& prompt,
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
     box.setDefaultButton(ToStandard(defaultButton));
+    // A short prompt would make the box too narrow for its own title, which the window
+    // manager then cuts; the prompt's label is given room for the title and its buttons.
+    const int titleRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 80;
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(titleRoom));
     if (buttons == MsgBoxButtons::YesNoCancel)
         box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
