@@ -9,6 +9,7 @@
 #include "ui_frmPuzzle.h"
 
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 void frmMain::ConnectPuzzle() {
@@ -22,8 +23,10 @@ void frmMain::DrawToPictureBox() {
 
 void frmMain::Print_Puzzle() {
     QPrinter printer(QPrinter::HighResolution);
-    // Without a printer the dialog offers only a file: give it one that can be written.
-    printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
+    // Without a printer the dialog offers only a file: give it one that can be written. With
+    // one, a file name would make the dialog choose the file over the printer.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
     if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
         return;
     QStringList words;
