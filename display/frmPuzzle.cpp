@@ -1,13 +1,13 @@
 #include "display/frmPuzzle.h"
 
 #include "platform/Forms.h"
+#include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
 #include "shell/ProgramLook.h"
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 #include <QToolBar>
 
@@ -24,15 +24,9 @@ constexpr ToolbarImage imlPuzzleToolbar[] = {
     {"Redo", ":/icons/redo.svg"},
 };
 
-struct ToolbarButton {
-    const char* Key;
-    int Image;
-    const char* ToolTip;
-};
-
-constexpr ToolbarButton PuzzleToolbarButtons[] = {
-    {"Print", 1, "Print Puzzle"},
-    {"Back", 2, "Go Back"},
+constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
+    {"Print", imlPuzzleToolbar[0].File, "Print Puzzle"},
+    {"Back", imlPuzzleToolbar[1].File, "Go Back"},
 };
 
 // Design twips are 15 to the pixel.
@@ -79,24 +73,9 @@ void frmPuzzle::BuildWordLabels() {
 }
 
 void frmPuzzle::BuildToolbar() {
-    PuzzleToolbar = new QToolBar(this);
-    PuzzleToolbar->setObjectName(QStringLiteral("PuzzleToolbar"));
-    PuzzleToolbar->setGeometry(0, 0, 860, 24);
-    PuzzleToolbar->setIconSize(QSize(16, 16));
-    PuzzleToolbar->setMovable(false);
-    PuzzleToolbar->setFloatable(false);
-    PuzzleToolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    int index = 1;
-    for (const ToolbarButton& button : PuzzleToolbarButtons) {
-        const ToolbarImage& image = imlPuzzleToolbar[button.Image - 1];
-        QAction* action =
-            PuzzleToolbar->addAction(QIcon(QString::fromLatin1(image.File)), QString());
-        action->setObjectName(QString::fromLatin1(button.Key));
-        action->setToolTip(QString::fromLatin1(button.ToolTip));
-        connect(action, &QAction::triggered, this,
-                [this, index] { PuzzleToolbar_ButtonClick(index); });
-        ++index;
-    }
+    PuzzleToolbar =
+        BuildImageToolbar(this, QStringLiteral("PuzzleToolbar"), 860, PuzzleToolbarButtons,
+                          [this](int index) { PuzzleToolbar_ButtonClick(index); });
     // The picture box reaches up under the toolbar; the buttons stay on top.
     PuzzleToolbar->raise();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/EventHook.h"
 #include "platform/Forms.h"
+#include "platform/ImageToolbar.h"
 #include "platform/PlatformServices.h"
 #include "shell/Maker.h"
 #include "shell/ProgramLook.h"
@@ -9,7 +10,6 @@
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -22,13 +22,7 @@ Ui::frmMain* SetUpControls(frmMain* window) {
     return controls;
 }
 
-struct ToolbarButton {
-    const char* Key;
-    const char* Image;
-    const char* ToolTip;
-};
-
-constexpr ToolbarButton Toolbar1Buttons[] = {
+constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
     {"New", ":/icons/new.svg", "Start New Puzzle"},
     {"Open", ":/icons/open.svg", "Open Saved Puzzle"},
     {"Save", ":/icons/save.svg", "Save Puzzle"},
@@ -71,22 +65,9 @@ frmMain::~frmMain() {
 }
 
 void frmMain::BuildToolbar() {
-    // The toolbar sits in the client area at its design place, like every other control.
-    Toolbar1 = new QToolBar(ui->centralwidget);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setGeometry(0, 0, 686, 24);
-    Toolbar1->setIconSize(QSize(16, 16));
-    Toolbar1->setMovable(false);
-    Toolbar1->setFloatable(false);
-    Toolbar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    int index = 1;
-    for (const ToolbarButton& button : Toolbar1Buttons) {
-        QAction* action = Toolbar1->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
-        action->setObjectName(QString::fromLatin1(button.Key));
-        action->setToolTip(QString::fromLatin1(button.ToolTip));
-        connect(action, &QAction::triggered, this, [this, index] { Toolbar1_ButtonClick(index); });
-        ++index;
-    }
+    Toolbar1 =
+        BuildImageToolbar(ui->centralwidget, QStringLiteral("Toolbar1"), 686, Toolbar1Buttons,
+                          [this](int index) { Toolbar1_ButtonClick(index); });
 }
 
 void frmMain::ConnectShell() {

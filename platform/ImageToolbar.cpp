@@ -1,0 +1,26 @@
+#include "platform/ImageToolbar.h"
+
+#include <QIcon>
+#include <QToolBar>
+
+QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
+                            std::span<const ToolbarButtonSpec> buttons,
+                            const std::function<void(int)>& clicked) {
+    auto* toolbar = new QToolBar(parent);
+    toolbar->setObjectName(name);
+    toolbar->setGeometry(0, 0, width, 24);
+    toolbar->setIconSize(QSize(16, 16));
+    toolbar->setMovable(false);
+    toolbar->setFloatable(false);
+    toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    int index = 1;
+    for (const ToolbarButtonSpec& button : buttons) {
+        QAction* action = toolbar->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
+        action->setObjectName(QString::fromLatin1(button.Key));
+        action->setToolTip(QString::fromLatin1(button.ToolTip));
+        QObject::connect(action, &QAction::triggered, toolbar,
+                         [clicked, index] { clicked(index); });
+        ++index;
+    }
+    return toolbar;
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <span>
+
+class QToolBar;
+class QWidget;
+
+struct ToolbarButtonSpec {
+    const char* Key;
+    const char* Image; // a resource path
+    const char* ToolTip;
+};
+
+// A toolbar of image-only 16 × 16 buttons along the top of a window's client area, at its
+// design place like every other control. A click reports the button's index, from 1, left to
+// right.
+QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
+                            std::span<const ToolbarButtonSpec> buttons,
+                            const std::function<void(int)>& clicked);
