@@ -16,8 +16,7 @@ void frmMain::ConnectDocuments() {
     TitleRule = new TitleValidator(ui->txtTitle);
     connect(ui->txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
     EventHook::Install(ui->txtTitle, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (EventHook::IsClick(event))
             txtTitle_Click();
         // A context menu or another program taking the focus for a while leaves the box
         // where it was.

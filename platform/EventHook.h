@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QObject>
 
 #include <functional>
@@ -12,6 +13,12 @@ public:
 
     static void Install(QObject* target, Handler handler) {
         target->installEventFilter(new EventHook(target, std::move(handler)));
+    }
+
+    // A click, as a control's click event counts it: the left button let go.
+    static bool IsClick(const QEvent* event) {
+        return event->type() == QEvent::MouseButtonRelease &&
+               static_cast<const QMouseEvent*>(event)->button() == Qt::LeftButton;
     }
 
 protected:

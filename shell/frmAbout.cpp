@@ -27,8 +27,7 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
     EventHook::Install(ui->lblbybrindlock, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (EventHook::IsClick(event))
             lblbybrindlock_Click();
         return false;
     });

@@ -73,8 +73,7 @@ void frmMain::BuildToolbar() {
 void frmMain::ConnectShell() {
     connect(ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
     EventHook::Install(ui->lblBrindlock, [this](QEvent* event) {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (EventHook::IsClick(event))
             lblBrindlock_Click();
         return false;
     });
