@@ -4,7 +4,6 @@
 #include "ui_frmMain.h"
 
 #include <QFocusEvent>
-#include <QMouseEvent>
 
 void frmMain::ConnectDocuments() {
     connect(ui->mnuNewPuzzle, &QAction::triggered, this, &frmMain::mnuNewPuzzle_Click);

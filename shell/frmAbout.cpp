@@ -8,7 +8,6 @@
 #include "shell/ProgramLook.h"
 #include "ui_frmAbout.h"
 
-#include <QMouseEvent>
 
 frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     : QDialog(owner), ui(new Ui::frmAbout), platform_(platform), owner_(owner) {

@@ -11,7 +11,6 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolBar>
 
