@@ -19,6 +19,21 @@ struct Candidate {
     int Column = 0;
 };
 
+struct Span {
+    int First;
+    int Last;
+};
+
+// The first and last start, along one axis, from which a word of `length` cells stepping by
+// `step` stays within 1..side.
+Span StartsInside(int step, int length, int side) {
+    if (step > 0)
+        return {1, side - length + 1};
+    if (step < 0)
+        return {length, side};
+    return {1, side};
+}
+
 } // namespace
 
 bool PuzzleEngine::SearchAtLargestSide() {
@@ -49,6 +64,7 @@ bool PuzzleEngine::SearchAttempt(std::vector<int> slots) {
     std::stable_sort(slots.begin(), slots.end(),
                      [&](int a, int b) { return letters(a) > letters(b); });
 
+    CountBlockedAround();
     for (const int slot : slots) {
         WordIndex = slot;
         WordNumber = static_cast<std::int16_t>(slot);
@@ -57,11 +73,14 @@ bool PuzzleEngine::SearchAttempt(std::vector<int> slots) {
         int bestContact = -1;
         int ties = 0;
         for (Direction = 1; Direction <= 8; ++Direction) {
-            for (CurrentRow = 1; CurrentRow <= PuzzleSize; ++CurrentRow) {
-                for (CurrentColumn = 1; CurrentColumn <= PuzzleSize; ++CurrentColumn) {
-                    TestWordForFit();
-                    if (!WordFits)
-                        continue;
+            // Only the start cells that keep the word inside the grid, in the order the bounds
+            // test would have let them through.
+            const Span rows = StartsInside(Directions::RowStep[Direction], WordLength, PuzzleSize);
+            const Span columns =
+                StartsInside(Directions::ColumnStep[Direction], WordLength, PuzzleSize);
+            for (CurrentRow = rows.First; CurrentRow <= rows.Last; ++CurrentRow) {
+                for (CurrentColumn = columns.First; CurrentColumn <= columns.Last;
+                     ++CurrentColumn) {
                     PseudoWordIndex = WordIndex;
                     PseudoRow = CurrentRow;
                     PseudoColumn = CurrentColumn;
@@ -85,16 +104,26 @@ bool PuzzleEngine::SearchAttempt(std::vector<int> slots) {
         CurrentRow = best.Row;
         CurrentColumn = best.Column;
         WriteWord();
+        CountBlockedAround();
     }
     return true;
 }
 
-// How many sides of the word's cells touch the border or a taken cell.
-int PuzzleEngine::Contact() const {
+void PuzzleEngine::CountBlockedAround() {
     auto blocked = [this](int row, int column) {
         return row < 1 || row > PuzzleSize || column < 1 || column > PuzzleSize ||
                PuzzleArray[row][column] != EmptyCell;
     };
+    for (int row = 1; row <= PuzzleSize; ++row)
+        for (int column = 1; column <= PuzzleSize; ++column)
+            blockedAround_[row][column] =
+                static_cast<std::int8_t>(blocked(row - 1, column) + blocked(row + 1, column) +
+                                         blocked(row, column - 1) + blocked(row, column + 1));
+}
+
+// How many sides of the word's cells touch the border or a taken cell: counted once per
+// placed word, since every position of the next word is weighed against the same grid.
+int PuzzleEngine::Contact() const {
     int contact = 0;
     int row = CurrentRow;
     int column = CurrentColumn;
@@ -110,8 +139,7 @@ int PuzzleEngine::Contact() const {
             column += Directions::ColumnStep[Direction];
         }
         first = false;
-        contact += blocked(row - 1, column) + blocked(row + 1, column) + blocked(row, column - 1) +
-                   blocked(row, column + 1);
+        contact += blockedAround_[row][column];
     }
     return contact;
 }

@@ -90,8 +90,11 @@ private:
     bool SearchAtLargestSide();
     bool SearchAttempt(std::vector<int> slots);
     int Contact() const;
+    void CountBlockedAround();
     int DrawBelow(int count);
 
     const WordSource& words_;
     RandomSource& random_;
+    // For the search: how many of each cell's four neighbours are the border or taken.
+    std::array<std::array<std::int8_t, MaxSide + 1>, MaxSide + 1> blockedAround_{};
 };
