@@ -12,7 +12,6 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QToolBar>
 
 namespace {
 Ui::frmMain* SetUpControls(frmMain* window) {

@@ -66,6 +66,7 @@ private slots:
     void aboutBox();
     void returnFromAboutBoxActivates();
     void messageBoxLooksAsDesigned();
+    void messageBoxIsWideEnoughForItsTitle();
     void fileDialogFilters_data();
     void fileDialogFilters();
 };
@@ -355,6 +356,22 @@ void tst_Shell::fileDialogFilters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, nameFilters);
     QCOMPARE(QtPlatformServices::NameFilters(filter), nameFilters);
+}
+
+void tst_Shell::messageBoxIsWideEnoughForItsTitle() {
+    QtPlatformServices real;
+    const QString title = QStringLiteral("A title much longer than its prompt");
+    int width = 0;
+    int titleWidth = 0;
+    WhenModalShows([&](QWidget* box) {
+        width = box->sizeHint().width();
+        titleWidth = box->fontMetrics().horizontalAdvance(title);
+        box->close();
+    });
+    real.MsgBox(window.get(), QStringLiteral("Hi"), MsgBoxButtons::OK, MsgBoxResult::OK, title);
+    // The window manager cuts a title that its box is too narrow for.
+    QVERIFY2(width > titleWidth + 60,
+             qPrintable(QStringLiteral("%1 / %2").arg(width).arg(titleWidth)));
 }
 
 QTEST_MAIN(tst_Shell)
