@@ -4,6 +4,9 @@
 #include <string_view>
 #include <vector>
 
+// The longest value a puzzle file may hold (64 KiB); a longer one rejects the file.
+constexpr int MaxValueLength = 65536;
+
 // What the first value of a puzzle file says about it.
 enum class PuzzleFileVersion {
     Missing,  // the file ended before its first value
