@@ -2,6 +2,14 @@
 
 #include <QKeyEvent>
 
+#include <algorithm>
+
+namespace {
+bool HasPrintable(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+} // namespace
+
 QString TypedCharacters(const QKeyEvent& key) {
     const int code = key.key();
     // Ctrl with AltGr held types the AltGr character on some keyboards.
@@ -9,9 +17,11 @@ QString TypedCharacters(const QKeyEvent& key) {
         key.modifiers().testFlag(Qt::ControlModifier) && !key.modifiers().testFlag(Qt::AltModifier);
     if (code == Qt::Key_Backspace)
         return QString(QChar(control ? 127 : 8));
-    // Every key from Escape up is a function key, not a character.
+    // Keys from Escape up move the caret, delete, or belong to the window, and type nothing
+    // of their own; but an input method or a synthetic event may give one of them printable
+    // text, and that text is typed like any other.
     if (code >= Qt::Key_Escape)
-        return {};
+        return HasPrintable(key.text()) ? key.text() : QString();
     // The text of a control key differs between platforms (X11 gives the control character,
     // others the letter), so it is worked out from the key.
     if (control && code >= Qt::Key_A && code <= Qt::Key_Z)

@@ -125,6 +125,8 @@ private slots:
     void dropIsRefused();
     void middleClickPastesNothing();
     void inputMethodTextGoesThroughTheFilter();
+    void keysOfAnyCodeGoThroughTheFilter_data();
+    void keysOfAnyCodeGoThroughTheFilter();
 
     void enterWithEmptyBox();
     void addingAWord_data();
@@ -294,6 +296,40 @@ void tst_WordList::inputMethodTextGoesThroughTheFilter() {
     composed.setCommitString(QStringLiteral(" Ab1 é"));
     QApplication::sendEvent(Box(), &composed);
     QCOMPARE(Box()->text(), QStringLiteral("Ab "));
+}
+
+void tst_WordList::keysOfAnyCodeGoThroughTheFilter_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text"); // what the key event carries
+    QTest::addColumn<QString>("result");
+
+    // Input methods and synthetic events can give any key printable text.
+    QTest::newRow("Right with a digit") << "ab" << int(Qt::Key_Right) << "1"
+                                        << "ab";
+    QTest::newRow("Home with an accented letter") << "ab" << int(Qt::Key_Home) << "é"
+                                                  << "ab";
+    QTest::newRow("Clear with a letter") << "ab" << int(Qt::Key_Clear) << "x"
+                                         << "abx";
+    QTest::newRow("unknown key with a hyphen") << "ab" << int(Qt::Key_unknown) << "-"
+                                               << "ab";
+    QTest::newRow("unknown key with a space, empty box") << "" << int(Qt::Key_unknown) << " "
+                                                         << "";
+    // Without text such a key still moves the caret.
+    QTest::newRow("Home alone moves the caret") << "ab" << int(Qt::Key_Home) << ""
+                                                << "ab";
+}
+
+void tst_WordList::keysOfAnyCodeGoThroughTheFilter() {
+    QFETCH(QString, start);
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(QString, result);
+    Box()->setText(start);
+    Box()->setFocus();
+    QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key(key), text, Qt::NoModifier);
+    QCOMPARE(Box()->text(), result);
+    QCOMPARE(Box()->cursorPosition(), text.isEmpty() && key == Qt::Key_Home ? 0 : result.size());
 }
 
 void tst_WordList::enterWithEmptyBox() {
