@@ -1,3 +1,4 @@
+#include "platform/FileSizeSignal.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "shell/frmMain.h"
@@ -5,6 +6,7 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    IgnoreFileSizeSignal();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quorvalith"));
     QtPlatformServices platform;
