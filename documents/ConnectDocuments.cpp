@@ -1,9 +1,42 @@
+#include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+
+#include <algorithm>
+
+namespace {
+// Whether a key changes the text of a line box: a printable character, a deletion or a paste.
+// Keys that only move the caret, select or copy leave a default title in place.
+bool EditsText(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete ||
+        key.matches(QKeySequence::Paste))
+        return true;
+    // Ctrl with a letter is a shortcut, whatever text the platform gives it; with AltGr it may
+    // type a character.
+    const Qt::KeyboardModifiers modifiers = key.modifiers();
+    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier))
+        return false;
+    const QString text = key.text();
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+}
+
+bool EditsText(const QEvent* event) {
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return EditsText(*static_cast<const QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        return !static_cast<const QInputMethodEvent*>(event)->commitString().isEmpty();
+    default:
+        return false;
+    }
+}
+} // namespace
 
 void frmMain::ConnectDocuments() {
     connect(ui->mnuNewPuzzle, &QAction::triggered, this, &frmMain::mnuNewPuzzle_Click);
@@ -12,11 +45,16 @@ void frmMain::ConnectDocuments() {
     connect(ui->mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
+    // The typing limit is the validator's; the box itself cuts nothing a file can hold.
+    ui->txtTitle->setMaxLength(MaxValueLength);
     TitleRule = new TitleValidator(ui->txtTitle);
     connect(ui->txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
+    connect(ui->txtTitle, &QLineEdit::textEdited, this, &frmMain::txtTitle_UserChange);
     EventHook::Install(ui->txtTitle, [this](QEvent* event) {
         if (EventHook::IsClick(event))
             txtTitle_Click();
+        if (EditsText(event))
+            txtTitle_KeyPress();
         // A context menu or another program taking the focus for a while leaves the box
         // where it was.
         if (event->type() == QEvent::FocusOut) {

@@ -47,6 +47,7 @@ void frmMain::mnuNewPuzzle_Click() {
     Document.NewPuzzleUsed = true;
     Document.CurrentFileName.clear();
     ResetAll();
+    EndEditForNewDocument();
 }
 
 void frmMain::mnuOpen_Click() {
@@ -59,6 +60,7 @@ void frmMain::mnuOpen_Click() {
         return;
     const QString fileName = dlgFileName.FileName;
     LoadFile(fileName);
+    EndEditForNewDocument();
     if (!Document.InvalidFile) {
         Document.CurrentFileName = fileName;
         return;
@@ -74,7 +76,9 @@ void frmMain::mnuSave_Click() {
 void frmMain::mnuSaveAs_Click() {
     dlgFileName.Filter = SaveFilter;
     dlgFileName.FilterIndex = 1;
-    dlgFileName.FileName = ui->txtTitle->text();
+    // With the extension, so that the Open dialog, which lists puzzle files only, finds it again.
+    const QString title = ui->txtTitle->text();
+    dlgFileName.FileName = title.isEmpty() ? QString() : title + QStringLiteral(".qvl");
     if (!dlgFileName.ShowSave())
         return;
     const QString fileName = dlgFileName.FileName;

@@ -57,6 +57,9 @@ public:
     void cmdEditWord_Click();
     void EditWord();
     void CompleteEdit();
+    void LeaveEditMode();
+    // Another document takes the list's place: no edit of the old one may go on in it.
+    void EndEditForNewDocument();
     void cmdDelete_Click();
     void ToolbarDelete();
     // What Delete Word and the toolbar delete share; false when no item was selected.
@@ -75,7 +78,11 @@ public:
     void Terminate();
     void Toolbar1_ButtonClick(int index);
     void txtTitle_Change();
+    // An edit of the title by the user, not by the program.
+    void txtTitle_UserChange();
     void txtTitle_Click();
+    // A key or an input method about to edit the title.
+    void txtTitle_KeyPress();
     void txtTitle_LostFocus();
     void Form_QueryUnload(bool& cancel);
     void Form_Unload();

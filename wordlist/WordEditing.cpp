@@ -36,8 +36,7 @@ void frmMain::CompleteEdit() {
     // The word being edited is gone (no selection when the edit began, or the list was
     // emptied or replaced since): the edit ends, and the word goes in as a new one.
     if (Edit.EditIndex < 0 || Edit.EditIndex >= ui->lstWordlist->ListCount()) {
-        Edit.EditMode = false;
-        ui->cmdEnter->setText(QStringLiteral("Enter"));
+        LeaveEditMode();
         cmdEnter_Click();
         return;
     }
@@ -45,13 +44,25 @@ void frmMain::CompleteEdit() {
     // At its old place, not re-sorted.
     ui->lstWordlist->AddItem(word, Edit.EditIndex);
     ClearTextbox();
-    ui->cmdEnter->setText(QStringLiteral("Enter"));
-    Edit.EditMode = false;
+    LeaveEditMode();
     WordCounter();
     Document.PuzzleSaved = false;
     ui->cmdEditWord->hide();
     ui->cmdDelete->hide();
     ui->cmdCreatePuzzle->setEnabled(true);
+}
+
+void frmMain::LeaveEditMode() {
+    Edit.EditMode = false;
+    ui->cmdEnter->setText(QStringLiteral("Enter"));
+}
+
+void frmMain::EndEditForNewDocument() {
+    LeaveEditMode();
+    Edit.EditIndex = 0;
+    Edit.SelectedWord.clear();
+    ui->cmdEditWord->hide();
+    ui->cmdDelete->hide();
 }
 
 bool frmMain::DeleteSelectedWord() {
@@ -61,9 +72,8 @@ bool frmMain::DeleteSelectedWord() {
         return false;
     }
     ui->lstWordlist->RemoveItem(selected);
-    Edit.EditMode = false;
+    LeaveEditMode();
     ClearTextbox();
-    ui->cmdEnter->setText(QStringLiteral("Enter"));
     WordCounter();
     Document.PuzzleSaved = false;
     return true;

@@ -2,6 +2,7 @@
 #include "WindowControls.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
+#include "platform/FileSizeSignal.h"
 #include "platform/Forms.h"
 #include "platform/RandomSource.h"
 #include "shell/frmMain.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QMap>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -26,6 +28,8 @@
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 const QString SaveQuestion =
@@ -181,17 +185,22 @@ private slots:
     void missingFileIsCreatedBySave();
 
     // Failures.
+    void saveUnderAFileSizeLimitKeepsTheProgram();
     void failedSaveDestroysNothing_data();
     void failedSaveDestroysNothing();
     void failedOpenTakesTheFileAway_data();
     void failedOpenTakesTheFileAway();
 
+    void editEndsWithTheDocument_data();
+    void editEndsWithTheDocument();
     void toolbarSaveButton();
     void toolbarNewOpenAndDelete();
 
     // The title box.
     void titleClickAndFocusLoss();
-    void typingWithoutClickChangesNothing();
+    void typedTitleIsTheUsersOwn_data();
+    void typedTitleIsTheUsersOwn();
+    void typingAfterSaveAsksAgain();
     void clickAfterLoadKeepsTheTitle();
     void titleTakesOnlyWhatTheFileHolds_data();
     void titleTakesOnlyWhatTheFileHolds();
@@ -214,7 +223,7 @@ void tst_Documents::saveAsWritesTitleAndWordsInListOrder() {
     QCOMPARE(request.Mode, FileDialogMode::Save);
     QCOMPARE(request.Filter, SaveFilter);
     QCOMPARE(request.FilterIndex, 1);
-    QCOMPARE(request.FileName, QStringLiteral("Animals"));
+    QCOMPARE(request.FileName, QStringLiteral("Animals.qvl"));
     // No extension is added to the chosen name.
     QCOMPARE(ReadBytes(Path(QStringLiteral("zoo"))),
              QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"CAT\"\r\n\"DOG\"\r\n"));
@@ -315,6 +324,9 @@ void tst_Documents::loadedFileSavesBackByteIdentical_data() {
     QTest::newRow("bytes 80 to FF, file order")
         << QByteArray("\"2.2\"\r\n\"" + highTitle + "\"\r\n\"zebra\"\r\n\"a,b\"\r\n\"Ant\"\r\n");
     QTest::newRow("no words") << QByteArray("\"2.2\"\r\n\"Alone\"\r\n");
+    // Longer than a line box holds unless told otherwise.
+    QTest::newRow("title of 40000 characters")
+        << QByteArray("\"2.2\"\r\n\"" + QByteArray(40000, 't') + "\"\r\n\"ANT\"\r\n");
     QTest::newRow("empty title") << QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n");
 }
 
@@ -499,7 +511,7 @@ void tst_Documents::openDialogStartsFromTheKeptFileName() {
     for (const FileDialogRequest& request : platform.FileDialogs)
         started << request.FileName;
     // Once New Puzzle has run, every reset forgets the dialog's file name.
-    QCOMPARE(started, (QStringList{QString(), a, QStringLiteral("Kept"),
+    QCOMPARE(started, (QStringList{QString(), a, QStringLiteral("Kept.qvl"),
                                    Path(QStringLiteral("b.qvl")), QString(), QString()}));
 }
 
@@ -510,6 +522,37 @@ void tst_Documents::missingFileIsCreatedBySave() {
     QTest::keyClicks(Title(), QStringLiteral("Fresh"));
     Menu("mnuSave");
     QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Fresh\"\r\n"));
+}
+
+void tst_Documents::saveUnderAFileSizeLimitKeepsTheProgram() {
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("Kept"));
+    AddWord(QStringLiteral("ANT"));
+    const QString path = Path(QStringLiteral("limited.qvl"));
+    // In a child process, set up as the program sets itself up, and with the signal's default
+    // action until then; the parent sees whether the save killed it.
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        IgnoreFileSizeSignal();
+        alarm(30);
+        const rlimit limit{10, 10};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const bool saved = window->SaveFile(path);
+        const bool reported = platform.Messages.size() == 1 &&
+                              platform.Messages[0].Prompt.contains(QDir::toNativeSeparators(path));
+        _exit(!saved && reported && !window->Document.PuzzleSaved ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY2(
+        !WIFSIGNALED(status),
+        qPrintable(
+            QStringLiteral("killed by signal %1").arg(WIFSIGNALED(status) ? WTERMSIG(status) : 0)));
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QVERIFY(!QFile::exists(path));
 }
 
 void tst_Documents::failedSaveDestroysNothing_data() {
@@ -609,6 +652,62 @@ void tst_Documents::failedOpenTakesTheFileAway() {
     QCOMPARE(ReadBytes(a), first);
 }
 
+void tst_Documents::editEndsWithTheDocument_data() {
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("New Puzzle") << "New Puzzle" << true;
+    QTest::newRow("Open") << "Open" << true;
+    QTest::newRow("Open, rejected file") << "Open rejected" << true;
+    // Nothing else changes either, so the edit goes on.
+    QTest::newRow("Open, save question cancelled") << "Open cancelled" << false;
+    QTest::newRow("Open, dialog cancelled") << "Open no file" << false;
+}
+
+void tst_Documents::editEndsWithTheDocument() {
+    QFETCH(QString, command);
+    QFETCH(bool, ends);
+    AddWord(QStringLiteral("Apple"));
+    auto* list = Control<QListWidget>("lstWordlist");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
+    QVERIFY(window->Edit.EditMode);
+
+    if (command == QLatin1String("New Puzzle")) {
+        platform.MessageAnswers << MsgBoxResult::No;
+        Menu("mnuNewPuzzle");
+    } else {
+        platform.MessageAnswers << (command == QLatin1String("Open cancelled")
+                                        ? MsgBoxResult::Cancel
+                                        : MsgBoxResult::No);
+        if (command == QLatin1String("Open"))
+            platform.FileAnswers.enqueue(
+                File(QStringLiteral("b.qvl"),
+                     "\"2.2\"\r\n\"B\"\r\n\"ONE\"\r\n\"TWO\"\r\n\"THREE\"\r\n"));
+        else if (command == QLatin1String("Open rejected"))
+            platform.FileAnswers.enqueue(File(QStringLiteral("c.qvl"), "\"1.0\"\r\n"));
+        else
+            platform.FileAnswers.enqueue(std::nullopt);
+        Menu("mnuOpen");
+    }
+
+    auto* enter = Control<QPushButton>("cmdEnter");
+    QCOMPARE(window->Edit.EditMode, !ends);
+    QCOMPARE(enter->text(), ends ? QStringLiteral("Enter") : QStringLiteral("Enter (EditMode)"));
+    if (!ends)
+        return;
+    QCOMPARE(window->Edit.EditIndex, 0);
+    QVERIFY(!Control("cmdEditWord")->isVisibleTo(window.get()));
+    QVERIFY(!Control("cmdDelete")->isVisibleTo(window.get()));
+    // A word typed now is a new word of the new document.
+    const QStringList before = Words();
+    AddWord(QStringLiteral("Kiwi"));
+    QCOMPARE(Words().size(), before.size() + 1);
+    QVERIFY(Words().contains(QStringLiteral("Kiwi")));
+    for (const QString& word : before)
+        QVERIFY(Words().contains(word));
+}
+
 void tst_Documents::toolbarSaveButton() {
     ToolbarButton(3);
     QCOMPARE(platform.Prompts(),
@@ -676,18 +775,103 @@ void tst_Documents::titleClickAndFocusLoss() {
     QVERIFY(!window->Document.TitleEntered);
 }
 
-void tst_Documents::typingWithoutClickChangesNothing() {
+void tst_Documents::typedTitleIsTheUsersOwn_data() {
+    QTest::addColumn<QString>("before"); // how the document came to be
+    QTest::addColumn<QString>("keys");   // {…} is one key with its modifiers
+    QTest::addColumn<QString>("title");  // the title after the keys
+    QTest::addColumn<bool>("edited");    // the document is marked as changed
+
+    // The focus is in the title box, reached by the keyboard, with the default shown.
+    QTest::newRow("typed into the default") << "start"
+                                            << "Fruit"
+                                            << "Fruit" << true;
+    QTest::newRow("select all, then typed") << "start"
+                                            << "{Ctrl+A}County Fair"
+                                            << "County Fair" << true;
+    QTest::newRow("typed after the caret moved") << "start"
+                                                 << "{Home}{Right}Zoo"
+                                                 << "Zoo" << true;
+    QTest::newRow("Backspace empties the default") << "start"
+                                                   << "{Backspace}"
+                                                   << "" << true;
+    QTest::newRow("pasted into the default") << "start"
+                                             << "{Ctrl+V}"
+                                             << "Pasted" << true;
+    QTest::newRow("keys that edit nothing") << "start"
+                                            << "{Ctrl+A}{Ctrl+C}{End}{Left}{Shift+Home}"
+                                            << "New Puzzle" << false;
+    // After a load and New Puzzle the title counts as entered, but the default is still the
+    // program's.
+    QTest::newRow("typed into the default after New") << "loaded, then New"
+                                                      << "Fruit"
+                                                      << "Fruit" << true;
+    QTest::newRow("a loaded title is edited, not replaced") << "loaded"
+                                                            << "{End}s"
+                                                            << "Loadeds" << true;
+    // The user's own "New Puzzle" is not the default: typing goes on from it.
+    QTest::newRow("typed up to the default's text, and on") << "start"
+                                                            << "New Puzzle{End}s"
+                                                            << "New Puzzles" << true;
+}
+
+void tst_Documents::typedTitleIsTheUsersOwn() {
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, title);
+    QFETCH(bool, edited);
+    QApplication::clipboard()->setText(QStringLiteral("Pasted"));
+    if (before.startsWith(QLatin1String("loaded")))
+        Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Loaded\"\r\n\"ANT\"\r\n"));
+    if (before.endsWith(QLatin1String("New")))
+        Menu("mnuNewPuzzle");
     Control("txtNewWords")->setFocus();
     QTest::keyClick(Control("txtNewWords"), Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(window->focusWidget(), Title());
-    QTest::keyClicks(Title(), QStringLiteral("Zoo"));
-    QVERIFY(Title()->text().endsWith(QLatin1String("Zoo")));
-    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), Title()->text());
-    QVERIFY(window->Document.PuzzleSaved);
-    QVERIFY(!window->Document.TitleEntered);
-    // The title is not yet the user's own: a click still empties it.
+
+    static const QRegularExpression token(QStringLiteral("\\{([^}]+)\\}|[^{]+"));
+    for (const QRegularExpressionMatch& match : token.globalMatch(keys)) {
+        if (match.captured(1).isEmpty()) {
+            QTest::keyClicks(Title(), match.captured(0));
+            continue;
+        }
+        const QKeyCombination key = QKeySequence(match.captured(1))[0];
+        QTest::keyClick(Title(), key.key(), key.keyboardModifiers());
+    }
+    QCOMPARE(Title()->text(), title);
+    QCOMPARE(Control<QLabel>("lblBigTitle")->text(), title);
+    QCOMPARE(window->Document.PuzzleSaved, !edited);
+    if (!edited)
+        return;
+    // The title is the user's own: a click keeps it, and New asks first.
+    QVERIFY(window->Document.TitleEntered);
+    if (!title.isEmpty()) {
+        ClickTitle();
+        QCOMPARE(Title()->text(), title);
+    }
+    platform.MessageAnswers << MsgBoxResult::Cancel;
+    Menu("mnuNewPuzzle");
+    QCOMPARE(platform.Prompts(), QStringList{SaveQuestion});
+    QCOMPARE(Title()->text(), title);
+}
+
+void tst_Documents::typingAfterSaveAsksAgain() {
     ClickTitle();
-    QCOMPARE(Title()->text(), QString());
+    QTest::keyClicks(Title(), QStringLiteral("Anim"));
+    AddWord(QStringLiteral("ANT"));
+    const QString path = Path(QStringLiteral("a.qvl"));
+    SaveAs(path);
+    QVERIFY(window->Document.PuzzleSaved);
+    Title()->setFocus();
+    Title()->end(false);
+    QTest::keyClicks(Title(), QStringLiteral("als"));
+    QVERIFY(!window->Document.PuzzleSaved);
+    // Quit asks, and Yes saves the whole title (through Save As: Save waits for a new word).
+    platform.MessageAnswers << MsgBoxResult::Yes;
+    platform.FileAnswers.enqueue(path);
+    Menu("mnuExit");
+    QCOMPARE(platform.Prompts(), QStringList{SaveQuestion});
+    QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"ANT\"\r\n"));
+    QVERIFY(!window->isVisible());
 }
 
 void tst_Documents::clickAfterLoadKeepsTheTitle() {
@@ -734,7 +918,9 @@ void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
     QFETCH(bool, paste);
     QFETCH(QString, input);
     QFETCH(QString, expected);
+    // As a load puts it there: the user's own, to edit.
     window->TitleRule->SetProgramText(start);
+    window->Document.TitleEntered = true;
     QCOMPARE(Title()->text(), start);
     Title()->setFocus();
     Title()->end(false);
