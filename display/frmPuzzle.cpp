@@ -40,7 +40,7 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     : QWidget(nullptr, Qt::Window), ui(new Ui::frmPuzzle), owner_(owner) {
     ui->setupUi(this);
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
-    SetBackground(this, LightYellow);
+    SetWindowColours(this, LightYellow);
     ui->pctPuzzle->SetBackColor(LightYellow);
     BuildWordLabels();
     BuildToolbar();
@@ -94,9 +94,10 @@ void frmPuzzle::Form_Load() {
     }
 }
 
-void frmPuzzle::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    CentreWindow(this);
+void frmPuzzle::setVisible(bool visible) {
+    if (visible && !isVisible())
+        CentreWindow(this);
+    QWidget::setVisible(visible);
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {

@@ -35,8 +35,11 @@ public:
     void PuzzleToolbar_ButtonClick(int index);
     void cmdPrint_Click();
 
+    // The window is placed before it is first shown, while the window manager still takes the
+    // place as that of its frame.
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

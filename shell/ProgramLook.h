@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -12,10 +14,17 @@ inline const QColor DarkRed(128, 0, 0);
 
 void SetControlFont(QWidget* control, const QString& family, double points, bool bold, bool italic);
 void SetTextColour(QWidget* control, const QColor& colour);
-void SetBackground(QWidget* window, const QColor& colour);
+// Paints a window's background, and gives its text the colours it has on a light desktop
+// (black on the background, black on white in its boxes and lists): a dark desktop would
+// otherwise write near-white text on the window's light colour.
+void SetWindowColours(QWidget* window, const QColor& background);
 // A window of fixed size with a minimize button when asked, never a maximize button.
 void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
-// Centres a window on another one, or on its screen when there is none.
+// Where a window's frame goes on a screen's available area: centred on `centre` and kept
+// inside the area, or at the area's top left corner when it does not fit, so that its caption,
+// menu and toolbar are always on the screen.
+QPoint WindowPlace(QSize frame, const QRect& centre, const QRect& available);
+// Centres a window on another one, or on its screen when there is none, as WindowPlace says.
 void CentreWindow(QWidget* window, const QWidget* over = nullptr);
 // The program's icon.
 void SetProgramIcon(QWidget* window);

@@ -8,7 +8,6 @@
 #include "shell/ProgramLook.h"
 #include "ui_frmAbout.h"
 
-
 frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     : QDialog(owner), ui(new Ui::frmAbout), platform_(platform), owner_(owner) {
     ui->setupUi(this);
@@ -18,7 +17,7 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     SetTextColour(ui->lblTM, DarkRed);
     for (QWidget* label : {ui->lblbybrindlock, ui->lblTM})
         label->adjustSize();
-    SetBackground(this, Qt::white);
+    SetWindowColours(this, Qt::white);
     setModal(true);
     // The client area is 5745 × 2205 twips.
     FixWindowSize(this, QSize(383, 147), false);
@@ -43,9 +42,10 @@ void frmAbout::Form_Load() {
                             QString::fromStdU16String(std::u16string(ProgramVersion)));
 }
 
-void frmAbout::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    CentreWindow(this, owner_);
+void frmAbout::setVisible(bool visible) {
+    if (visible && !isVisible())
+        CentreWindow(this, owner_);
+    QDialog::setVisible(visible);
 }
 
 void frmAbout::cmdOK_Click() {

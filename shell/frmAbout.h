@@ -21,8 +21,9 @@ public:
     void cmdOK_Click();
     void lblbybrindlock_Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
+    // The box is placed before it is first shown, while the window manager still takes the
+    // place as that of its frame.
+    void setVisible(bool visible) override;
 
 private:
     PlatformServices& platform_;

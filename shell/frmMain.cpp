@@ -45,7 +45,7 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
                            ui->lblWordCount, ui->lblBrindlock, ui->lblTM})
         label->adjustSize();
 
-    SetBackground(ui->centralwidget, LightYellow);
+    SetWindowColours(ui->centralwidget, LightYellow);
     BuildToolbar();
     SetProgramIcon(this);
     FixWindowSize(this, sizeHint(), true);

@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -99,6 +100,47 @@ PdfPage ReadPdf(const QString& fileName) {
     return page;
 }
 
+// The desktop's palette turned dark, as a dark theme gives it, while the object lives.
+class DarkDesktop {
+public:
+    DarkDesktop() {
+        QPalette dark = saved_;
+        const QColor face(53, 53, 53);
+        const QColor ink(232, 232, 232);
+        dark.setColor(QPalette::Window, face);
+        dark.setColor(QPalette::WindowText, ink);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, ink);
+        dark.setColor(QPalette::Button, face);
+        dark.setColor(QPalette::ButtonText, ink);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(saved_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    const QPalette saved_ = QApplication::palette();
+};
+
+// What the puzzle window shows of a puzzle: the text colours of its title and first word on
+// the window's background, and the picture of its grid.
+struct PuzzleLook {
+    QList<QColor> Colours;
+    QImage Grid;
+};
+
+PuzzleLook LookOf(const frmPuzzle& puzzle) {
+    PuzzleLook look;
+    for (const char* name : {"lblBigTitle", "lblWords0"}) {
+        const auto* label = FindControl<QLabel>(&puzzle, name);
+        look.Colours << label->palette().color(label->foregroundRole())
+                     << puzzle.palette().color(QPalette::Window);
+    }
+    look.Grid = FindControl<PictureBox>(&puzzle, "pctPuzzle")->grab().toImage();
+    return look;
+}
+
 // The point size a printer gives a font asked for at `points`.
 double ReportedPoints(QPrinter& printer, const QString& family, double points) {
     QFont font(family);
@@ -154,6 +196,8 @@ private slots:
     // The puzzle window.
     void windowDesign();
     void toolbar();
+    void readsTheSameUnderADarkPalette();
+    void largerThanTheScreenGoesToItsTopLeft();
 
     // Create Puzzle.
     void createShowsThePuzzle();
@@ -509,6 +553,35 @@ void tst_Display::toolbar() {
     QCOMPARE(platform.PrinterDialogs, 1);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(window->PuzzleWindow.data(), puzzle);
+}
+
+void tst_Display::readsTheSameUnderADarkPalette() {
+    const QStringList words = {QStringLiteral("CAT"), QStringLiteral("DOG")};
+    SetWords(words);
+    const PuzzleLook light = LookOf(*Create());
+
+    DarkDesktop dark;
+    ClockRandomSource darkRandom(StillClock);
+    frmMain darkWindow(platform, darkRandom);
+    darkWindow.Start();
+    auto* list = FindControl<WordListBox>(&darkWindow, "lstWordlist");
+    for (const QString& word : words)
+        list->AddItem(word, list->ListCount());
+    darkWindow.cmdCreatePuzzle_Click();
+    const PuzzleLook onDark = LookOf(*darkWindow.PuzzleWindow);
+    QCOMPARE(onDark.Colours, light.Colours);
+    // The same letters in the same ink on the same background.
+    QCOMPARE(onDark.Grid, light.Grid);
+}
+
+void tst_Display::largerThanTheScreenGoesToItsTopLeft() {
+    frmPuzzle* puzzle = Create();
+    const QRect available = puzzle->screen()->availableGeometry();
+    const QRect frame = puzzle->frameGeometry();
+    QVERIFY2(frame.width() > available.width() || frame.height() > available.height(),
+             "the screen holds the whole puzzle window");
+    // Its caption and toolbar are on the screen.
+    QCOMPARE(frame.topLeft(), available.topLeft());
 }
 
 void tst_Display::createShowsThePuzzle() {

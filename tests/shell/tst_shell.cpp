@@ -4,6 +4,7 @@
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
 #include "shell/Maker.h"
+#include "shell/ProgramLook.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
@@ -16,6 +17,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -65,6 +67,11 @@ private slots:
     void makerLabelOpensTheMakerPage();
     void aboutBox();
     void returnFromAboutBoxActivates();
+    void readsTheSameUnderADarkPalette_data();
+    void readsTheSameUnderADarkPalette();
+    void windowPlace_data();
+    void windowPlace();
+    void windowsThatFitAreCentred();
     void messageBoxLooksAsDesigned();
     void messageBoxIsWideEnoughForItsTitle();
     void fileDialogFilters_data();
@@ -372,6 +379,135 @@ void tst_Shell::messageBoxIsWideEnoughForItsTitle() {
     // The window manager cuts a title that its box is too narrow for.
     QVERIFY2(width > titleWidth + 60,
              qPrintable(QStringLiteral("%1 / %2").arg(width).arg(titleWidth)));
+}
+
+namespace {
+// The desktop's palette turned dark, as a dark theme gives it, while the object lives.
+class DarkDesktop {
+public:
+    DarkDesktop() {
+        QPalette dark = saved_;
+        const QColor face(53, 53, 53);
+        const QColor ink(232, 232, 232);
+        dark.setColor(QPalette::Window, face);
+        dark.setColor(QPalette::WindowText, ink);
+        dark.setColor(QPalette::Base, QColor(30, 30, 30));
+        dark.setColor(QPalette::Text, ink);
+        dark.setColor(QPalette::Button, face);
+        dark.setColor(QPalette::ButtonText, ink);
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(saved_); }
+    DarkDesktop(const DarkDesktop&) = delete;
+    DarkDesktop& operator=(const DarkDesktop&) = delete;
+
+private:
+    const QPalette saved_ = QApplication::palette();
+};
+
+// The colours a control paints its text in and on: a label's text on what its window paints
+// behind it, a box's or a list's text on its field.
+QList<QColor> DrawnColours(const QWidget* control) {
+    if (const auto* label = qobject_cast<const QLabel*>(control))
+        return {label->palette().color(label->foregroundRole()),
+                label->parentWidget()->palette().color(QPalette::Window)};
+    if (const auto* list = qobject_cast<const QAbstractScrollArea*>(control))
+        return {list->palette().color(QPalette::Text),
+                list->viewport()->palette().color(list->viewport()->backgroundRole())};
+    return {control->palette().color(QPalette::Text), control->palette().color(QPalette::Base)};
+}
+} // namespace
+
+void tst_Shell::readsTheSameUnderADarkPalette_data() {
+    QTest::addColumn<bool>("about"); // the control is the About box's
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"lblBigTitle", "lblTitle", "txtTitle", "lblWord", "txtNewWords", "lblMyWordlist",
+          "lstWordlist", "lblWordCountLabel", "lblWordCount", "lblBrindlock", "lblTM"})
+        QTest::newRow(name) << false << QString::fromLatin1(name);
+    for (const char* name :
+         {"lblbybrindlock", "lblTM", "lblDescription", "lblVersion", "lblCopyright"})
+        QTest::addRow("About box: %s", name) << true << QString::fromLatin1(name);
+}
+
+void tst_Shell::readsTheSameUnderADarkPalette() {
+    QFETCH(bool, about);
+    QFETCH(QString, name);
+    const QByteArray controlName = name.toLatin1();
+    auto drawn = [&](frmMain& main) {
+        if (!about)
+            return DrawnColours(FindControl(&main, controlName.constData()));
+        frmAbout box(platform, &main);
+        box.show();
+        return DrawnColours(FindControl(&box, controlName.constData()));
+    };
+    const QList<QColor> light = drawn(*window);
+
+    DarkDesktop dark;
+    frmMain darkWindow(platform, random);
+    darkWindow.Start();
+    QCOMPARE(drawn(darkWindow), light);
+}
+
+void tst_Shell::windowPlace_data() {
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("centre"); // empty: the available area
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QPoint>("place");
+
+    QTest::newRow("fits") << QRect(0, 0, 1000, 800) << QRect() << QSize(600, 400)
+                          << QPoint(200, 200);
+    QTest::newRow("fits below a panel")
+        << QRect(0, 30, 1000, 770) << QRect() << QSize(600, 400) << QPoint(200, 215);
+    QTest::newRow("just fits") << QRect(0, 0, 640, 480) << QRect() << QSize(640, 480)
+                               << QPoint(0, 0);
+    // The main window on 640 x 480, and at twice the scale on 1280 x 1024.
+    QTest::newRow("main window, 640 x 480")
+        << QRect(0, 0, 640, 480) << QRect() << QSize(688, 471) << QPoint(0, 0);
+    QTest::newRow("main window, 1280 x 1024 at 200 %")
+        << QRect(0, 0, 640, 512) << QRect() << QSize(688, 471) << QPoint(0, 0);
+    // The puzzle window on 1366 x 768 at 150 %, below a panel.
+    QTest::newRow("puzzle window, 1366 x 768 at 150 %")
+        << QRect(0, 24, 911, 488) << QRect() << QSize(862, 574) << QPoint(0, 24);
+    QTest::newRow("a pixel too wide")
+        << QRect(100, 50, 600, 400) << QRect() << QSize(601, 100) << QPoint(100, 50);
+    QTest::newRow("a pixel too high")
+        << QRect(100, 50, 600, 400) << QRect() << QSize(100, 401) << QPoint(100, 50);
+    QTest::newRow("second screen")
+        << QRect(1280, 0, 1024, 768) << QRect() << QSize(1100, 500) << QPoint(1280, 0);
+    // The About box on its owner, kept on the screen when the owner is not.
+    QTest::newRow("on the owner") << QRect(0, 0, 1280, 1024) << QRect(297, 289, 688, 471)
+                                  << QSize(385, 168) << QPoint(448, 441);
+    QTest::newRow("owner off the left") << QRect(0, 0, 1280, 1024) << QRect(-500, 100, 688, 471)
+                                        << QSize(385, 168) << QPoint(0, 252);
+    QTest::newRow("owner off the bottom right")
+        << QRect(0, 0, 1280, 1024) << QRect(1000, 900, 688, 471) << QSize(385, 168)
+        << QPoint(895, 856);
+}
+
+void tst_Shell::windowPlace() {
+    QFETCH(QRect, available);
+    QFETCH(QRect, centre);
+    QFETCH(QSize, frame);
+    QFETCH(QPoint, place);
+    QCOMPARE(WindowPlace(frame, centre.isNull() ? available : centre, available), place);
+}
+
+void tst_Shell::windowsThatFitAreCentred() {
+    const QRect available = window->screen()->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    QVERIFY(available.contains(frame));
+    // The main window is placed before any window is framed: its frame is not known, and its
+    // centre may miss the screen's by half the frame.
+    const QPoint missed = frame.center() - available.center();
+    QVERIFY(qAbs(missed.x()) <= (frame.width() - window->width() + 1) / 2);
+    QVERIFY(qAbs(missed.y()) <= (frame.height() - window->height() + 1) / 2);
+
+    // The About box is framed like the main window.
+    frmAbout about(platform, window.get());
+    about.show();
+    QVERIFY(available.contains(about.frameGeometry()));
+    QVERIFY((about.frameGeometry().center() - frame.center()).manhattanLength() <= 1);
 }
 
 QTEST_MAIN(tst_Shell)
