@@ -8,9 +8,20 @@
 #include "ui_frmMain.h"
 #include "ui_frmPuzzle.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
+
+namespace {
+QString PrintFailure(const QString& fileName) {
+    const QString failure = QStringLiteral("The puzzle could not be printed.");
+    if (fileName.isEmpty())
+        return failure;
+    return failure + QStringLiteral("\n\nThe file could not be written:\n") +
+           QDir::toNativeSeparators(fileName);
+}
+} // namespace
 
 void frmMain::ConnectPuzzle() {
     connect(ui->cmdCreatePuzzle, &QPushButton::clicked, this, &frmMain::cmdCreatePuzzle_Click);
@@ -33,5 +44,9 @@ void frmMain::Print_Puzzle() {
     for (int i = 0; i < ui->lstWordlist->ListCount(); ++i)
         words << ui->lstWordlist->List(i);
     PrinterSurface page(printer);
-    PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine);
+    // A printer that cannot start (a file that cannot be written, a printer gone) draws
+    // nothing: the user is told, as the page would otherwise vanish without a word.
+    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine))
+        Platform.MsgBox(PuzzleWindow, PrintFailure(printer.outputFileName()), MsgBoxButtons::OK,
+                        MsgBoxResult::OK, QString());
 }

@@ -215,6 +215,7 @@ private slots:
     void printFileName();
     void printCancelledOrFailingLeavesEverything_data();
     void printCancelledOrFailingLeavesEverything();
+    void longTitlePrints();
     void printedPdf();
 };
 
@@ -796,6 +797,25 @@ void tst_Display::printFileName_data() {
     QTest::newRow("slash") << true << QStringLiteral("Cats/Dogs")
                            << QStringLiteral("Cats-Dogs.pdf");
     QTest::newRow("empty") << true << QStringLiteral("  ") << QStringLiteral("Puzzle.pdf");
+    QTest::newRow("zero") << true << QStringLiteral("Zoo%1Day").arg(QChar(u'\0'))
+                          << QStringLiteral("Zoo-Day.pdf");
+    // A leading dot would hide the file.
+    QTest::newRow("two dots") << true << QStringLiteral("..") << QStringLiteral("Puzzle.pdf");
+    QTest::newRow("hidden") << true << QStringLiteral(".Zoo") << QStringLiteral("Zoo.pdf");
+    QTest::newRow("dots and spaces")
+        << true << QStringLiteral(" . ..Zoo Day ") << QStringLiteral("Zoo Day.pdf");
+    // File names take 255 bytes of UTF-8, ".pdf" included; a name is cut between whole
+    // characters.
+    QTest::newRow("300 letters") << true << QString(300, u'a') << QString(251, u'a') + ".pdf";
+    QTest::newRow("two-byte letters")
+        << true << QString(300, u'\u00e9') << QString(125, u'\u00e9') + ".pdf";
+    const QString grin = QStringLiteral("\U0001F600");
+    QTest::newRow("four-byte letters") << true << grin.repeated(100) << grin.repeated(62) + ".pdf";
+    const QString accented = QStringLiteral("e\u0301");
+    QTest::newRow("accents stay with their letters")
+        << true << accented.repeated(100) << accented.repeated(83) + ".pdf";
+    QTest::newRow("cut before a space")
+        << true << QString(250, u'a') + " b" << QString(250, u'a') + ".pdf";
 }
 
 void tst_Display::printFileName() {
@@ -805,37 +825,78 @@ void tst_Display::printFileName() {
     if (documents)
         QVERIFY(QDir().mkpath(DocumentsFolder()));
     const QString folder = documents ? DocumentsFolder() : home.path();
-    QCOMPARE(PrintFileName(title), QDir(folder).filePath(file));
+    const QString name = PrintFileName(title);
+    QCOMPARE(name, QDir(folder).filePath(file));
+    // The file system takes it.
+    QFile pdf(name);
+    QVERIFY2(pdf.open(QIODevice::WriteOnly), qPrintable(pdf.errorString()));
+    QVERIFY(pdf.remove());
 }
 
 void tst_Display::printCancelledOrFailingLeavesEverything_data() {
     QTest::addColumn<bool>("answer");
-    QTest::newRow("Cancel") << false;
-    // The proposed file lies in a home folder that is not there: the printer cannot start.
-    QTest::newRow("printer fails") << true;
+    QTest::addColumn<QString>("folder"); // where the file is proposed, in the home folder
+    QTest::addColumn<bool>("blocked");   // a folder stands where the file would go
+    QTest::newRow("Cancel") << false << "Documents" << false;
+    // The printer cannot start: the user is told, with the file that could not be written.
+    QTest::newRow("home folder gone") << true << "gone" << false;
+    QTest::newRow("a folder in the way") << true << "Documents" << true;
 }
 
 void tst_Display::printCancelledOrFailingLeavesEverything() {
     QFETCH(bool, answer);
+    QFETCH(QString, folder);
+    QFETCH(bool, blocked);
     SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
     frmPuzzle* puzzle = Create();
     const auto grid = window->Engine.PuzzleArray;
     const QString missingHome = QDir(home.path()).filePath(QStringLiteral("gone"));
-    if (answer) {
+    const QString file =
+        QDir(QDir(home.path()).filePath(folder)).filePath(QStringLiteral("New Puzzle.pdf"));
+    if (folder == QLatin1String("gone"))
         qputenv("HOME", missingHome.toLocal8Bit());
+    else
+        QVERIFY(QDir().mkpath(DocumentsFolder()));
+    if (blocked)
+        QVERIFY(QDir().mkpath(file));
+    if (answer)
         QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
-    }
     platform.PrinterAnswers.enqueue(answer);
     puzzle->cmdPrint_Click();
     qputenv("HOME", home.path().toLocal8Bit());
 
     QCOMPARE(platform.PrinterDialogs, 1);
-    QVERIFY(platform.Messages.isEmpty());
+    if (answer) {
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Prompt, QStringLiteral("The puzzle could not be printed.\n\n"
+                                                             "The file could not be written:\n") +
+                                                  file);
+        QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
+        QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    } else {
+        QVERIFY(platform.Messages.isEmpty());
+    }
+    QVERIFY(!QFileInfo(file).isFile());
     QVERIFY(puzzle->isVisible());
     QVERIFY(!window->isVisible());
     QVERIFY(window->Engine.PuzzleArray == grid);
     QVERIFY(!QFile::exists(QDir(home.path()).filePath(QStringLiteral("New Puzzle.pdf"))));
     QVERIFY(!QDir(missingHome).exists());
+}
+
+void tst_Display::longTitlePrints() {
+    QVERIFY(QDir().mkpath(DocumentsFolder()));
+    const QString title = QStringLiteral("Zoo ").repeated(75);
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(title);
+    SetWords({QStringLiteral("Lion")});
+    frmPuzzle* puzzle = Create();
+    platform.PrinterAnswers.enqueue(true);
+    puzzle->cmdPrint_Click();
+
+    QVERIFY(platform.Messages.isEmpty());
+    const QString file = QDir(DocumentsFolder()).filePath(title.left(251) + ".pdf");
+    QVERIFY(QFile::exists(file));
+    QCOMPARE(ReadPdf(file).Pages, 1);
 }
 
 void tst_Display::printedPdf() {
