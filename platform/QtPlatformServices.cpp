@@ -3,10 +3,14 @@
 #include <QAbstractButton>
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QIcon>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QSpacerItem>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 QMessageBox::StandardButton ToStandard(MsgBoxResult result) {
@@ -36,22 +40,34 @@ QMessageBox::StandardButtons ButtonsOf(MsgBoxButtons buttons) {
 }
 } // namespace
 
+std::unique_ptr<QMessageBox>
+QtPlatformServices::BuildMessageBox(QWidget* owner, const QString& prompt, MsgBoxButtons buttons,
+                                    MsgBoxResult defaultButton, const QString& title) {
+    auto box =
+        std::make_unique<QMessageBox>(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title,
+                                      prompt, ButtonsOf(buttons), owner);
+    // Plain buttons: the box shows no picture of any kind.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    box->setDefaultButton(ToStandard(defaultButton));
+    if (buttons == MsgBoxButtons::YesNoCancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    // A short prompt would make the box too narrow for its own title, which the window
+    // manager then cuts. A spacer across the layout widens the box and leaves the prompt's
+    // label free to wrap as the box sees fit.
+    const int titleRoom = box->fontMetrics().horizontalAdvance(box->windowTitle()) * 3 / 2 + 80;
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(titleRoom, 0, QSizePolicy::Minimum, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    return box;
+}
+
 MsgBoxResult QtPlatformServices::MsgBox(QWidget* owner, const QString& prompt,
                                         MsgBoxButtons buttons, MsgBoxResult defaultButton,
                                         const QString& title) {
-    QMessageBox box(QMessageBox::NoIcon, title.isEmpty() ? ProgramTitle : title, prompt,
-                    ButtonsOf(buttons), owner);
-    // Plain buttons: the box shows no picture of any kind.
-    for (QAbstractButton* button : box.buttons())
-        button->setIcon(QIcon());
-    box.setDefaultButton(ToStandard(defaultButton));
-    // A short prompt would make the box too narrow for its own title, which the window
-    // manager then cuts; the prompt's label is given room for the title and its buttons.
-    const int titleRoom = box.fontMetrics().horizontalAdvance(box.windowTitle()) * 3 / 2 + 80;
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(titleRoom));
-    if (buttons == MsgBoxButtons::YesNoCancel)
-        box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
+    const std::unique_ptr<QMessageBox> box =
+        BuildMessageBox(owner, prompt, buttons, defaultButton, title);
+    switch (box->exec()) {
     case QMessageBox::Yes:
         return MsgBoxResult::Yes;
     case QMessageBox::No:

@@ -2,6 +2,10 @@
 
 #include "platform/PlatformServices.h"
 
+#include <memory>
+
+class QMessageBox;
+
 // The real dialogs and desktop actions, over Qt.
 class QtPlatformServices final : public PlatformServices {
 public:
@@ -12,6 +16,11 @@ public:
     bool ShowPrinterDialog(QWidget* owner, QPrinter& printer) override;
     void OpenWebPage(QWidget* owner, const QUrl& address) override;
 
+    // The box that MsgBox shows, made ready but not yet shown.
+    static std::unique_ptr<QMessageBox> BuildMessageBox(QWidget* owner, const QString& prompt,
+                                                        MsgBoxButtons buttons,
+                                                        MsgBoxResult defaultButton,
+                                                        const QString& title);
     // "Description|pattern|..." as Qt's name filters, "Description (pattern)".
     static QStringList NameFilters(const QString& filter);
 };

@@ -1,5 +1,6 @@
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
+#include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
@@ -10,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,10 +21,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -73,7 +77,8 @@ private slots:
     void windowPlace();
     void windowsThatFitAreCentred();
     void messageBoxLooksAsDesigned();
-    void messageBoxIsWideEnoughForItsTitle();
+    void messageShowsWholePrompt_data();
+    void messageShowsWholePrompt();
     void fileDialogFilters_data();
     void fileDialogFilters();
 };
@@ -365,20 +370,165 @@ void tst_Shell::fileDialogFilters() {
     QCOMPARE(QtPlatformServices::NameFilters(filter), nameFilters);
 }
 
-void tst_Shell::messageBoxIsWideEnoughForItsTitle() {
-    QtPlatformServices real;
-    const QString title = QStringLiteral("A title much longer than its prompt");
-    int width = 0;
-    int titleWidth = 0;
-    WhenModalShows([&](QWidget* box) {
-        width = box->sizeHint().width();
-        titleWidth = box->fontMetrics().horizontalAdvance(title);
-        box->close();
+namespace {
+// A message box's row; `said` is a part of the prompt that tells which message it is.
+void MessageRow(const char* name, const char* said, const QString& prompt, const QString& title,
+                MsgBoxButtons buttons, MsgBoxResult defaultButton) {
+    QTest::newRow(name) << QString::fromLatin1(said) << prompt << title << static_cast<int>(buttons)
+                        << static_cast<int>(defaultButton);
+}
+
+// Drives a fresh main window over a scripted platform and makes a row of the last message
+// it showed.
+void ShownMessageRow(const char* name, const char* said,
+                     const std::function<void(frmMain&, ScriptedPlatform&)>& drive) {
+    ScriptedPlatform scripted;
+    ClockRandomSource still{StillClock};
+    frmMain main(scripted, still);
+    main.Start();
+    drive(main, scripted);
+    if (scripted.Messages.isEmpty()) {
+        MessageRow(name, said, QString(), QString(), MsgBoxButtons::OK, MsgBoxResult::OK);
+        return;
+    }
+    const ScriptedPlatform::MessageAsked& shown = scripted.Messages.constLast();
+    MessageRow(name, said, shown.Prompt, shown.Title, shown.Buttons, shown.DefaultButton);
+}
+
+void TypeWord(frmMain& main, const QString& word) {
+    auto* box = FindControl<QLineEdit>(&main, "txtNewWords");
+    QTest::keyClicks(box, word);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+void Trigger(frmMain& main, const char* action) {
+    FindControl<QAction>(&main, action)->trigger();
+}
+
+// Opens, through the Open command, a file that holds `bytes`.
+void OpenFileHolding(frmMain& main, ScriptedPlatform& scripted, const QByteArray& bytes) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("Puzzle.qvl")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    scripted.FileAnswers.enqueue(file.fileName());
+    Trigger(main, "mnuOpen");
+}
+
+QByteArray PuzzleFileOf(const QStringList& words) {
+    std::vector<std::u16string> entries;
+    for (const QString& word : words)
+        entries.push_back(word.toStdU16String());
+    return QByteArray::fromStdString(WritePuzzleFile(u"Animals", entries));
+}
+} // namespace
+
+void tst_Shell::messageShowsWholePrompt_data() {
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("buttons");       // MsgBoxButtons
+    QTest::addColumn<int>("defaultButton"); // MsgBoxResult
+
+    // Every message the program shows, reached as the user reaches it.
+    ShownMessageRow("save question", "save the changes",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        TypeWord(main, QStringLiteral("Apple"));
+                        scripted.MessageAnswers.enqueue(MsgBoxResult::Cancel);
+                        Trigger(main, "mnuNewPuzzle");
+                    });
+    ShownMessageRow("duplicate question", "already exists", [](frmMain& main, ScriptedPlatform&) {
+        TypeWord(main, QStringLiteral("Apple"));
+        TypeWord(main, QStringLiteral("Apple"));
     });
-    real.MsgBox(window.get(), QStringLiteral("Hi"), MsgBoxButtons::OK, MsgBoxResult::OK, title);
-    // The window manager cuts a title that its box is too narrow for.
-    QVERIFY2(width > titleWidth + 60,
-             qPrintable(QStringLiteral("%1 / %2").arg(width).arg(titleWidth)));
+    ShownMessageRow("word limit", "40 word limit", [](frmMain& main, ScriptedPlatform&) {
+        for (int i = 0; i <= PuzzleEngine::MaxWords; ++i)
+            TypeWord(main, QStringLiteral("Word") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26));
+    });
+    ShownMessageRow("nothing to save", "at least one word", [](frmMain& main, ScriptedPlatform&) {
+        main.Toolbar1->actions()[2]->trigger();
+    });
+    ShownMessageRow("too many and too long words", "and 91 more",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        // The longest refusal: the most entries a file brings, the first ten listed
+                        // at the longest a value may be, in the widest letter.
+                        QStringList words;
+                        for (int i = 0; i < 101; ++i)
+                            words << QString(i < 10 ? MaxValueLength : PuzzleEngine::MaxLetters + 1,
+                                             u'W');
+                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
+                        FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
+                    });
+    ShownMessageRow("words do not fit", "do not fit",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        QStringList words;
+                        for (int i = 0; i < PuzzleEngine::MaxWords; ++i)
+                            words << QString(PuzzleEngine::MaxLetters, QChar(u'A' + i % 26));
+                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
+                        main.Engine.SearchBudget = std::chrono::nanoseconds(0);
+                        FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
+                    });
+    ShownMessageRow("rejected file", "Not a valid", [](frmMain& main, ScriptedPlatform& scripted) {
+        OpenFileHolding(main, scripted, QByteArrayLiteral("\"Not a puzzle\"\r\n"));
+    });
+    ShownMessageRow("old format", "2.1 file", [](frmMain& main, ScriptedPlatform& scripted) {
+        OpenFileHolding(main, scripted,
+                        QByteArrayLiteral("\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n"));
+    });
+    ShownMessageRow("file cannot be read", "could not be read",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        QTemporaryDir folder;
+                        scripted.FileAnswers.enqueue(folder.path());
+                        Trigger(main, "mnuOpen");
+                    });
+    const auto saveFailure = [](const char* path) {
+        return [path](frmMain& main, ScriptedPlatform& scripted) {
+            TypeWord(main, QStringLiteral("Apple"));
+            scripted.FileAnswers.enqueue(QString::fromLatin1(path));
+            Trigger(main, "mnuSaveAs");
+        };
+    };
+    ShownMessageRow("save failure, long path", "could not be saved",
+                    saveFailure("/home/someone/Documents/Word search puzzles/Third class, "
+                                "autumn term/Animals of the farm and of the woods nearby.qvl"));
+    ShownMessageRow("save failure, long path without spaces", "could not be saved",
+                    saveFailure("/home/someone/Documents/WordSearchPuzzles/third_class_autumn_"
+                                "term/animals_of_the_farm_and_of_the_woods_nearby.qvl"));
+}
+
+void tst_Shell::messageShowsWholePrompt() {
+    QFETCH(QString, said);
+    QFETCH(QString, prompt);
+    QFETCH(QString, title);
+    QFETCH(int, buttons);
+    QFETCH(int, defaultButton);
+    QVERIFY2(prompt.contains(said), qPrintable(QStringLiteral("the message shown: ") + prompt));
+
+    const std::unique_ptr<QMessageBox> box = QtPlatformServices::BuildMessageBox(
+        window.get(), prompt, static_cast<MsgBoxButtons>(buttons),
+        static_cast<MsgBoxResult>(defaultButton), title);
+    box->show();
+    QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), prompt);
+    QVERIFY(box->rect().contains(label->geometry()));
+    // The prompt, laid out as a wrapping label lays it out, fits the label.
+    const QRect room = label->contentsRect();
+    const QRect needed =
+        label->fontMetrics().boundingRect(room, Qt::TextWordWrap | label->alignment(), prompt);
+    QVERIFY2(room.contains(needed), qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
+                                                   .arg(needed.width())
+                                                   .arg(needed.height())
+                                                   .arg(room.width())
+                                                   .arg(room.height())));
+    // The window manager's caption shows the title in bold, beside its icon and three buttons.
+    QFont captionFont = box->font();
+    captionFont.setBold(true);
+    const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(title) + 4 * 24;
+    QVERIFY2(box->width() >= captionWidth,
+             qPrintable(QStringLiteral("%1 / %2").arg(box->width()).arg(captionWidth)));
 }
 
 namespace {
