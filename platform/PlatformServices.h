@@ -33,7 +33,9 @@ public:
     // Closing a Yes/No/Cancel box answers Cancel.
     virtual MsgBoxResult MsgBox(QWidget* owner, const QString& prompt, MsgBoxButtons buttons,
                                 MsgBoxResult defaultButton, const QString& title) = 0;
-    // The chosen full path, or nothing when the user cancelled.
+    // The chosen full path, or nothing when the user cancelled. A file whose folder does not
+    // exist is not accepted. In Save mode a name typed without an extension gets the selected
+    // pattern's one ("*.qvl"; none for "*.*"); in Open mode a name stays as typed.
     virtual std::optional<QString> ShowFileDialog(QWidget* owner,
                                                   const FileDialogRequest& request) = 0;
     // False when the user cancelled.

@@ -1,10 +1,14 @@
 #include "platform/QtPlatformServices.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QSpacerItem>
@@ -37,6 +41,71 @@ QMessageBox::StandardButtons ButtonsOf(MsgBoxButtons buttons) {
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
+}
+
+// The extension a name filter such as "Files (*.qvl)" gives a name typed without one; none
+// for "*.*" or for more than one pattern.
+QString DefaultSuffix(const QString& nameFilter) {
+    const qsizetype open = nameFilter.lastIndexOf(QLatin1Char('('));
+    if (open < 0 || !nameFilter.endsWith(QLatin1Char(')')))
+        return {};
+    const QString pattern = nameFilter.mid(open + 1, nameFilter.size() - open - 2);
+    if (!pattern.startsWith(QLatin1String("*.")))
+        return {};
+    const QString suffix = pattern.mid(2);
+    for (const QChar c : suffix)
+        if (!c.isLetterOrNumber())
+            return {};
+    return suffix;
+}
+
+// Qt's own file dialog, which refuses a file whose folder does not exist and stays open.
+// A native dialog has already closed when it reports its choice, so it could not stay.
+class FileDialogWindow final : public QFileDialog {
+public:
+    FileDialogWindow(PlatformServices& platform, QWidget* owner)
+        : QFileDialog(owner), platform_(platform) {
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override {
+        const QStringList files = selectedFiles();
+        if (!files.isEmpty()) {
+            const QFileInfo chosen(files.constFirst());
+            if (!chosen.isDir() && !chosen.absoluteDir().exists()) {
+                platform_.MsgBox(this,
+                                 QtPlatformServices::MissingFolderPrompt(chosen.absolutePath()),
+                                 MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    PlatformServices& platform_;
+};
+
+// A saved name follows the selected filter, so that the Open dialog lists it again: a name
+// typed without an extension gets the filter's one. Qt's dialog also gives a typed extension
+// the newly picked filter's one, and for "All File (*.*)" that is "*"; under a filter without
+// an extension of its own the name stays as it was typed.
+void FollowSelectedFilter(QFileDialog& dialog) {
+    dialog.setDefaultSuffix(DefaultSuffix(dialog.selectedNameFilter()));
+    auto* filters = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    auto* nameBox = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto typed = std::make_shared<QString>();
+    // The combo box reports the new index before the dialog changes the name.
+    if (filters && nameBox)
+        QObject::connect(filters, &QComboBox::currentIndexChanged, nameBox,
+                         [typed, nameBox] { *typed = nameBox->text(); });
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, typed, nameBox](const QString& nameFilter) {
+                         const QString suffix = DefaultSuffix(nameFilter);
+                         dialog.setDefaultSuffix(suffix);
+                         if (suffix.isEmpty() && nameBox)
+                             nameBox->setText(*typed);
+                     });
 }
 } // namespace
 
@@ -91,20 +160,27 @@ QStringList QtPlatformServices::NameFilters(const QString& filter) {
     return filters;
 }
 
+QString QtPlatformServices::MissingFolderPrompt(const QString& folder) {
+    return QStringLiteral("This folder does not exist:\n\n") + QDir::toNativeSeparators(folder) +
+           QStringLiteral("\n\nChoose a folder that exists.");
+}
+
 std::optional<QString> QtPlatformServices::ShowFileDialog(QWidget* owner,
                                                           const FileDialogRequest& request) {
-    QFileDialog dialog(owner);
+    FileDialogWindow dialog(*this, owner);
     const bool save = request.Mode == FileDialogMode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The file itself need not exist when opening; its folder must.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);
     dialog.setOption(QFileDialog::ReadOnly, false);
-    dialog.setDefaultSuffix(QString());
     const QStringList filters = NameFilters(request.Filter);
     dialog.setNameFilters(filters);
     if (request.FilterIndex >= 1 && request.FilterIndex <= filters.size())
         dialog.selectNameFilter(filters[request.FilterIndex - 1]);
+    // An opened name stays as typed: a file saved without an extension still opens.
+    if (save)
+        FollowSelectedFilter(dialog);
     if (!request.FileName.isEmpty())
         dialog.selectFile(request.FileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

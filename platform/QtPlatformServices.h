@@ -23,4 +23,6 @@ public:
                                                         const QString& title);
     // "Description|pattern|..." as Qt's name filters, "Description (pattern)".
     static QStringList NameFilters(const QString& filter);
+    // What the file dialog says when the chosen file's folder does not exist.
+    static QString MissingFolderPrompt(const QString& folder);
 };

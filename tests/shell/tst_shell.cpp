@@ -4,6 +4,7 @@
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
+#include "platform/WordListBox.h"
 #include "shell/Maker.h"
 #include "shell/ProgramLook.h"
 #include "shell/frmAbout.h"
@@ -11,7 +12,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -81,6 +84,10 @@ private slots:
     void messageShowsWholePrompt();
     void fileDialogFilters_data();
     void fileDialogFilters();
+    void fileDialogNamesTheFile_data();
+    void fileDialogNamesTheFile();
+    void fileDialogRefusesAMissingFolder_data();
+    void fileDialogRefusesAMissingFolder();
 };
 
 void tst_Shell::designTable_data() {
@@ -495,6 +502,10 @@ void tst_Shell::messageShowsWholePrompt_data() {
     ShownMessageRow("save failure, long path without spaces", "could not be saved",
                     saveFailure("/home/someone/Documents/WordSearchPuzzles/third_class_autumn_"
                                 "term/animals_of_the_farm_and_of_the_woods_nearby.qvl"));
+    MessageRow("missing folder", "does not exist",
+               QtPlatformServices::MissingFolderPrompt(
+                   QStringLiteral("/home/someone/Documents/Word search puzzles/Third class")),
+               ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
 }
 
 void tst_Shell::messageShowsWholePrompt() {
@@ -529,6 +540,148 @@ void tst_Shell::messageShowsWholePrompt() {
     const int captionWidth = QFontMetrics(captionFont).horizontalAdvance(title) + 4 * 24;
     QVERIFY2(box->width() >= captionWidth,
              qPrintable(QStringLiteral("%1 / %2").arg(box->width()).arg(captionWidth)));
+}
+
+namespace {
+// Types a name into the file dialog's name box. Each time the dialog comes back to the front
+// (at first, after a message) the window manager makes it active, which gives the name box the
+// focus; the offscreen platform has no window manager.
+QLineEdit* TypeFileName(QFileDialog* dialog, const QString& name) {
+    dialog->activateWindow();
+    if (!QTest::qWaitForWindowActive(dialog))
+        QTest::qFail("the file dialog is not active", __FILE__, __LINE__);
+    auto* nameBox = FindControl<QLineEdit>(dialog, "fileNameEdit");
+    nameBox->clear();
+    QTest::keyClicks(nameBox, name);
+    return nameBox;
+}
+
+// Answers the next file dialog as a user does: goes to `folder`, types `name`, does
+// `beforeEnter`, presses Enter, then does `after`. Whatever happened, the dialog is gone
+// afterwards.
+void WhenFileDialogShows(const QString& folder, const QString& name,
+                         const std::function<void(QFileDialog*)>& beforeEnter,
+                         const std::function<void(QFileDialog*)>& after = {}) {
+    WhenModalShows([=](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            QFAIL("no file dialog");
+        }
+        dialog->setDirectory(folder);
+        QLineEdit* nameBox = TypeFileName(dialog, name);
+        beforeEnter(dialog);
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        if (after)
+            after(dialog);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+}
+} // namespace
+
+void tst_Shell::fileDialogNamesTheFile_data() {
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QStringList>("existing"); // puzzle files already in the folder
+    QTest::addColumn<QString>("filterKeys");   // arrow keys in the filter box: d down, u up
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("chosen");
+
+    QTest::newRow("save, Quorvalith Files") << true << QStringList() << ""
+                                            << "Animals"
+                                            << "Animals.qvl";
+    QTest::newRow("save, All File") << true << QStringList() << "d"
+                                    << "Animals"
+                                    << "Animals";
+    QTest::newRow("save, All File and back") << true << QStringList() << "du"
+                                             << "Animals"
+                                             << "Animals.qvl";
+    QTest::newRow("save, own extension") << true << QStringList() << ""
+                                         << "Animals.txt"
+                                         << "Animals.txt";
+    QTest::newRow("save, extension, All File") << true << QStringList() << "d"
+                                               << "Animals.qvl"
+                                               << "Animals.qvl";
+    QTest::newRow("open, saved without extension") << false << QStringList{"Animals"} << ""
+                                                   << "Animals"
+                                                   << "Animals";
+    QTest::newRow("open, beside the same name with extension")
+        << false << QStringList{"Animals", "Animals.qvl"} << ""
+        << "Animals"
+        << "Animals";
+}
+
+void tst_Shell::fileDialogNamesTheFile() {
+    QFETCH(bool, save);
+    QFETCH(QStringList, existing);
+    QFETCH(QString, filterKeys);
+    QFETCH(QString, typed);
+    QFETCH(QString, chosen);
+
+    // Each file holds its own name as its second word.
+    QTemporaryDir folder;
+    for (const QString& name : existing) {
+        QFile file(folder.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(PuzzleFileOf({QStringLiteral("CAT"), name}));
+    }
+    QtPlatformServices real;
+    frmMain main(real, random);
+    main.Start();
+    if (save)
+        TypeWord(main, QStringLiteral("Apple"));
+    WhenFileDialogShows(folder.path(), typed, [filterKeys](QFileDialog* dialog) {
+        auto* filters = FindControl<QComboBox>(dialog, "fileTypeCombo");
+        for (const QChar key : filterKeys)
+            QTest::keyClick(filters, key == u'd' ? Qt::Key_Down : Qt::Key_Up);
+    });
+    Trigger(main, save ? "mnuSaveAs" : "mnuOpen");
+
+    const QString path = folder.filePath(chosen);
+    QCOMPARE(main.Document.CurrentFileName, path);
+    if (save)
+        QVERIFY(QFile::exists(path));
+    else
+        QCOMPARE(FindControl<WordListBox>(&main, "lstWordlist")->List(1), chosen);
+}
+
+void tst_Shell::fileDialogRefusesAMissingFolder_data() {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("open") << false;
+    QTest::newRow("save as") << true;
+}
+
+void tst_Shell::fileDialogRefusesAMissingFolder() {
+    QFETCH(bool, save);
+
+    QTemporaryDir folder;
+    QtPlatformServices real;
+    frmMain main(real, random);
+    main.Start();
+    if (save)
+        TypeWord(main, QStringLiteral("Apple"));
+    QString refusal;
+    bool stayedOpen = false;
+    WhenFileDialogShows(
+        folder.path(), QStringLiteral("No such folder/Animals.qvl"),
+        [&refusal](QFileDialog*) {
+            WhenModalShows([&refusal](QWidget* box) {
+                if (auto* message = qobject_cast<QMessageBox*>(box))
+                    refusal = message->text();
+                box->close();
+            });
+        },
+        [&stayedOpen](QFileDialog* dialog) {
+            stayedOpen = dialog->isVisible() && QApplication::activeModalWidget() == dialog;
+            // The user then names a file in a folder that exists.
+            QTest::keyClick(TypeFileName(dialog, QStringLiteral("Animals.qvl")), Qt::Key_Return);
+        });
+    Trigger(main, save ? "mnuSaveAs" : "mnuOpen");
+
+    QCOMPARE(refusal, QtPlatformServices::MissingFolderPrompt(
+                          folder.filePath(QStringLiteral("No such folder"))));
+    QVERIFY(stayedOpen);
+    QCOMPARE(main.Document.CurrentFileName, folder.filePath(QStringLiteral("Animals.qvl")));
 }
 
 namespace {
