@@ -1,3 +1,4 @@
+#include "DarkDesktop.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
 #include "documents/PuzzleFile.h"
@@ -685,28 +686,6 @@ void tst_Shell::fileDialogRefusesAMissingFolder() {
 }
 
 namespace {
-// The desktop's palette turned dark, as a dark theme gives it, while the object lives.
-class DarkDesktop {
-public:
-    DarkDesktop() {
-        QPalette dark = saved_;
-        const QColor face(53, 53, 53);
-        const QColor ink(232, 232, 232);
-        dark.setColor(QPalette::Window, face);
-        dark.setColor(QPalette::WindowText, ink);
-        dark.setColor(QPalette::Base, QColor(30, 30, 30));
-        dark.setColor(QPalette::Text, ink);
-        dark.setColor(QPalette::Button, face);
-        dark.setColor(QPalette::ButtonText, ink);
-        QApplication::setPalette(dark);
-    }
-    ~DarkDesktop() { QApplication::setPalette(saved_); }
-    DarkDesktop(const DarkDesktop&) = delete;
-    DarkDesktop& operator=(const DarkDesktop&) = delete;
-
-private:
-    const QPalette saved_ = QApplication::palette();
-};
 
 // The colours a control paints its text in and on: a label's text on what its window paints
 // behind it, a box's or a list's text on its field.
