@@ -49,3 +49,11 @@ QString PrintFileName(const QString& title) {
         name = QStringLiteral("Puzzle");
     return QDir(folder).filePath(name + Extension);
 }
+
+QString PrintFailurePrompt(const QString& fileName) {
+    const QString failure = QStringLiteral("The puzzle could not be printed.");
+    if (fileName.isEmpty())
+        return failure;
+    return failure + QStringLiteral("\n\nThe file could not be written:\n") +
+           QDir::toNativeSeparators(fileName);
+}

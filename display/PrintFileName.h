@@ -7,3 +7,6 @@
 // file system takes and the file is never hidden: no slash, no leading dot, never empty, and
 // cut to the longest name a file system allows.
 QString PrintFileName(const QString& title);
+
+// What the user is told when the printer cannot start: with the file, when printing to one.
+QString PrintFailurePrompt(const QString& fileName);

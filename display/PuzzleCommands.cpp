@@ -8,20 +8,9 @@
 #include "ui_frmMain.h"
 #include "ui_frmPuzzle.h"
 
-#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-
-namespace {
-QString PrintFailure(const QString& fileName) {
-    const QString failure = QStringLiteral("The puzzle could not be printed.");
-    if (fileName.isEmpty())
-        return failure;
-    return failure + QStringLiteral("\n\nThe file could not be written:\n") +
-           QDir::toNativeSeparators(fileName);
-}
-} // namespace
 
 void frmMain::ConnectPuzzle() {
     connect(ui->cmdCreatePuzzle, &QPushButton::clicked, this, &frmMain::cmdCreatePuzzle_Click);
@@ -47,6 +36,6 @@ void frmMain::Print_Puzzle() {
     // A printer that cannot start (a file that cannot be written, a printer gone) draws
     // nothing: the user is told, as the page would otherwise vanish without a word.
     if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine))
-        Platform.MsgBox(PuzzleWindow, PrintFailure(printer.outputFileName()), MsgBoxButtons::OK,
+        Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()), MsgBoxButtons::OK,
                         MsgBoxResult::OK, QString());
 }

@@ -1,6 +1,7 @@
 #include "DarkDesktop.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
+#include "display/PrintFileName.h"
 #include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
@@ -506,6 +507,10 @@ void tst_Shell::messageShowsWholePrompt_data() {
     MessageRow("missing folder", "does not exist",
                QtPlatformServices::MissingFolderPrompt(
                    QStringLiteral("/home/someone/Documents/Word search puzzles/Third class")),
+               ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
+    MessageRow("printer cannot start", "could not be printed",
+               PrintFailurePrompt(QStringLiteral("/home/someone/Documents/Animals of the farm "
+                                                 "and of the woods nearby, third class.pdf")),
                ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
 }
 
