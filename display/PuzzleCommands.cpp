@@ -36,6 +36,6 @@ void frmMain::Print_Puzzle() {
     // A printer that cannot start (a file that cannot be written, a printer gone) draws
     // nothing: the user is told, as the page would otherwise vanish without a word.
     if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine))
-        Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()), MsgBoxButtons::OK,
-                        MsgBoxResult::OK, QString());
+        Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()),
+                        MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }
