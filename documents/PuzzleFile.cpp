@@ -4,13 +4,13 @@
 #include "platform/Cp1252.h"
 #include "platform/Version.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
 constexpr std::u16string_view PreviousVersionMarker = u"Quorvalith2.1";
-// The reader takes no more entries than this, whatever the file holds.
-constexpr int MaxLoadedWords = 101;
 
 PuzzleFileVersion VersionOf(std::u16string_view value) {
     if (value == ProgramVersion) {
@@ -22,14 +22,55 @@ PuzzleFileVersion VersionOf(std::u16string_view value) {
     return PuzzleFileVersion::Rejected;
 }
 
+bool HoldsQuote(std::u16string_view value) {
+    return value.find(u'"') != std::u16string_view::npos;
+}
+
+// The reader takes a value that does not open with a double quote up to the next comma or line
+// end, its leading spaces skipped; an empty one would end the words.
+bool ReadsBackUnquoted(std::u16string_view value) {
+    return !value.empty() && value.front() != u' ' && value.front() != u'"' &&
+           value.find_first_of(u",\r\n") == std::u16string_view::npos;
+}
+
+PuzzleFileContents RejectedFile() {
+    PuzzleFileContents contents;
+    contents.Version = PuzzleFileVersion::Rejected;
+    return contents;
+}
+
 } // namespace
+
+PuzzleFileSource MemorySource(std::string_view bytes) {
+    return [bytes](char* buffer, std::size_t count) mutable {
+        const std::size_t taken = std::min(count, bytes.size());
+        std::copy_n(bytes.data(), taken, buffer);
+        bytes.remove_prefix(taken);
+        return taken;
+    };
+}
+
+std::u16string SavedValue(std::u16string_view value) {
+    std::u16string saved(value);
+    if (HoldsQuote(value) && !ReadsBackUnquoted(value)) {
+        std::replace(saved.begin(), saved.end(), u'"', u'\'');
+    }
+    return saved;
+}
 
 std::string WritePuzzleFile(std::u16string_view title, const std::vector<std::u16string>& words) {
     std::string bytes;
     const auto writeLine = [&bytes](std::u16string_view value) {
-        bytes += '"';
-        bytes += EncodeCp1252(value);
-        bytes += "\"\r\n";
+        // Between quotes a double quote would end the value, so a value holding one goes
+        // without them where it reads back so.
+        if (HoldsQuote(value) && ReadsBackUnquoted(value)) {
+            bytes += EncodeCp1252(value);
+        } else {
+            bytes += '"';
+            bytes += EncodeCp1252(SavedValue(value));
+            bytes += '"';
+        }
+        bytes += "\r\n";
     };
     writeLine(ProgramVersion);
     writeLine(title);
@@ -40,17 +81,22 @@ std::string WritePuzzleFile(std::u16string_view title, const std::vector<std::u1
 }
 
 PuzzleFileContents ReadPuzzleFile(std::string_view bytes) {
+    return ReadPuzzleFile(MemorySource(bytes));
+}
+
+PuzzleFileContents ReadPuzzleFile(PuzzleFileSource source, std::size_t chunkBytes,
+                                  std::size_t countBytes) {
     PuzzleFileContents contents;
-    PuzzleFileReader reader(bytes);
+    PuzzleFileReader reader(std::move(source), chunkBytes);
     const auto nextValue = [&]() {
         std::optional<std::u16string> value = reader.NextValue();
-        contents.EndOfFile = !value;
+        contents.EndOfFile = !value && !reader.TooLong();
         return value;
     };
 
     const auto version = nextValue();
     if (!version) {
-        return contents;
+        return reader.TooLong() ? RejectedFile() : contents;
     }
     contents.Version = VersionOf(*version);
     if (contents.Version == PuzzleFileVersion::Rejected) {
@@ -58,16 +104,25 @@ PuzzleFileContents ReadPuzzleFile(std::string_view bytes) {
     }
     auto title = nextValue();
     if (!title) {
-        return contents;
+        return reader.TooLong() ? RejectedFile() : contents;
     }
     contents.HasTitle = true;
     contents.Title = std::move(*title);
     for (int k = 0; k < MaxLoadedWords; ++k) {
         auto word = nextValue();
+        if (reader.TooLong()) {
+            return RejectedFile();
+        }
         if (!word || word->empty()) {
             break;
         }
         contents.Words.push_back(std::move(*word));
+    }
+    contents.EntryCount = contents.Words.size();
+    if (contents.Words.size() == MaxLoadedWords) {
+        const PuzzleFileReader::Count further = reader.CountValues(countBytes);
+        contents.EntryCount += further.Values;
+        contents.EntryCountStopped = further.Stopped;
     }
     return contents;
 }

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <QTest>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace {
 
 QByteArray Fixture(const QString& name) {
@@ -67,6 +71,33 @@ QStringList Entries(int count) {
     return list;
 }
 
+// Chunk sizes that cut values, quotes and line ends at every place, and the program's own.
+const std::vector<std::size_t> ChunkSizes = {1, 2, 3, ReadChunkBytes};
+
+// A file that never ends: its head, then its pattern over and over. It counts what it gave.
+class EndlessFile {
+public:
+    EndlessFile(QByteArray head, QByteArray pattern)
+        : head_(std::move(head)), pattern_(std::move(pattern)) {}
+
+    PuzzleFileSource Source() {
+        return [this](char* buffer, std::size_t count) {
+            for (std::size_t i = 0; i < count; ++i, ++given_) {
+                const auto at = static_cast<qsizetype>(given_);
+                buffer[i] =
+                    at < head_.size() ? head_[at] : pattern_[(at - head_.size()) % pattern_.size()];
+            }
+            return count;
+        };
+    }
+    std::size_t Given() const { return given_; }
+
+private:
+    QByteArray head_;
+    QByteArray pattern_;
+    std::size_t given_ = 0;
+};
+
 } // namespace
 
 class TestPuzzleFile : public QObject {
@@ -80,8 +111,16 @@ private slots:
     void ReaderStaysAtTheEnd();
     void ReadPuzzleFileLoads_data();
     void ReadPuzzleFileLoads();
+    void LongValueRejectsTheFile_data();
+    void LongValueRejectsTheFile();
+    void ReadingStopsWhateverTheFileHolds_data();
+    void ReadingStopsWhateverTheFileHolds();
+    void EntriesPastTheLoadedAreCounted_data();
+    void EntriesPastTheLoadedAreCounted();
     void LoadedFileWritesBackUnchanged_data();
     void LoadedFileWritesBackUnchanged();
+    void ValueWithQuoteReadsBack_data();
+    void ValueWithQuoteReadsBack();
     void Cp1252DecodesAsTheSystemCodec();
     void Cp1252EncodesEveryByteBack();
     void Cp1252ReplacesWhatItCannotHold_data();
@@ -156,17 +195,20 @@ void TestPuzzleFile::ReaderDividesValues() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, values);
 
-    PuzzleFileReader reader(View(bytes));
-    QStringList read;
-    // Twice as many as the bytes could hold: a reader that never ends fails here, not hangs.
-    for (qsizetype i = 0; i <= 2 * bytes.size() + 1; ++i) {
-        const auto value = reader.NextValue();
-        if (!value) {
-            break;
+    for (const std::size_t chunk : ChunkSizes) {
+        PuzzleFileReader reader(MemorySource(View(bytes)), chunk);
+        QStringList read;
+        // Twice as many as the bytes could hold: a reader that never ends fails here, not hangs.
+        for (qsizetype i = 0; i <= 2 * bytes.size() + 1; ++i) {
+            const auto value = reader.NextValue();
+            if (!value) {
+                break;
+            }
+            read << QString::fromStdU16String(*value);
         }
-        read << QString::fromStdU16String(*value);
+        QVERIFY(!reader.TooLong());
+        QCOMPARE(read, values);
     }
-    QCOMPARE(read, values);
 }
 
 void TestPuzzleFile::ReaderStaysAtTheEnd() {
@@ -244,17 +286,141 @@ void TestPuzzleFile::ReadPuzzleFileLoads() {
     QFETCH(QStringList, words);
     QFETCH(bool, endOfFile);
 
-    const PuzzleFileContents contents = ReadPuzzleFile(View(bytes));
-    QCOMPARE(contents.Version, version);
-    QCOMPARE(contents.HasTitle, hasTitle);
-    QCOMPARE(QString::fromStdU16String(contents.Title), title);
-    QCOMPARE(ToStringList(contents.Words), words);
-    QCOMPARE(contents.EndOfFile, endOfFile);
+    for (const std::size_t chunk : ChunkSizes) {
+        const PuzzleFileContents contents = ReadPuzzleFile(MemorySource(View(bytes)), chunk);
+        QCOMPARE(contents.Version, version);
+        QCOMPARE(contents.HasTitle, hasTitle);
+        QCOMPARE(QString::fromStdU16String(contents.Title), title);
+        QCOMPARE(ToStringList(contents.Words), words);
+        QCOMPARE(contents.EndOfFile, endOfFile);
+    }
+}
+
+void TestPuzzleFile::LongValueRejectsTheFile_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("rejected");
+    QTest::addColumn<int>("titleLength");
+    QTest::addColumn<int>("entries"); // in the file, as counted
+
+    const auto row = [](const char* name, const QByteArray& bytes, bool rejected, int titleLength,
+                        int entries) {
+        QTest::newRow(name) << bytes << rejected << titleLength << entries;
+    };
+    const QByteArray head = "\"2.2\"\r\n";
+    const auto text = [](int length) { return QByteArray(length, 't'); };
+    const auto quoted = [](const QByteArray& value) -> QByteArray {
+        return '"' + value + "\"\r\n";
+    };
+    const int longest = MaxValueLength;
+
+    row("title of the longest length", head + quoted(text(longest)) + "CAT\r\n", false, longest, 1);
+    row("title one longer", head + quoted(text(longest + 1)), true, 0, 0);
+    row("unquoted title of the longest length", head + text(longest) + "\r\n", false, longest, 0);
+    row("unquoted title one longer", head + text(longest + 1), true, 0, 0);
+    row("leading spaces count", head + QByteArray(10, ' ') + quoted(text(longest - 10 + 1)), true,
+        0, 0);
+    row("leading spaces up to the longest", head + QByteArray(10, ' ') + quoted(text(longest - 10)),
+        false, longest - 10, 0);
+    row("text skipped after the quote counts", head + "\"t\"" + QByteArray(longest, 'x') + "\r\n",
+        true, 0, 0);
+    row("version too long", text(longest + 1) + "\r\n", true, 0, 0);
+    row("101st entry too long", FileWithEntries(100) + quoted(text(longest + 1)), true, 0, 0);
+    // Past the loaded entries a value is only counted, whatever its length.
+    row("entry past the 101st longer",
+        FileWithEntries(101) + quoted(text(longest + 1)) + "LAST\r\n", false, 1, 103);
+}
+
+void TestPuzzleFile::LongValueRejectsTheFile() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, rejected);
+    QFETCH(int, titleLength);
+    QFETCH(int, entries);
+
+    for (const std::size_t chunk : {std::size_t{7}, ReadChunkBytes}) {
+        const PuzzleFileContents contents = ReadPuzzleFile(MemorySource(View(bytes)), chunk);
+        QCOMPARE(contents.Version == PuzzleFileVersion::Rejected, rejected);
+        QCOMPARE(contents.HasTitle, !rejected);
+        QCOMPARE(static_cast<int>(contents.Title.size()), titleLength);
+        QCOMPARE(static_cast<int>(contents.EntryCount), entries);
+        QCOMPARE(contents.Words.size(), std::min<std::size_t>(entries, MaxLoadedWords));
+    }
+}
+
+void TestPuzzleFile::ReadingStopsWhateverTheFileHolds_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("pattern"); // repeated without end
+    QTest::addColumn<bool>("rejected");
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("wordLength");
+
+    const QByteArray head = "\"2.2\"\r\n\"T\"\r\n";
+    QTest::newRow("one value") << QByteArray() << QByteArray("x") << true << 0 << 0;
+    QTest::newRow("spaces") << QByteArray() << QByteArray(" ") << true << 0 << 0;
+    QTest::newRow("text after a closing quote")
+        << QByteArray("\"2.2\"") << QByteArray("z") << true << 0 << 0;
+    QTest::newRow("a title") << QByteArray("\"2.2\"\r\n\"") << QByteArray("t") << true << 0 << 0;
+    QTest::newRow("empty lines") << head << QByteArray("\r\n") << false << 0 << 0;
+    QTest::newRow("short entries") << head << QByteArray("\"W\"\r\n") << false << 101 << 1;
+    QTest::newRow("entries of the longest length")
+        << head << QByteArray(QByteArray(MaxValueLength, 'w') + "\r\n") << false << 101
+        << MaxValueLength;
+}
+
+void TestPuzzleFile::ReadingStopsWhateverTheFileHolds() {
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, pattern);
+    QFETCH(bool, rejected);
+    QFETCH(int, words);
+    QFETCH(int, wordLength);
+
+    for (const std::size_t chunk : {std::size_t{7}, ReadChunkBytes}) {
+        EndlessFile file(head, pattern);
+        const PuzzleFileContents contents = ReadPuzzleFile(file.Source(), chunk);
+        QVERIFY2(file.Given() <= MaxBytesRead(chunk), qPrintable(QString::number(file.Given())));
+        QCOMPARE(contents.Version == PuzzleFileVersion::Rejected, rejected);
+        QCOMPARE(static_cast<int>(contents.Words.size()), words);
+        for (const std::u16string& word : contents.Words) {
+            QCOMPARE(static_cast<int>(word.size()), wordLength);
+        }
+        // Past the loaded entries the count goes on only as far as its bytes allow.
+        QCOMPARE(contents.EntryCountStopped, words == MaxLoadedWords);
+        if (contents.EntryCountStopped) {
+            const std::size_t counted = EntryCountBytes / static_cast<std::size_t>(pattern.size());
+            QVERIFY2(contents.EntryCount >= MaxLoadedWords + counted,
+                     qPrintable(QString::number(contents.EntryCount)));
+        }
+    }
+}
+
+void TestPuzzleFile::EntriesPastTheLoadedAreCounted_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("entries");
+
+    QTest::newRow("100 entries") << FileWithEntries(100) << 100;
+    QTest::newRow("101 entries") << FileWithEntries(101) << 101;
+    QTest::newRow("150 entries") << FileWithEntries(150) << 150;
+    QTest::newRow("150 entries, a line of spaces after the 120th")
+        << QByteArray(FileWithEntries(120) + "   \r\n" + FileWithEntries(30).mid(12)) << 120;
+    QTest::newRow("150 entries, unquoted, with commas")
+        << QByteArray(FileWithEntries(101) + QByteArray("a,b\r\n").repeated(24) + "c") << 150;
+}
+
+void TestPuzzleFile::EntriesPastTheLoadedAreCounted() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, entries);
+
+    for (const std::size_t chunk : ChunkSizes) {
+        const PuzzleFileContents contents = ReadPuzzleFile(MemorySource(View(bytes)), chunk);
+        QCOMPARE(static_cast<int>(contents.EntryCount), entries);
+        QVERIFY(!contents.EntryCountStopped);
+        QCOMPARE(ToStringList(contents.Words), Entries(std::min(entries, MaxLoadedWords)));
+    }
 }
 
 void TestPuzzleFile::LoadedFileWritesBackUnchanged_data() {
     QTest::addColumn<QString>("fixture");
-    for (const char* name : {"animals.qvl", "nowords.qvl", "emptytitle.qvl", "highbytes.qvl"}) {
+    for (const char* name :
+         {"animals.qvl", "nowords.qvl", "emptytitle.qvl", "highbytes.qvl", "quotes.qvl"}) {
         QTest::newRow(name) << QString::fromLatin1(name);
     }
 }
@@ -266,6 +432,39 @@ void TestPuzzleFile::LoadedFileWritesBackUnchanged() {
     const PuzzleFileContents contents = ReadPuzzleFile(View(bytes));
     QCOMPARE(contents.Version, PuzzleFileVersion::Current);
     QCOMPARE(Bytes(WritePuzzleFile(contents.Title, contents.Words)), bytes);
+}
+
+void TestPuzzleFile::ValueWithQuoteReadsBack_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("readBack");
+
+    // Unquoted, a value runs to the next comma or line end.
+    QTest::newRow("quote inside") << "Ti\"tle" << QByteArray("Ti\"tle\r\n") << "Ti\"tle";
+    QTest::newRow("quote at the end") << "12\"" << QByteArray("12\"\r\n") << "12\"";
+    QTest::newRow("trailing spaces") << "a\" b " << QByteArray("a\" b \r\n") << "a\" b ";
+    // Without quotes these would not read back: the leading space would be skipped, the value
+    // would open a quoted one, the comma would end it.
+    QTest::newRow("leading space") << " Ti\"tle" << QByteArray("\" Ti'tle\"\r\n") << " Ti'tle";
+    QTest::newRow("starts with a quote") << "\"tle\"" << QByteArray("\"'tle'\"\r\n") << "'tle'";
+    QTest::newRow("holds a comma")
+        << "Ti\"tle, x" << QByteArray("\"Ti'tle, x\"\r\n") << "Ti'tle, x";
+    QTest::newRow("no quote, a comma") << "a, b" << QByteArray("\"a, b\"\r\n") << "a, b";
+}
+
+void TestPuzzleFile::ValueWithQuoteReadsBack() {
+    QFETCH(QString, value);
+    QFETCH(QByteArray, line);
+    QFETCH(QString, readBack);
+
+    const std::u16string text = value.toStdU16String();
+    QCOMPARE(QString::fromStdU16String(SavedValue(text)), readBack);
+    // As the title and as a word alike.
+    const QByteArray written = Bytes(WritePuzzleFile(text, {text}));
+    QCOMPARE(written, "\"2.2\"\r\n" + line + line);
+    const PuzzleFileContents contents = ReadPuzzleFile(View(written));
+    QCOMPARE(QString::fromStdU16String(contents.Title), readBack);
+    QCOMPARE(ToStringList(contents.Words), QStringList{readBack});
 }
 
 void TestPuzzleFile::Cp1252DecodesAsTheSystemCodec() {
