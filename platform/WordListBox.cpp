@@ -1,10 +1,23 @@
 #include "platform/WordListBox.h"
 
+#include <QStyledItemDelegate>
+
 #include <algorithm>
 
 namespace {
 // Items run down four columns side by side, and further columns scroll sideways.
 constexpr int VisibleColumns = 4;
+
+// Shows an entry longer than a column can show by its start only, so that drawing and sizing
+// an item never lay out the whole of a long entry. The entry itself stays whole.
+class ShortTextDelegate final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return QStyledItemDelegate::displayText(WordListBox::DisplayText(value.toString()), locale);
+    }
+};
 } // namespace
 
 WordListBox::WordListBox(QWidget* parent) : QListWidget(parent) {
@@ -15,6 +28,13 @@ WordListBox::WordListBox(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setItemDelegate(new ShortTextDelegate(this));
+}
+
+QString WordListBox::DisplayText(const QString& entry) {
+    if (entry.size() <= DisplayLength)
+        return entry;
+    return entry.left(DisplayLength) + QChar(0x2026);
 }
 
 QString WordListBox::List(int position) const {

@@ -30,6 +30,11 @@ public:
     // The list's order: letter case ignored, a space before any letter.
     static bool ComesBefore(const QString& a, const QString& b);
 
+    // More characters than a column can show, at the narrowest of the list's font.
+    static constexpr qsizetype DisplayLength = 128;
+    // What an item shows of its entry: a longer one shows its start and an ellipsis.
+    static QString DisplayText(const QString& entry);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 };
