@@ -1,4 +1,5 @@
 #include "documents/DocumentTitle.h"
+#include "documents/FileMessages.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/PlatformServices.h"
@@ -12,6 +13,7 @@
 #include <QSaveFile>
 
 #include <string_view>
+#include <utility>
 
 namespace {
 const QString OldFormatMessage =
@@ -24,16 +26,17 @@ QString RejectedFileMessage() {
            QStringLiteral(" File or file corrupted");
 }
 
-struct FileBytes {
-    QByteArray Bytes;
+struct FileRead {
+    PuzzleFileContents Contents;
     QString Failure; // why an existing file could not be read; empty when it was
 };
 
 // A file that does not exist reads as empty: the Open dialog lets the user name a new one.
-FileBytes ReadWholeFile(const QString& fileName) {
+// Only as much of the file is read as the reader takes, whatever its size.
+FileRead ReadFile(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return {};
+        return {ReadPuzzleFile(std::string_view()), {}};
     // Only a regular file is read: a pipe or a device could keep the reading waiting forever.
     if (!info.isFile())
         return {{},
@@ -42,10 +45,13 @@ FileBytes ReadWholeFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    QByteArray bytes = file.readAll();
+    PuzzleFileContents contents = ReadPuzzleFile([&file](char* buffer, std::size_t count) {
+        const qint64 read = file.read(buffer, static_cast<qint64>(count));
+        return read > 0 ? static_cast<std::size_t>(read) : std::size_t{0};
+    });
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
-    return {bytes, {}};
+    return {std::move(contents), {}};
 }
 
 // A buffered file would commit a file that the disk took only in part, so every write is
@@ -84,18 +90,42 @@ void frmMain::ResetAll() {
 }
 
 bool frmMain::SaveFile(const QString& fileName) {
+    // What the file will hold. A value that it cannot keep as it is changes, and the user hears
+    // of it first.
+    QList<SavedChange> changes;
+    const auto saved = [&changes](const QString& name, const QString& value) {
+        std::u16string savedValue = SavedValue(value.toStdU16String());
+        if (savedValue != value.toStdU16String())
+            changes.append({name, QString::fromStdU16String(savedValue)});
+        return savedValue;
+    };
+    const std::u16string title = saved(QStringLiteral("Title"), ui->txtTitle->text());
     std::vector<std::u16string> words;
     for (int position = 0; position < ui->lstWordlist->ListCount(); ++position)
-        words.push_back(ui->lstWordlist->List(position).toStdU16String());
-    const std::string bytes = WritePuzzleFile(ui->txtTitle->text().toStdU16String(), words);
+        words.push_back(
+            saved(QStringLiteral("Word %1").arg(position + 1), ui->lstWordlist->List(position)));
+    if (!changes.isEmpty()) {
+        const FileMessage message = QuotesChangedMessage(changes);
+        Platform.MsgBox(this, message.Prompt, MsgBoxButtons::OK, MsgBoxResult::OK, message.Title);
+    }
+    const std::string bytes = WritePuzzleFile(title, words);
 
     // The old file is replaced only once the new one is whole, so a failed save destroys nothing.
+    // Only where the folder takes no new file is the file written in place.
     QSaveFile file(fileName);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
         !file.commit()) {
         ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved."),
                           fileName, file.errorString());
         return false;
+    }
+    // The document holds what its file now holds.
+    if (!changes.isEmpty()) {
+        TitleRule->SetProgramText(QString::fromStdU16String(title));
+        for (int position = 0; position < ui->lstWordlist->ListCount(); ++position)
+            ui->lstWordlist->item(position)->setText(
+                QString::fromStdU16String(words[static_cast<std::size_t>(position)]));
     }
     Document.PuzzleSaved = true;
     setWindowTitle(DocumentCaption(ui->txtTitle->text()));
@@ -109,7 +139,7 @@ void frmMain::LoadFile(const QString& fileName) {
     ui->mnuSaveAs->setEnabled(true);
     ui->mnuSave->setEnabled(true);
 
-    const FileBytes file = ReadWholeFile(fileName);
+    const FileRead file = ReadFile(fileName);
     if (!file.Failure.isEmpty()) {
         // Counted as a rejected file, so that it does not become the document's file: a later
         // Save would replace what was never read.
@@ -118,8 +148,7 @@ void frmMain::LoadFile(const QString& fileName) {
         Document.InvalidFile = true;
         return;
     }
-    const PuzzleFileContents contents =
-        ReadPuzzleFile(std::string_view(file.Bytes.constData(), file.Bytes.size()));
+    const PuzzleFileContents& contents = file.Contents;
     switch (contents.Version) {
     case PuzzleFileVersion::Previous:
         Platform.MsgBox(this, OldFormatMessage, MsgBoxButtons::OK, MsgBoxResult::OK,
@@ -144,4 +173,10 @@ void frmMain::LoadFile(const QString& fileName) {
     setWindowTitle(DocumentCaption(ui->txtTitle->text()));
     Document.TitleEntered = true;
     WordCounter();
+    // Entries the reader left out are lost at the next save: the user hears of them.
+    if (contents.EntryCount > contents.Words.size()) {
+        const FileMessage message =
+            EntriesLeftOutMessage(contents.EntryCount, contents.EntryCountStopped);
+        Platform.MsgBox(this, message.Prompt, MsgBoxButtons::OK, MsgBoxResult::OK, message.Title);
+    }
 }

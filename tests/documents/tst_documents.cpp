@@ -1,10 +1,12 @@
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
+#include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/Forms.h"
 #include "platform/RandomSource.h"
+#include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -19,15 +21,18 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +45,11 @@ const QString OldFormatMessage =
     QStringLiteral("This is a Quorvalith 2.1 file. For maximum performance, saving this file "
                    "will update it to 2.1.1 format.");
 const QString RejectedMessage = QStringLiteral("Not a valid Quorvalith 2.2 File or file corrupted");
+const QString QuotesMessage = QStringLiteral(
+    "A puzzle file cannot keep these double quotes where they stand, so they will be saved as "
+    "single quotes:\n");
+const QString EntriesLeftOut = QStringLiteral(" words. Only the first 101 were read; saving it "
+                                              "will keep only those.");
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -96,6 +106,62 @@ private:
     rlimit before_{};
     void (*oldHandler_)(int) = nullptr;
 };
+// While it lives, this thread obeys file permissions even as root: it gives up the power to
+// override them, which it keeps permitted and takes back at the end.
+class PermissionsObeyed {
+public:
+    PermissionsObeyed() { gaveUp_ = SetOverride(false); }
+    ~PermissionsObeyed() {
+        if (gaveUp_)
+            SetOverride(true);
+    }
+    PermissionsObeyed(const PermissionsObeyed&) = delete;
+    PermissionsObeyed& operator=(const PermissionsObeyed&) = delete;
+
+private:
+    // Whether the thread's power changed.
+    static bool SetOverride(bool on) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        constexpr unsigned Override = 1u << CAP_DAC_OVERRIDE;
+        if (syscall(SYS_capget, &header, data) != 0 || !(data[0].permitted & Override) ||
+            bool(data[0].effective & Override) == on)
+            return false;
+        data[0].effective = on ? data[0].effective | Override : data[0].effective & ~Override;
+        return syscall(SYS_capset, &header, data) == 0;
+    }
+
+    bool gaveUp_ = false;
+};
+
+// A folder that takes no new file while it lives; the files in it keep their own permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString path) : path_(std::move(path)) {
+        chmod(QFile::encodeName(path_).constData(), 0555);
+    }
+    ~ReadOnlyFolder() { chmod(QFile::encodeName(path_).constData(), 0755); }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    QString path_;
+};
+
+// A puzzle file whose entries after the title are W1, W2, ... Wn.
+QByteArray FileWithEntries(int count) {
+    QByteArray bytes = "\"2.2\"\r\n\"T\"\r\n";
+    for (int i = 1; i <= count; ++i)
+        bytes += "\"W" + QByteArray::number(i) + "\"\r\n";
+    return bytes;
+}
+
+QStringList Entries(int count) {
+    QStringList entries;
+    for (int i = 1; i <= count; ++i)
+        entries << QStringLiteral("W%1").arg(i);
+    return entries;
+}
 } // namespace
 
 class tst_Documents : public QObject {
@@ -168,6 +234,10 @@ private slots:
     void openLoads();
     void loadedFileSavesBackByteIdentical_data();
     void loadedFileSavesBackByteIdentical();
+    void entriesPastTheCountAreAtLeastSo();
+    void quotesTheFileCannotKeepAreToldOf_data();
+    void quotesTheFileCannotKeepAreToldOf();
+    void longEntriesStayWholeAndShowShort();
     void saveAsWithEmptyTitleProposesEmptyName();
     void newPuzzleWithoutChangesResetsAtOnce();
 
@@ -188,6 +258,8 @@ private slots:
     void saveUnderAFileSizeLimitKeepsTheProgram();
     void failedSaveDestroysNothing_data();
     void failedSaveDestroysNothing();
+    void saveInAReadOnlyFolder_data();
+    void saveInAReadOnlyFolder();
     void failedOpenTakesTheFileAway_data();
     void failedOpenTakesTheFileAway();
 
@@ -271,9 +343,21 @@ void tst_Documents::openLoads_data() {
         many += "\"W" + QByteArray::number(i) + "\"\r\n";
         manyWords << QStringLiteral("W%1").arg(i);
     }
-    many += "\"beyond\"\r\n";
     QTest::newRow("101 entries as they stand")
         << many << "Many" << manyWords << QString() << QString() << true;
+    // The entries left out would be lost at the next save.
+    QTest::newRow("102 entries, the first 101 loaded")
+        << QByteArray(many + "\"beyond\"\r\n") << "Many" << manyWords
+        << QStringLiteral("This file holds 102") + EntriesLeftOut << "Important!" << true;
+    QTest::newRow("150 entries, the first 101 loaded")
+        << FileWithEntries(150) << "T" << Entries(101)
+        << QStringLiteral("This file holds 150") + EntriesLeftOut << "Important!" << true;
+    QTest::newRow("a title longer than 64 KiB")
+        << QByteArray("\"2.2\"\r\n\"" + QByteArray(MaxValueLength + 1, 't') + "\"\r\n\"ANT\"\r\n")
+        << newPuzzle << QStringList() << RejectedMessage << "WARNING!" << false;
+    QTest::newRow("the 101st entry longer than 64 KiB")
+        << QByteArray(FileWithEntries(100) + QByteArray(MaxValueLength + 1, 'w') + "\r\n")
+        << newPuzzle << QStringList() << RejectedMessage << "WARNING!" << false;
 }
 
 void tst_Documents::openLoads() {
@@ -328,6 +412,12 @@ void tst_Documents::loadedFileSavesBackByteIdentical_data() {
     QTest::newRow("title of 40000 characters")
         << QByteArray("\"2.2\"\r\n\"" + QByteArray(40000, 't') + "\"\r\n\"ANT\"\r\n");
     QTest::newRow("empty title") << QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n");
+    QTest::newRow("title and entry of the longest length")
+        << QByteArray("\"2.2\"\r\n\"" + QByteArray(MaxValueLength, 't') + "\"\r\n\"" +
+                      QByteArray(MaxValueLength, 'w') + "\"\r\n");
+    // Between quotes these would read back cut at their double quote.
+    QTest::newRow("unquoted values holding double quotes")
+        << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n");
 }
 
 void tst_Documents::loadedFileSavesBackByteIdentical() {
@@ -338,6 +428,139 @@ void tst_Documents::loadedFileSavesBackByteIdentical() {
     Menu("mnuSave");
     QCOMPARE(ReadBytes(path), bytes);
     QVERIFY(platform.Messages.isEmpty());
+}
+
+void tst_Documents::entriesPastTheCountAreAtLeastSo() {
+    // Past the loaded entries only the first few MiB are counted.
+    const int entries = 2'000'000;
+    const QString path = File(QStringLiteral("huge.qvl"), FileWithEntries(entries));
+    Open(path);
+
+    QCOMPARE(platform.Messages.size(), 1);
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral("^This file holds at least (\\d+)") +
+                           QRegularExpression::escape(EntriesLeftOut) + u'$')
+            .match(platform.Messages[0].Prompt);
+    QVERIFY2(match.hasMatch(), qPrintable(platform.Messages[0].Prompt));
+    const int counted = match.captured(1).toInt();
+    QVERIFY2(counted > 101 && counted < entries, qPrintable(match.captured(1)));
+    QCOMPARE(platform.Messages[0].Title, QStringLiteral("Important!"));
+    QCOMPARE(Words().size(), 101);
+    QCOMPARE(window->Document.CurrentFileName, path);
+
+    // As the message says, a save keeps the first 101.
+    ClickTitle();
+    Menu("mnuSave");
+    QCOMPARE(ReadBytes(path), FileWithEntries(101));
+}
+
+void tst_Documents::quotesTheFileCannotKeepAreToldOf_data() {
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::addColumn<QString>("message"); // after the common start; empty: none
+    QTest::addColumn<QString>("title");   // after the save, and when opened again
+    QTest::addColumn<QStringList>("words");
+
+    const QStringList loaded{"CAT", "12\" ruler"};
+    QTest::newRow("as loaded") << "none"
+                               << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n")
+                               << QString() << "Ti\"tle" << loaded;
+    // Unquoted, the reader would skip the leading space, or end the value at the comma.
+    QTest::newRow("a space in front of the title")
+        << "title start" << QByteArray("\"2.2\"\r\n\" Ti'tle\"\r\n\"CAT\"\r\n12\" ruler\r\n")
+        << "\nTitle:  Ti'tle"
+        << " Ti'tle" << loaded;
+    QTest::newRow("a comma in the title")
+        << "title end" << QByteArray("\"2.2\"\r\n\"Ti'tle,\"\r\n\"CAT\"\r\n12\" ruler\r\n")
+        << "\nTitle: Ti'tle,"
+        << "Ti'tle," << loaded;
+    // Unquoted, it would open a quoted value.
+    QTest::newRow("a word edited to start with its quote")
+        << "word" << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n\"' ruler\"\r\n")
+        << "\nWord 2: ' ruler"
+        << "Ti\"tle" << QStringList{"CAT", "' ruler"};
+}
+
+void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
+    QFETCH(QString, edit);
+    QFETCH(QByteArray, saved);
+    QFETCH(QString, message);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    const QString path =
+        File(QStringLiteral("quotes.qvl"), "\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n");
+    Open(path);
+    QCOMPARE(Title()->text(), QStringLiteral("Ti\"tle"));
+    if (edit.startsWith(QLatin1String("title"))) {
+        ClickTitle();
+        QTest::keyClick(Title(), edit == QLatin1String("title start") ? Qt::Key_Home : Qt::Key_End);
+        Type(Title(),
+             edit == QLatin1String("title start") ? QStringLiteral(" ") : QStringLiteral(","));
+    } else if (edit == QLatin1String("word")) {
+        auto* list = Control<QListWidget>("lstWordlist");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(1)).center());
+        QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
+        auto* box = Control<QLineEdit>("txtNewWords");
+        QCOMPARE(box->text(), QStringLiteral("12\" ruler"));
+        QTest::keyClick(box, Qt::Key_Home);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+    }
+
+    Menu("mnuSave");
+
+    if (message.isEmpty()) {
+        QVERIFY(platform.Messages.isEmpty());
+    } else {
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Prompt, QuotesMessage + message);
+        QCOMPARE(platform.Messages[0].Title, QStringLiteral("Important!"));
+        QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    }
+    QCOMPARE(ReadBytes(path), saved);
+    QVERIFY(window->Document.PuzzleSaved);
+    // The window shows what the file now holds, and opening it again gives the same.
+    for (int opened = 0; opened < 2; ++opened) {
+        QCOMPARE(Title()->text(), title);
+        QCOMPARE(Words(), words);
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-") + title);
+        Open(path);
+    }
+    QCOMPARE(platform.Messages.size(), message.isEmpty() ? 0 : 1);
+}
+
+void tst_Documents::longEntriesStayWholeAndShowShort() {
+    const QString longest(MaxValueLength, u'w');
+    const QString longer = QString(1000, u'x') + u'y';
+    const QByteArray bytes = "\"2.2\"\r\n\"T\"\r\n\"" + longest.toLatin1() + "\"\r\n\"CAT\"\r\n\"" +
+                             longer.toLatin1() + "\"\r\n";
+    const QString path = File(QStringLiteral("long.qvl"), bytes);
+    Open(path);
+
+    auto* list = Control<WordListBox>("lstWordlist");
+    const QStringList entries{longest, "CAT", longer};
+    QCOMPARE(Words(), entries);
+    auto* delegate = qobject_cast<QStyledItemDelegate*>(list->itemDelegate());
+    QVERIFY(delegate);
+    for (int position = 0; position < entries.size(); ++position) {
+        QCOMPARE(list->List(position), entries[position]);
+        QCOMPARE(list->Entry(position), entries[position].toStdU16String());
+        // What the item shows: the start of a long entry, no more than a column could show.
+        const QString shown =
+            delegate->displayText(list->model()->index(position, 0).data(), QLocale());
+        if (entries[position].size() <= WordListBox::DisplayLength) {
+            QCOMPARE(shown, entries[position]);
+        } else {
+            QCOMPARE(shown.size(), WordListBox::DisplayLength + 1);
+            QVERIFY(entries[position].startsWith(shown.chopped(1)));
+        }
+    }
+    // Saved whole.
+    WriteBytes(path, QByteArray());
+    Menu("mnuSave");
+    QCOMPARE(ReadBytes(path), bytes);
 }
 
 void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
@@ -602,6 +825,67 @@ void tst_Documents::failedSaveDestroysNothing() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept"));
     QCOMPARE(window->Document.CurrentFileName, own);
     QCOMPARE(Title()->text(), QStringLiteral("Kept and changed"));
+}
+
+void tst_Documents::saveInAReadOnlyFolder_data() {
+    QTest::addColumn<bool>("writableFile");
+    QTest::addColumn<bool>("newFile"); // by Save As, else Save over the document's own
+    QTest::addColumn<bool>("fullDisk");
+    QTest::addColumn<bool>("saved");
+    // The folder takes no new file, so the file is written in place.
+    QTest::newRow("writable file") << true << false << false << true;
+    QTest::newRow("read-only file") << false << false << false << false;
+    QTest::newRow("new file") << true << true << false << false;
+    // Every write is still checked.
+    QTest::newRow("writable file, disk full") << true << false << true << false;
+}
+
+void tst_Documents::saveInAReadOnlyFolder() {
+    QFETCH(bool, writableFile);
+    QFETCH(bool, newFile);
+    QFETCH(bool, fullDisk);
+    QFETCH(bool, saved);
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("locked")));
+    const QString own =
+        File(QStringLiteral("locked/own.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
+    if (!writableFile)
+        QVERIFY(QFile::setPermissions(own, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    Open(own);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral(" and changed"));
+    const QString path = newFile ? Path(QStringLiteral("locked/new.qvl")) : own;
+    const QMap<QString, QByteArray> before = FolderContents(Path(QStringLiteral("locked")));
+
+    {
+        const ReadOnlyFolder locked(Path(QStringLiteral("locked")));
+        const PermissionsObeyed obeyed;
+        if (QFile(Path(QStringLiteral("locked/probe"))).open(QIODevice::WriteOnly))
+            QSKIP("this process may create files in a read-only folder");
+        std::optional<FileSizeLimit> limit;
+        if (fullDisk)
+            limit.emplace(30);
+        if (newFile)
+            SaveAs(path);
+        else
+            Menu("mnuSave");
+    }
+
+    QCOMPARE(window->Document.PuzzleSaved, saved);
+    if (saved) {
+        QVERIFY(platform.Messages.isEmpty());
+        QCOMPARE(ReadBytes(own), QByteArray("\"2.2\"\r\n\"Kept and changed\"\r\n\"ANT\"\r\n"));
+        QCOMPARE(FolderContents(Path(QStringLiteral("locked"))).keys(), QStringList{"own.qvl"});
+        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept and changed"));
+        return;
+    }
+    QCOMPARE(platform.Messages.size(), 1);
+    QVERIFY2(platform.Messages[0].Prompt.contains(QDir::toNativeSeparators(path)),
+             qPrintable(platform.Messages[0].Prompt));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept"));
+    QCOMPARE(window->Document.CurrentFileName, own);
+    // Written in place, a file cut short by the disk is not what it was; the others are.
+    if (!fullDisk)
+        QCOMPARE(FolderContents(Path(QStringLiteral("locked"))), before);
 }
 
 void tst_Documents::failedOpenTakesTheFileAway_data() {

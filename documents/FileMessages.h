@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <cstddef>
+
+// Messages that opening and saving a puzzle file show, in one place for the program and its
+// tests.
+struct FileMessage {
+    QString Prompt;
+    QString Title;
+};
+
+// A file that holds more entries than the reader takes. `atLeast`: the count stopped early.
+inline FileMessage EntriesLeftOutMessage(std::size_t entries, bool atLeast) {
+    return {QStringLiteral("This file holds ") +
+                (atLeast ? QStringLiteral("at least ") : QString()) + QString::number(entries) +
+                QStringLiteral(" words. Only the first 101 were read; saving it will keep only "
+                               "those."),
+            QStringLiteral("Important!")};
+}
+
+// A value whose double quotes the file cannot keep, as it will be saved.
+struct SavedChange {
+    QString Name; // "Title", "Word 3"
+    QString Saved;
+};
+
+// Shown before such values are saved changed. Each value is shown up to a length that fits a
+// message box.
+inline FileMessage QuotesChangedMessage(const QList<SavedChange>& changes) {
+    constexpr qsizetype Shown = 60;
+    QString prompt = QStringLiteral("A puzzle file cannot keep these double quotes where they "
+                                    "stand, so they will be saved as single quotes:\n");
+    for (const SavedChange& change : changes) {
+        const QString saved = change.Saved.size() > Shown
+                                  ? QString(change.Saved.left(Shown) + QChar(0x2026))
+                                  : change.Saved;
+        prompt += QLatin1Char('\n') + change.Name + QStringLiteral(": ") + saved;
+    }
+    return {prompt, QStringLiteral("Important!")};
+}
