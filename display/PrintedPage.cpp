@@ -2,13 +2,18 @@
 #include "platform/TwipsSurface.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 constexpr int TitleTop = 720;
 constexpr int WordsLeft = 720;
 constexpr int WordsTop = 1800;
 constexpr int WordsPerColumn = 10;
-constexpr int ColumnGap = 1080;
+// At the design size of the words; it shrinks with them.
+constexpr double ColumnGap = 1080;
+constexpr double WordPoints = 11;
+constexpr double SmallestWordPoints = 5;
+constexpr double WordPointsStep = 0.5;
 constexpr double FrameLeft = 504;
 constexpr double FrameTop = 1584;
 constexpr int GridGapBelowWords = 288;
@@ -29,33 +34,70 @@ void PrintTitle(TwipsSurface& printer, const QString& title) {
     printer.Print(title);
 }
 
-// Sets the word-list font and gives its line height, from the size the printer really took.
+// Sets the word-list font at its design size and gives its line height, from the size the
+// printer really took.
 int SetWordFont(TwipsSurface& printer) {
-    printer.SetFontSize(11);
+    printer.SetFontSize(WordPoints);
     printer.SetFontBold(false);
     printer.SetFontItalic(false);
     return RoundTwips(printer.FontSize() * 1.5 * 20);
 }
 
-// Columns of ten, each starting beyond the widest word of the column before.
-void PrintWords(TwipsSurface& printer, const QStringList& words, int lineHeight) {
-    int row = 1;
+// The frame's width: it stands FrameLeft in from both sides of the printable area.
+double FrameAcross(const TwipsSurface& printer) {
+    return printer.ScaleWidth() - 1440 + 432;
+}
+
+// The left edges of the columns of ten, and where the widest word of the last one ends.
+struct WordColumns {
+    std::vector<double> Lefts;
+    double Right = WordsLeft;
+};
+
+// Columns of ten in the current font, each starting `gap` beyond the widest word of the column
+// before.
+WordColumns LayOutColumns(const TwipsSurface& printer, const QStringList& words, int gap) {
+    WordColumns columns;
     double x = WordsLeft;
-    double y = WordsTop;
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        if (row > WordsPerColumn) {
-            row = 1;
-            y = WordsTop;
-            int widest = 0;
-            for (qsizetype j = i - WordsPerColumn; j < i; ++j)
-                widest = std::max(widest, RoundTwips(printer.TextWidth(words[j])));
-            x += widest + ColumnGap;
+    for (qsizetype first = 0; first < words.size(); first += WordsPerColumn) {
+        columns.Lefts.push_back(x);
+        int widest = 0;
+        double widestExact = 0;
+        for (qsizetype i = first; i < std::min(first + WordsPerColumn, words.size()); ++i) {
+            const double width = printer.TextWidth(words[i]);
+            widest = std::max(widest, RoundTwips(width));
+            widestExact = std::max(widestExact, width);
         }
-        printer.SetCurrentX(x);
-        printer.SetCurrentY(y);
+        columns.Right = x + widestExact;
+        x += widest + gap;
+    }
+    return columns;
+}
+
+// Columns that would reach past the frame shrink with their words, half a point at a time,
+// until the last one ends inside it; the gap keeps its share of the font, by the sizes the
+// printer gives. Words never get smaller than SmallestWordPoints, to stay readable: there the
+// columns still keep their gaps and the last ones run past the frame.
+WordColumns FitWordColumns(TwipsSurface& printer, const QStringList& words) {
+    const double designPoints = printer.FontSize();
+    const double frameRight = FrameLeft + FrameAcross(printer);
+    for (double points = WordPoints;; points -= WordPointsStep) {
+        if (points < WordPoints)
+            printer.SetFontSize(points);
+        const int gap = RoundTwips(ColumnGap * printer.FontSize() / designPoints);
+        WordColumns columns = LayOutColumns(printer, words, gap);
+        if (columns.Right <= frameRight || points <= SmallestWordPoints)
+            return columns;
+    }
+}
+
+// Words 1 to 10 in the first column, 11 to 20 in the second, and so on, top to bottom.
+void PrintWords(TwipsSurface& printer, const QStringList& words, const WordColumns& columns,
+                int lineHeight) {
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        printer.SetCurrentX(columns.Lefts[static_cast<std::size_t>(i / WordsPerColumn)]);
+        printer.SetCurrentY(WordsTop + static_cast<double>(i % WordsPerColumn) * lineHeight);
         printer.Print(words[i]);
-        y += lineHeight;
-        ++row;
     }
 }
 
@@ -63,7 +105,7 @@ void PrintWords(TwipsSurface& printer, const QStringList& words, int lineHeight)
 // before ended.
 void DrawFrame(TwipsSurface& printer, int lineHeight) {
     printer.SetDrawWidth(1);
-    const double across = printer.ScaleWidth() - 1440 + 432;
+    const double across = FrameAcross(printer);
     const double down = 11 * lineHeight + 0.3;
     const double moves[4][2] = {{across, 0}, {0, down}, {-across, 0}, {0, -down}};
     double x = FrameLeft;
@@ -106,8 +148,10 @@ void PrintGrid(TwipsSurface& printer, const PuzzleEngine& engine, int lineHeight
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
                      const PuzzleEngine& engine) {
     PrintTitle(printer, title);
+    // The rows stay as far apart as at the design size, however small the words: the frame and
+    // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);
-    PrintWords(printer, words, lineHeight);
+    PrintWords(printer, words, FitWordColumns(printer, words), lineHeight);
     DrawFrame(printer, lineHeight);
     const int step = SetGridFont(printer, engine.PuzzleSize);
     PrintGrid(printer, engine, lineHeight, step);

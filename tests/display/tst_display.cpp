@@ -6,6 +6,7 @@
 #include "display/frmPuzzle.h"
 #include "platform/Forms.h"
 #include "platform/PictureBox.h"
+#include "platform/PrinterSurface.h"
 #include "platform/RandomSource.h"
 #include "platform/RecordingSurface.h"
 #include "platform/WordListBox.h"
@@ -17,6 +18,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPageSize>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -52,6 +54,52 @@ QStringList WordsOfLengths(const QList<int>& lengths) {
         words << QString(lengths[i], QChar(static_cast<char16_t>(u'a' + i % 26)));
     return words;
 }
+
+// The fruits of the engine's benchmark, in the list's order.
+QStringList Fruits() {
+    return {"APPLE",  "APRICOT", "AVOCADO", "BANANA",   "CHERRY", "COCONUT",
+            "GRAPES", "LEMON",   "MANGO",   "MULBERRY", "ORANGE", "PAPAYA"};
+}
+
+// The widest words the word box takes: `count` words of 20 W.
+QStringList TwentyWs(int count) {
+    return QStringList(count, QString(20, u'W'));
+}
+
+// `count` words of 14 capitals, each starting one letter further along the alphabet.
+QStringList FourteenCapitals(int count) {
+    QStringList words;
+    for (int i = 0; i < count; ++i) {
+        QString word;
+        for (int k = 0; k < 14; ++k)
+            word += QChar(static_cast<char16_t>(u'A' + (i + k) % 26));
+        words << word;
+    }
+    return words;
+}
+
+// A printer as the word list meets it: it gives font sizes in steps of `Grain` (0: any size),
+// and a character is as wide as Liberation Serif's at the size given: a W 1933/2048 em, any
+// other character 0.7 em.
+struct WordListPrinter {
+    double Grain = 0;
+
+    double Given(double points) const {
+        return Grain > 0 ? std::floor(points / Grain) * Grain : points;
+    }
+    double Width(const QString& text, double points) const {
+        double ems = 0;
+        for (QChar c : text)
+            ems += c == u'W' ? 1933.0 / 2048.0 : 0.7;
+        return ems * Given(points) * 20;
+    }
+    void Install(RecordingSurface& surface) const {
+        surface.SetFontSizeRule([*this](const RecordedFont& font) { return Given(font.size); });
+        surface.SetTextWidthRule([*this](const QString& text, const RecordedFont& font) {
+            return Width(text, font.size);
+        });
+    }
+};
 
 std::vector<RecordedOperation> Prints(const RecordingSurface& surface) {
     return surface.OperationsOf(Kind::Print);
@@ -100,7 +148,6 @@ PdfPage ReadPdf(const QString& fileName) {
     }
     return page;
 }
-
 
 // What the puzzle window shows of a puzzle: the text colours of its title and first word on
 // the window's background, and the picture of its grid.
@@ -161,6 +208,8 @@ private slots:
     void gridStepAndFont();
     void wordColumns_data();
     void wordColumns();
+    void wordListInsideTheFrame_data();
+    void wordListInsideTheFrame();
     void frame_data();
     void frame();
     void title_data();
@@ -196,6 +245,8 @@ private slots:
     void printCancelledOrFailingLeavesEverything();
     void longTitlePrints();
     void printedPdf();
+    void printedWordListInsideTheFrame_data();
+    void printedWordListInsideTheFrame();
 };
 
 void tst_Display::initTestCase() {
@@ -311,6 +362,80 @@ void tst_Display::wordColumns() {
         QCOMPARE(print.from, QPointF(columns[i / 10], 1800 + (i % 10) * 330));
         QCOMPARE(print.font, (RecordedFont{QStringLiteral("Times New Roman"), 11, false, false}));
     }
+}
+
+void tst_Display::wordListInsideTheFrame_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<double>("width");  // of the printable area
+    QTest::addColumn<double>("grain");  // the printer gives sizes in steps of this; 0: any size
+    QTest::addColumn<double>("points"); // the size the words are set to
+    QTest::addColumn<bool>("inside");   // every word ends inside the frame
+
+    // The printable widths of A4 and Letter, with the PDF printer's margins of 10 points.
+    const double a4 = 11499.6;
+    const double letter = 11839.2;
+    QTest::newRow("12 fruits") << Fruits() << a4 << 0.0 << 11.0 << true;
+    QTest::newRow("11 words of 20 W") << TwentyWs(11) << a4 << 0.0 << 11.0 << true;
+    QTest::newRow("21 words of 20 W") << TwentyWs(21) << a4 << 0.0 << 7.5 << true;
+    QTest::newRow("40 words of 20 W, A4") << TwentyWs(40) << a4 << 0.0 << 5.5 << true;
+    QTest::newRow("40 words of 20 W, Letter") << TwentyWs(40) << letter << 0.0 << 5.5 << true;
+    QTest::newRow("40 words of 14 capitals, A4")
+        << FourteenCapitals(40) << a4 << 0.0 << 9.0 << true;
+    QTest::newRow("40 words of 14 capitals, Letter")
+        << FourteenCapitals(40) << letter << 0.0 << 9.5 << true;
+    QTest::newRow("31 words of 14 capitals") << FourteenCapitals(31) << a4 << 0.0 << 9.0 << true;
+    // 11 points gives 10.5, 6 gives 6 and 5.5 gives 5.25: the words are measured, and the gap
+    // scaled, by the sizes given.
+    QTest::newRow("sizes in steps of 0.75") << TwentyWs(40) << a4 << 0.75 << 5.5 << true;
+    // Nothing is smaller than 5 points; the columns still keep their gaps.
+    QTest::newRow("too wide at 5 points") << TwentyWs(40) << 6000.0 << 0.0 << 5.0 << false;
+}
+
+void tst_Display::wordListInsideTheFrame() {
+    QFETCH(QStringList, words);
+    QFETCH(double, width);
+    QFETCH(double, grain);
+    QFETCH(double, points);
+    QFETCH(bool, inside);
+
+    RecordingSurface printer;
+    printer.SetScaleWidth(width);
+    const WordListPrinter model{grain};
+    model.Install(printer);
+    const auto engine = GridOfSide(12);
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Words"), words, *engine));
+
+    // One size for every word; rows as far apart as 11-point lines, so the frame and the grid
+    // stand where they stand for any list.
+    const double designPoints = model.Given(11);
+    const int lineHeight = RoundTwips(designPoints * 30);
+    const int gap = RoundTwips(1080 * model.Given(points) / designPoints);
+    const double frameRight = width - 504;
+    const auto prints = Prints(printer);
+    double left = 720;
+    bool allInside = true;
+    for (qsizetype first = 0; first < words.size(); first += 10) {
+        int widest = 0;
+        for (qsizetype i = first; i < std::min(first + 10, words.size()); ++i) {
+            const RecordedOperation& print = prints[static_cast<std::size_t>(i + 1)];
+            QCOMPARE(print.text, words[i]);
+            QCOMPARE(print.font,
+                     (RecordedFont{QStringLiteral("Times New Roman"), points, false, false}));
+            QCOMPARE(print.from, QPointF(left, 1800 + (i - first) * lineHeight));
+            const double wordWidth = model.Width(words[i], points);
+            allInside = allInside && left + wordWidth <= frameRight;
+            widest = std::max(widest, RoundTwips(wordWidth));
+        }
+        // The next column starts a gap beyond this one's widest word: no overlap, ever.
+        left += widest + gap;
+    }
+    QCOMPARE(allInside, inside);
+
+    const double bottom = 1584 + 11 * lineHeight + 0.3;
+    const auto lines = printer.OperationsOf(Kind::Line);
+    QCOMPARE(lines[1].from, QPointF(frameRight, 1584));
+    QCOMPARE(lines[1].to, QPointF(frameRight, bottom));
+    QCOMPARE(GridPrints(printer, 12).front().from.y(), 11.0 * lineHeight + 2088);
 }
 
 void tst_Display::frame_data() {
@@ -954,6 +1079,103 @@ void tst_Display::printedPdf() {
     for (qsizetype i = 0; i < page.Words.size(); ++i) {
         QCOMPARE(again.Words[i].Text, page.Words[i].Text);
         QCOMPARE(again.Words[i].Box, page.Words[i].Box);
+    }
+}
+
+void tst_Display::printedWordListInsideTheFrame_data() {
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<double>("points"); // the size the words are set to
+
+    QTest::newRow("12 fruits, A4") << Fruits() << QPageSize::A4 << 11.0;
+    QTest::newRow("12 fruits, Letter") << Fruits() << QPageSize::Letter << 11.0;
+    QTest::newRow("40 words of 20 W, A4") << TwentyWs(40) << QPageSize::A4 << 5.5;
+    QTest::newRow("40 words of 20 W, Letter") << TwentyWs(40) << QPageSize::Letter << 5.5;
+    QTest::newRow("40 words of 14 capitals, A4") << FourteenCapitals(40) << QPageSize::A4 << 9.5;
+    QTest::newRow("40 words of 14 capitals, Letter")
+        << FourteenCapitals(40) << QPageSize::Letter << 9.5;
+}
+
+void tst_Display::printedWordListInsideTheFrame() {
+    QFETCH(QStringList, words);
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(double, points);
+
+    // The printer as the print command makes it, on the chosen paper.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fileName = dir.filePath(QStringLiteral("words.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(fileName);
+    QVERIFY(printer.setPageSize(QPageSize(paper)));
+    const auto engine = GridOfSide(12);
+    double width = 0;
+    {
+        PrinterSurface page(printer);
+        width = page.ScaleWidth();
+        QVERIFY(PrintPuzzlePage(page, QStringLiteral("Words"), words, *engine));
+    }
+    const PdfPage page = ReadPdf(fileName);
+    QCOMPARE(page.Pages, 1);
+
+    const QPointF origin = printer.pageLayout().paintRectPoints().topLeft();
+    const double designPoints = ReportedPoints(printer, QStringLiteral("Times New Roman"), 11);
+    const double lineHeight = RoundTwips(designPoints * 30);
+    const double gap = RoundTwips(
+        1080 * ReportedPoints(printer, QStringLiteral("Times New Roman"), points) / designPoints);
+    // The frame, in points on the sheet.
+    const QRectF frame(origin + QPointF(504, 1584) / 20,
+                       origin + QPointF(width - 504, 1584 + 11 * lineHeight + 0.3) / 20);
+    auto describe = [](const PdfWord& word) {
+        const QRectF& box = word.Box;
+        return QStringLiteral("%1 at %2, %3 - %4, %5")
+            .arg(word.Text)
+            .arg(box.left())
+            .arg(box.top())
+            .arg(box.right())
+            .arg(box.bottom());
+    };
+
+    // Every word on the paper, inside the frame. Grid letters are single letters.
+    QList<PdfWord> listed;
+    for (const PdfWord& word : page.Words)
+        if (word.Text.size() > 1 && word.Text != QLatin1String("Words"))
+            listed << word;
+    QCOMPARE(listed.size(), words.size());
+    for (const PdfWord& word : listed)
+        QVERIFY2(frame.contains(word.Box), qPrintable(describe(word)));
+
+    // The reader gives words in an order of its own: the columns are found by their left edges,
+    // each read from top to bottom.
+    QList<QList<PdfWord>> columns;
+    std::sort(listed.begin(), listed.end(),
+              [](const PdfWord& a, const PdfWord& b) { return a.Box.left() < b.Box.left(); });
+    for (const PdfWord& word : listed) {
+        if (columns.isEmpty() || word.Box.left() - columns.last().first().Box.left() > 1)
+            columns.append(QList<PdfWord>());
+        columns.last() << word;
+    }
+    QCOMPARE(columns.size(), (words.size() + 9) / 10);
+    // Text boxes start at the glyphs' origin and their font's ascent: within a point.
+    auto near = [](double found, double expected) { return qAbs(found - expected) < 1; };
+    double left = origin.x() + 720.0 / 20;
+    for (qsizetype c = 0; c < columns.size(); ++c) {
+        QList<PdfWord>& column = columns[c];
+        std::sort(column.begin(), column.end(),
+                  [](const PdfWord& a, const PdfWord& b) { return a.Box.top() < b.Box.top(); });
+        QCOMPARE(column.size(), std::min<qsizetype>(10, words.size() - c * 10));
+        double widest = 0;
+        for (qsizetype row = 0; row < column.size(); ++row) {
+            const PdfWord& word = column[row];
+            const QString what = describe(word) + QStringLiteral("; column at %1").arg(left);
+            QCOMPARE(word.Text, words[c * 10 + row]);
+            QVERIFY2(near(word.Box.left(), left), qPrintable(what));
+            QVERIFY2(near(word.Box.top(), origin.y() + (1800 + row * lineHeight) / 20),
+                     qPrintable(what));
+            widest = std::max(widest, word.Box.width());
+        }
+        // The next column starts a gap, shrunk with the words, beyond this one's widest word.
+        left += widest + gap / 20;
     }
 }
 
