@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "documents/PuzzleFile.h"
 #include "platform/EventHook.h"
 #include "ui_frmMain.h"
 #include "wordlist/ListPicks.h"
@@ -64,6 +65,9 @@ bool GuardWordBox(frmMain& window, QEvent* event) {
 
 void frmMain::ConnectWordList() {
     QLineEdit* box = ui->txtNewWords;
+    // The typing limit is the key filter's; the box itself cuts no word a file can hold, so an
+    // edit of a long loaded word never shortens it.
+    box->setMaxLength(MaxValueLength);
     // Keys come as key presses, not composed by an input method.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Its menu would paste.

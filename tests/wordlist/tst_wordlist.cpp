@@ -144,6 +144,7 @@ private slots:
     void completingAnEdit();
     void editWithEmptyBoxDoesNothing();
     void editingAtTheLimit();
+    void editingALongLoadedWord();
     void clickOnAnotherWordMidEdit();
     void deleteMidEdit();
     void deletingTheLastWord();
@@ -558,6 +559,20 @@ void tst_WordList::editingAtTheLimit() {
     QVERIFY(platform.Messages.isEmpty());
     QCOMPARE(List()->List(39), QStringLiteral("WORDZZZ"));
     VerifyCount(40);
+}
+
+void tst_WordList::editingALongLoadedWord() {
+    // A file may bring a word longer than a line box holds unless told otherwise.
+    const QString loaded(40000, u'a');
+    List()->AddItem(loaded, 0);
+    EditItem(0);
+    QCOMPARE(Box()->text(), loaded);
+    // It can be shortened but not lengthened, and goes back whole.
+    Type(QStringLiteral("{End}b{Return}"));
+    QCOMPARE(List()->List(0), loaded);
+    EditItem(0);
+    Type(QStringLiteral("{End}{Backspace}{Return}"));
+    QCOMPARE(List()->List(0), loaded.chopped(1));
 }
 
 void tst_WordList::clickOnAnotherWordMidEdit() {
