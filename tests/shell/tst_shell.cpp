@@ -491,6 +491,43 @@ void tst_Shell::messageShowsWholePrompt_data() {
                         scripted.FileAnswers.enqueue(folder.path());
                         Trigger(main, "mnuOpen");
                     });
+    ShownMessageRow("entries left out", "Only the first 101",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        QStringList words;
+                        for (int i = 0; i < 150; ++i)
+                            words << QStringLiteral("Word%1").arg(i);
+                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
+                    });
+    ShownMessageRow("entries left out, past the count", "at least",
+                    [](frmMain& main, ScriptedPlatform& scripted) {
+                        OpenFileHolding(main, scripted,
+                                        QByteArray("\"2.2\"\r\n\"Animals\"\r\n") +
+                                            QByteArray("a,").repeated(3'000'000));
+                    });
+    ShownMessageRow(
+        "double quotes changed", "single quotes", [](frmMain& main, ScriptedPlatform& scripted) {
+            // Values read unquoted keep their quotes, until an edit makes them start with a space.
+            QTemporaryDir folder;
+            const QString path = folder.filePath(QStringLiteral("Quotes.qvl"));
+            const QByteArray value = QByteArray(70, 'W') + '"' + QByteArray(20, 'W');
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("\"2.2\"\r\n" + value + "\r\n" + value + "\r\n" + value + "\r\n");
+            file.close();
+            scripted.FileAnswers.enqueue(path);
+            Trigger(main, "mnuOpen");
+            auto* title = FindControl<QLineEdit>(&main, "txtTitle");
+            title->setFocus();
+            title->home(false);
+            QTest::keyClick(title, Qt::Key_Space);
+            auto* list = FindControl<WordListBox>(&main, "lstWordlist");
+            for (int position = 0; position < list->ListCount(); ++position) {
+                const QString word = QLatin1Char(' ') + list->List(position);
+                list->RemoveItem(position);
+                list->AddItem(word, position);
+            }
+            Trigger(main, "mnuSave");
+        });
     const auto saveFailure = [](const char* path) {
         return [path](frmMain& main, ScriptedPlatform& scripted) {
             TypeWord(main, QStringLiteral("Apple"));
