@@ -94,6 +94,8 @@ void frmMain::cmdCreatePuzzle_Click() {
         Platform.MsgBox(this, DoNotFitRefusal(), MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
         return;
     }
+    // Each word is to be found in one place only.
+    Engine.RemoveSecondOccurrences();
 
     hide();
     DrawToPictureBox();

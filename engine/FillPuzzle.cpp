@@ -5,5 +5,5 @@ void PuzzleEngine::FillPuzzle() {
     for (int row = 1; row <= PuzzleSize; ++row)
         for (int column = 1; column <= PuzzleSize; ++column)
             if (PuzzleArray[row][column] == EmptyCell)
-                PuzzleArray[row][column] = static_cast<char16_t>(u'A' + DrawBelow(26));
+                PuzzleArray[row][column] = DrawLetter();
 }

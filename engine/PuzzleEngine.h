@@ -83,6 +83,8 @@ public:
     void PseudoCurrentDirection();
 
     void FillPuzzle();
+    // Redraws the fill cells of every place where a listed word can be read other than its own.
+    void RemoveSecondOccurrences();
 
 private:
     bool PlaceEveryWord();
@@ -92,6 +94,7 @@ private:
     int Contact() const;
     void CountBlockedAround();
     int DrawBelow(int count);
+    char16_t DrawLetter();
 
     const WordSource& words_;
     RandomSource& random_;

@@ -82,6 +82,10 @@ int PuzzleEngine::DrawBelow(int count) {
     return static_cast<int>(count * random_.Draw());
 }
 
+char16_t PuzzleEngine::DrawLetter() {
+    return static_cast<char16_t>(u'A' + DrawBelow(26));
+}
+
 void PuzzleEngine::RandomDirectionSelector() {
     random_.Reseed();
     Direction = DrawBelow(8) + 1;

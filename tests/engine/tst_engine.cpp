@@ -162,6 +162,104 @@ std::vector<std::u16string> RandomList(std::mt19937& generator, int maxEntries, 
     return list;
 }
 
+// Letters written into the grid from a cell along a direction, spaces passed over.
+struct Spelling {
+    Position At;
+    QString Text;
+};
+
+void Write(PuzzleEngine& engine, const Spelling& spelling) {
+    int row = spelling.At.Row;
+    int column = spelling.At.Column;
+    for (const QChar letter : spelling.Text) {
+        if (letter == u' ')
+            continue;
+        engine.PuzzleArray[row][column] = letter.unicode();
+        row += Directions::RowStep[spelling.At.Direction];
+        column += Directions::ColumnStep[spelling.At.Direction];
+    }
+}
+
+QStringList GridRows(const PuzzleEngine& engine) {
+    QStringList rows;
+    for (int row = 1; row <= engine.PuzzleSize; ++row) {
+        QString text;
+        for (int column = 1; column <= engine.PuzzleSize; ++column)
+            text += CellText(engine.PuzzleArray[row][column]);
+        rows << text;
+    }
+    return rows;
+}
+
+struct SecondReadings {
+    int Removable = 0;   // take at least one cell of the fill
+    int Unavoidable = 0; // lie wholly on placed words
+};
+
+// Every place other than its own where a listed word reads in the grid, spaces skipped. It
+// runs on plain copies of the grid and the words: the sanitizer build then keeps it fast.
+SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
+    constexpr int Side = PuzzleEngine::MaxSide + 1;
+    const int side = engine.PuzzleSize;
+    char16_t grid[Side][Side] = {};
+    bool placed[Side][Side] = {};
+    for (int row = 1; row <= side; ++row)
+        for (int column = 1; column <= side; ++column)
+            grid[row][column] = engine.PuzzleArray[row][column];
+    char16_t words[PuzzleEngine::MaxWords + 1][PuzzleEngine::MaxLetters] = {};
+    int lengths[PuzzleEngine::MaxWords + 1] = {};
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
+        const WordPlacement at = engine.Placements[slot];
+        for (int position = 1; at.Direction != 0 && position <= PuzzleEngine::MaxLetters;
+             ++position) {
+            const char16_t letter = engine.WordsArray[slot][position];
+            if (letter == Empty)
+                break;
+            if (letter == u' ')
+                continue;
+            placed[at.Row + lengths[slot] * Directions::RowStep[at.Direction]]
+                  [at.Column + lengths[slot] * Directions::ColumnStep[at.Direction]] = true;
+            words[slot][lengths[slot]++] = letter;
+        }
+    }
+    SecondReadings readings;
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
+        const WordPlacement own = engine.Placements[slot];
+        for (int row = 1; row <= side && lengths[slot] > 0; ++row)
+            for (int column = 1; column <= side; ++column) {
+                if (grid[row][column] != words[slot][0])
+                    continue;
+                for (int direction = 1; direction <= 8; ++direction) {
+                    if (row == own.Row && column == own.Column && direction == own.Direction)
+                        continue;
+                    bool reads = true;
+                    bool fill = false;
+                    for (int i = 0; reads && i < lengths[slot]; ++i) {
+                        const int r = row + i * Directions::RowStep[direction];
+                        const int c = column + i * Directions::ColumnStep[direction];
+                        reads = r >= 1 && c >= 1 && r <= side && c <= side &&
+                                grid[r][c] == words[slot][i];
+                        fill = fill || (reads && !placed[r][c]);
+                    }
+                    if (reads)
+                        ++(fill ? readings.Removable : readings.Unavoidable);
+                }
+            }
+    }
+    return readings;
+}
+
+// One creation as the create command makes it, after the main window's activation.
+PuzzleResult Create(PuzzleEngine& engine) {
+    engine.ClearWordsArray();
+    engine.ClearPuzzleArray();
+    engine.LoadWordsArray();
+    const PuzzleResult result = engine.LoadPuzzleArray();
+    if (result == PuzzleResult::Complete)
+        engine.RemoveSecondOccurrences();
+    return result;
+}
+
 // A search clock that moves on one tick at every reading.
 ClockRandomSource::Clock TickingClock() {
     return [tick = std::uint64_t{0}]() mutable { return tick++; };
@@ -174,6 +272,7 @@ ClockRandomSource::Clock FixedClock(std::uint64_t reading) {
 } // namespace
 
 Q_DECLARE_METATYPE(Position)
+Q_DECLARE_METATYPE(Spelling)
 
 class TestEngine : public QObject {
     Q_OBJECT
@@ -211,6 +310,13 @@ private slots:
     void randomListsMakeSoundPuzzles();
     void searchPlacesTheDensestLists();
     void searchOutOfTimeLeavesNothing();
+
+    void secondReadings_data();
+    void secondReadings();
+    void secondReadingsStopAfterAHundredRounds();
+    void puzzleWithoutSecondReadingIsUnchanged();
+    void catInsideCaterpillarStays();
+    void randomShortListsReadOnce();
 };
 
 void TestEngine::sizing_data() {
@@ -714,10 +820,7 @@ void TestEngine::randomListsMakeSoundPuzzles() {
         const bool within = engine.CheckCapacity().WithinCapacity();
         // Two creations, the arrays emptied before each as on the main window's activation.
         for (int creation = 0; creation < 2; ++creation) {
-            engine.ClearWordsArray();
-            engine.ClearPuzzleArray();
-            engine.LoadWordsArray();
-            const PuzzleResult result = engine.LoadPuzzleArray();
+            const PuzzleResult result = Create(engine);
             const QString context = QStringLiteral("seed %1").arg(seed);
             if (!within) {
                 QVERIFY2(result == PuzzleResult::BeyondCapacity, qPrintable(context));
@@ -767,6 +870,171 @@ void TestEngine::searchOutOfTimeLeavesNothing() {
     QVERIFY(GridIsEmpty(engine));
     for (const WordPlacement& placement : engine.Placements)
         QCOMPARE(placement.Direction, 0);
+}
+
+void TestEngine::secondReadings_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QList<Position>>("placed");
+    QTest::addColumn<QList<Spelling>>("fill");    // accidental letters of the fill
+    QTest::addColumn<QString>("redraws");         // the letters drawn, in order
+    QTest::addColumn<QList<Spelling>>("redrawn"); // where they end up
+
+    const QStringList cat{u"CAT"_qs};
+    const QList<Position> catAtTop{{3, 1, 1}};
+    QTest::newRow("the word again in the fill")
+        << cat << catAtTop << QList<Spelling>{{{3, 5, 4}, u"CAT"_qs}} << u"QRS"_qs
+        << QList<Spelling>{{{3, 5, 4}, u"QRS"_qs}};
+    QTest::newRow("backwards") << cat << catAtTop << QList<Spelling>{{{4, 7, 9}, u"CAT"_qs}}
+                               << u"QRS"_qs << QList<Spelling>{{{4, 7, 9}, u"QRS"_qs}};
+    QTest::newRow("through the placed C, diagonally")
+        << cat << catAtTop << QList<Spelling>{{{5, 2, 2}, u"AT"_qs}} << u"QR"_qs
+        << QList<Spelling>{{{5, 2, 2}, u"QR"_qs}};
+    QTest::newRow("new letters that spell it again are drawn again")
+        << cat << catAtTop << QList<Spelling>{{{1, 4, 8}, u"CAT"_qs}} << u"CATQRS"_qs
+        << QList<Spelling>{{{1, 4, 8}, u"QRS"_qs}};
+    QTest::newRow("a space takes no cell")
+        << QStringList{u"ice cream"_qs} << QList<Position>{{1, 1, 1}}
+        << QList<Spelling>{{{3, 10, 2}, u"ICECREAM"_qs}} << u"QRSTUVWX"_qs
+        << QList<Spelling>{{{3, 10, 2}, u"QRSTUVWX"_qs}};
+    QTest::newRow("a one-letter word") << QStringList{u"Q"_qs} << QList<Position>{{3, 1, 1}}
+                                       << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}} << u"R"_qs
+                                       << QList<Spelling>{{{3, 6, 6}, u"R"_qs}};
+    QTest::newRow("inside another word: stays")
+        << QStringList{u"CAT"_qs, u"BOBCAT"_qs} << QList<Position>{{3, 1, 1}, {3, 3, 1}}
+        << QList<Spelling>{} << QString() << QList<Spelling>{};
+    QTest::newRow("a word and its reverse: stay")
+        << QStringList{u"CAT"_qs, u"TAC"_qs} << QList<Position>{{3, 1, 1}, {1, 4, 5}}
+        << QList<Spelling>{} << QString() << QList<Spelling>{};
+    QTest::newRow("no second reading: no draw")
+        << cat << catAtTop << QList<Spelling>{} << QString() << QList<Spelling>{};
+}
+
+void TestEngine::secondReadings() {
+    QFETCH(QStringList, list);
+    QFETCH(QList<Position>, placed);
+    QFETCH(QList<Spelling>, fill);
+    QFETCH(QString, redraws);
+    QFETCH(QList<Spelling>, redrawn);
+    // A finished 10 x 10 puzzle: the words where given, Z in every other cell but the
+    // accidental letters.
+    const VectorWordSource words(Entries(list));
+    std::vector<double> draws;
+    for (const QChar letter : redraws)
+        draws.push_back(ScriptedRandomSource::For(letter.unicode() - u'A' + 1, 26));
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    engine.PuzzleSize = 10;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column)
+            engine.PuzzleArray[row][column] = u'Z';
+    for (int slot = 1; slot <= list.size(); ++slot) {
+        const Position at = placed[slot - 1];
+        engine.Placements[slot] = {at.Row, at.Column, at.Direction};
+        Write(engine, {at, list[slot - 1].toUpper()});
+    }
+    for (const Spelling& letters : fill)
+        Write(engine, letters);
+    PuzzleEngine expected(words, random);
+    expected.PuzzleSize = 10;
+    expected.PuzzleArray = engine.PuzzleArray;
+    for (const Spelling& letters : redrawn)
+        Write(expected, letters);
+
+    engine.RemoveSecondOccurrences();
+    QCOMPARE(GridRows(engine), GridRows(expected));
+    QCOMPARE(Log(random), QByteArray(redraws.size(), 'D'));
+    QCOMPARE(FindSecondReadings(engine).Removable, 0);
+}
+
+void TestEngine::secondReadingsStopAfterAHundredRounds() {
+    // Every letter is a listed word, placed in the first 26 cells: each of the other 74 cells
+    // is a second reading whatever it holds. A hundred rounds redraw them once each, then the
+    // puzzle is left as it is.
+    std::vector<std::u16string> list;
+    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+        list.push_back(std::u16string(1, letter));
+    const VectorWordSource words(list);
+    ScriptedRandomSource random({ScriptedRandomSource::For(5, 26)}); // always E
+    PuzzleEngine engine(words, random);
+    engine.LoadWordsArray();
+    engine.PuzzleSize = 10;
+    for (int cell = 0; cell < 100; ++cell) {
+        const int row = cell / 10 + 1;
+        const int column = cell % 10 + 1;
+        engine.PuzzleArray[row][column] = cell < 26 ? static_cast<char16_t>(u'A' + cell) : u'E';
+        if (cell < 26)
+            engine.Placements[cell + 1] = {row, column, 3};
+    }
+
+    engine.RemoveSecondOccurrences();
+    QCOMPARE(Log(random), QByteArray(100 * 74, 'D'));
+    for (int cell = 0; cell < 100; ++cell)
+        QCOMPARE(CellText(engine.PuzzleArray[cell / 10 + 1][cell % 10 + 1]),
+                 cell < 26 ? QChar(u'A' + cell) : QChar(u'E'));
+}
+
+void TestEngine::puzzleWithoutSecondReadingIsUnchanged() {
+    // The same draws make the same grid when no word reads twice; where one does, only the
+    // fill changes and no word reads twice after.
+    const VectorWordSource words(
+        {u"BAT", u"CAT", u"COW", u"DOG", u"EMU", u"FOX", u"HEN", u"OWL", u"PIG", u"RAT"});
+    int unchanged = 0;
+    int mended = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.LoadWordsArray();
+        QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+        const auto filled = engine.PuzzleArray;
+        const bool readsTwice = FindSecondReadings(engine).Removable > 0;
+        engine.RemoveSecondOccurrences();
+        if (!readsTwice) {
+            QVERIFY(engine.PuzzleArray == filled);
+            ++unchanged;
+        } else {
+            QCOMPARE(FindSecondReadings(engine).Removable, 0);
+            QCOMPARE(PuzzleFault(engine), QString());
+            ++mended;
+        }
+    }
+    QVERIFY(unchanged > 20 && mended > 20);
+}
+
+void TestEngine::catInsideCaterpillarStays() {
+    const VectorWordSource words({u"CAT", u"CATERPILLAR"});
+    for (unsigned seed = 1; seed <= 100; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        QCOMPARE(Create(engine), PuzzleResult::Complete);
+        const SecondReadings readings = FindSecondReadings(engine);
+        QCOMPARE(readings.Removable, 0);
+        QVERIFY(readings.Unavoidable >= 1);
+        QCOMPARE(PuzzleFault(engine), QString());
+    }
+}
+
+void TestEngine::randomShortListsReadOnce() {
+    // Short words turn up in the fill by chance most often.
+    for (unsigned seed = 1; seed <= 10000; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> count(1, 12);
+        std::uniform_int_distribution<int> length(3, 5);
+        std::uniform_int_distribution<int> letter(0, 25);
+        std::vector<std::u16string> list(static_cast<std::size_t>(count(generator)));
+        for (std::u16string& entry : list) {
+            for (int i = length(generator); i > 0; --i)
+                entry += static_cast<char16_t>(u'A' + letter(generator));
+            if (letter(generator) == 0) // now and then two words in one entry
+                entry.insert(1, 1, u' ');
+        }
+        const VectorWordSource words(list);
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        QCOMPARE(Create(engine), PuzzleResult::Complete);
+        QVERIFY2(FindSecondReadings(engine).Removable == 0,
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestEngine)
