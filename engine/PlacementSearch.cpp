@@ -5,19 +5,12 @@
 #include <algorithm>
 #include <utility>
 
-// The random passes rarely pack a nearly full grid. The search keeps their rule (eight
-// directions, wholly inside the grid, at most one shared cell where the letters agree) but
-// looks at every position of a word and takes the one that fits tightest against the border
-// and the words already placed, longest words first, starting over in a new random order
-// until the time is up.
+// When the passes fail at the largest side, the search keeps their rule (eight directions,
+// wholly inside the grid, at most one shared cell where the letters agree) but looks at every
+// position of a word and takes one of the valid ones, each with the same chance. The longest
+// words go first, since they have the fewest positions; a dead end starts over in a new order.
 
 namespace {
-
-struct Candidate {
-    int Direction = 0;
-    int Row = 0;
-    int Column = 0;
-};
 
 struct Span {
     int First;
@@ -36,7 +29,7 @@ Span StartsInside(int step, int length, int side) {
 
 } // namespace
 
-bool PuzzleEngine::SearchAtLargestSide() {
+bool PuzzleEngine::SearchAtLargestSide(std::uint64_t start) {
     std::vector<int> slots;
     for (int slot = 1; slot <= MaxWords; ++slot) {
         WordNumber = static_cast<std::int16_t>(slot);
@@ -44,17 +37,16 @@ bool PuzzleEngine::SearchAtLargestSide() {
         if (WordLength > 0)
             slots.push_back(slot);
     }
-    const std::uint64_t start = SearchClock();
-    while (SearchClock() - start < static_cast<std::uint64_t>(SearchBudget.count())) {
+    while (Elapsed(start) < static_cast<std::uint64_t>(SearchBudget.count())) {
         ClearPuzzleArray();
-        if (SearchAttempt(slots))
+        if (RandomSearchAttempt(slots))
             return true;
     }
     ClearPuzzleArray();
     return false;
 }
 
-bool PuzzleEngine::SearchAttempt(std::vector<int> slots) {
+bool PuzzleEngine::RandomSearchAttempt(std::vector<int> slots) {
     for (std::size_t i = slots.size(); i > 1; --i)
         std::swap(slots[i - 1], slots[static_cast<std::size_t>(DrawBelow(static_cast<int>(i)))]);
     auto letters = [this](int slot) {
@@ -64,82 +56,38 @@ bool PuzzleEngine::SearchAttempt(std::vector<int> slots) {
     std::stable_sort(slots.begin(), slots.end(),
                      [&](int a, int b) { return letters(a) > letters(b); });
 
-    CountBlockedAround();
     for (const int slot : slots) {
         WordIndex = slot;
         WordNumber = static_cast<std::int16_t>(slot);
         DetermineWordLength();
-        Candidate best;
-        int bestContact = -1;
-        int ties = 0;
-        for (Direction = 1; Direction <= 8; ++Direction) {
-            // Only the start cells that keep the word inside the grid, in the order the bounds
-            // test would have let them through.
-            const Span rows = StartsInside(Directions::RowStep[Direction], WordLength, PuzzleSize);
-            const Span columns =
-                StartsInside(Directions::ColumnStep[Direction], WordLength, PuzzleSize);
-            for (CurrentRow = rows.First; CurrentRow <= rows.Last; ++CurrentRow) {
-                for (CurrentColumn = columns.First; CurrentColumn <= columns.Last;
-                     ++CurrentColumn) {
-                    PseudoWordIndex = WordIndex;
-                    PseudoRow = CurrentRow;
-                    PseudoColumn = CurrentColumn;
-                    PseudoLoadPuzzleArray();
-                    if (!PlacementOK)
-                        continue;
-                    const int contact = Contact();
-                    if (contact > bestContact) {
-                        bestContact = contact;
-                        ties = 0;
-                    }
-                    // Among equally tight positions each is taken with the same chance.
-                    if (contact == bestContact && DrawBelow(++ties) == 0)
-                        best = {Direction, CurrentRow, CurrentColumn};
-                }
-            }
-        }
-        if (bestContact < 0)
+        ValidPositions(positions_);
+        if (positions_.empty())
             return false;
-        Direction = best.Direction;
-        CurrentRow = best.Row;
-        CurrentColumn = best.Column;
+        const WordPlacement at =
+            positions_[static_cast<std::size_t>(DrawBelow(static_cast<int>(positions_.size())))];
+        Direction = at.Direction;
+        CurrentRow = at.Row;
+        CurrentColumn = at.Column;
         WriteWord();
-        CountBlockedAround();
     }
     return true;
 }
 
-void PuzzleEngine::CountBlockedAround() {
-    auto blocked = [this](int row, int column) {
-        return row < 1 || row > PuzzleSize || column < 1 || column > PuzzleSize ||
-               PuzzleArray[row][column] != EmptyCell;
-    };
-    for (int row = 1; row <= PuzzleSize; ++row)
-        for (int column = 1; column <= PuzzleSize; ++column)
-            blockedAround_[row][column] =
-                static_cast<std::int8_t>(blocked(row - 1, column) + blocked(row + 1, column) +
-                                         blocked(row, column - 1) + blocked(row, column + 1));
-}
-
-// How many sides of the word's cells touch the border or a taken cell: counted once per
-// placed word, since every position of the next word is weighed against the same grid.
-int PuzzleEngine::Contact() const {
-    int contact = 0;
-    int row = CurrentRow;
-    int column = CurrentColumn;
-    bool first = true;
-    for (int position = 1; position <= MaxLetters; ++position) {
-        const char16_t letter = WordsArray[WordIndex][position];
-        if (letter == EmptyCell)
-            break;
-        if (letter == u' ')
-            continue;
-        if (!first) {
-            row += Directions::RowStep[Direction];
-            column += Directions::ColumnStep[Direction];
-        }
-        first = false;
-        contact += blockedAround_[row][column];
+// Every position of the word in slot WordIndex that the bounds test and the dry run accept.
+void PuzzleEngine::ValidPositions(std::vector<WordPlacement>& positions) {
+    positions.clear();
+    for (Direction = 1; Direction <= 8; ++Direction) {
+        const Span rows = StartsInside(Directions::RowStep[Direction], WordLength, PuzzleSize);
+        const Span columns =
+            StartsInside(Directions::ColumnStep[Direction], WordLength, PuzzleSize);
+        for (int row = rows.First; row <= rows.Last; ++row)
+            for (int column = columns.First; column <= columns.Last; ++column) {
+                PseudoWordIndex = WordIndex;
+                PseudoRow = row;
+                PseudoColumn = column;
+                PseudoLoadPuzzleArray();
+                if (PlacementOK)
+                    positions.push_back({row, column, Direction});
+            }
     }
-    return contact;
 }

@@ -59,10 +59,14 @@ public:
     // Each slot's word in the finished puzzle.
     std::array<WordPlacement, MaxWords + 1> Placements;
 
-    // When the random passes fail at the largest side, a search of every valid position gets
-    // this long, read on this clock (nanoseconds).
+    // When six passes at the largest side fail, more passes of the same kind go on for at most
+    // PassBudget, then a search of every valid position, until SearchBudget has gone by since
+    // the sixth pass failed; read on this clock (nanoseconds).
+    std::chrono::nanoseconds PassBudget = std::chrono::milliseconds(300);
     std::chrono::nanoseconds SearchBudget = std::chrono::milliseconds(900);
     ClockRandomSource::Clock SearchClock = ClockRandomSource::SystemClock();
+    // Whether the last creation needed the search.
+    bool Searched = false;
 
     // Whether the list fits the model; the list itself is never changed.
     CapacityReport CheckCapacity() const;
@@ -89,15 +93,16 @@ public:
 private:
     bool PlaceEveryWord();
     void WriteWord();
-    bool SearchAtLargestSide();
-    bool SearchAttempt(std::vector<int> slots);
-    int Contact() const;
-    void CountBlockedAround();
+    bool MorePassesAtLargestSide(std::uint64_t start);
+    bool SearchAtLargestSide(std::uint64_t start);
+    bool RandomSearchAttempt(std::vector<int> slots);
+    void ValidPositions(std::vector<WordPlacement>& positions);
+    std::uint64_t Elapsed(std::uint64_t start) const;
     int DrawBelow(int count);
     char16_t DrawLetter();
 
     const WordSource& words_;
     RandomSource& random_;
-    // For the search: how many of each cell's four neighbours are the border or taken.
-    std::array<std::array<std::int8_t, MaxSide + 1>, MaxSide + 1> blockedAround_{};
+    // The search's list of the valid positions of one word, kept to spare its allocations.
+    std::vector<WordPlacement> positions_;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/Directions.h"
 
+#include <algorithm>
+
 namespace {
 
 using Directions::ColumnStep;
@@ -15,6 +17,7 @@ constexpr int PassesPerSide = 6;
 
 PuzzleResult PuzzleEngine::LoadPuzzleArray() {
     Placements.fill({});
+    Searched = false;
     // A list the model cannot hold is refused whole, never cut.
     if (!CheckCapacity().WithinCapacity())
         return PuzzleResult::BeyondCapacity;
@@ -36,12 +39,33 @@ PuzzleResult PuzzleEngine::LoadPuzzleArray() {
         ClearPuzzleArray();
     }
 
-    if (!SearchAtLargestSide()) {
-        Placements.fill({});
-        return PuzzleResult::WordsDoNotFit;
+    const std::uint64_t start = SearchClock();
+    if (!MorePassesAtLargestSide(start)) {
+        Searched = true;
+        if (!SearchAtLargestSide(start)) {
+            Placements.fill({});
+            return PuzzleResult::WordsDoNotFit;
+        }
     }
     FillPuzzle();
     return PuzzleResult::Complete;
+}
+
+// The largest side gets no more room, but more passes often find what six did not, and their
+// puzzles look like every other.
+bool PuzzleEngine::MorePassesAtLargestSide(std::uint64_t start) {
+    const std::uint64_t budget =
+        static_cast<std::uint64_t>(std::min(PassBudget, SearchBudget).count());
+    while (Elapsed(start) < budget) {
+        if (PlaceEveryWord())
+            return true;
+        ClearPuzzleArray();
+    }
+    return false;
+}
+
+std::uint64_t PuzzleEngine::Elapsed(std::uint64_t start) const {
+    return SearchClock() - start;
 }
 
 // One pass: every word in list order; false when one word was rejected too often.
@@ -116,26 +140,39 @@ void PuzzleEngine::PseudoCurrentDirection() {
 }
 
 void PuzzleEngine::PseudoLoadPuzzleArray() {
-    PlacementOK = true;
+    // The walk keeps its place in locals and leaves it in the state at its end: the search runs
+    // it for every position of a word.
+    const auto& word = WordsArray[PseudoWordIndex];
+    const int rowStep = RowStep[StepIndex(Direction)];
+    const int columnStep = ColumnStep[StepIndex(Direction)];
+    int row = PseudoRow;
+    int column = PseudoColumn;
+    int position = 1;
     int shared = 0;
     bool first = true;
-    for (PseudoLetterIndex = 1; PseudoLetterIndex <= MaxLetters; ++PseudoLetterIndex) {
-        const char16_t letter = WordsArray[PseudoWordIndex][PseudoLetterIndex];
+    PlacementOK = true;
+    for (; position <= MaxLetters; ++position) {
+        const char16_t letter = word[position];
         if (letter == EmptyCell)
-            return;
+            break;
         if (letter == u' ')
             continue;
-        if (!first)
-            PseudoCurrentDirection();
+        if (!first) {
+            row += rowStep;
+            column += columnStep;
+        }
         first = false;
-        const char16_t cell = PuzzleArray[PseudoRow][PseudoColumn];
+        const char16_t cell = PuzzleArray[row][column];
         if (cell == letter)
             ++shared;
         if ((cell != letter && cell != EmptyCell) || shared == 2) {
             PlacementOK = false;
-            return;
+            break;
         }
     }
+    PseudoLetterIndex = position;
+    PseudoRow = row;
+    PseudoColumn = column;
 }
 
 void PuzzleEngine::WriteWord() {

@@ -308,6 +308,9 @@ private slots:
     void reseedMixesTheClockIntoTheState();
 
     void randomListsMakeSoundPuzzles();
+    void morePassesAtTheLargestSide_data();
+    void morePassesAtTheLargestSide();
+    void searchSpreadsTheWords();
     void searchPlacesTheDensestLists();
     void searchOutOfTimeLeavesNothing();
 
@@ -850,10 +853,13 @@ void TestEngine::searchPlacesTheDensestLists() {
         const VectorWordSource words(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
+        // Each reading of the clock is one pass or one try of the search.
         engine.SearchClock = TickingClock();
-        engine.SearchBudget = std::chrono::nanoseconds(100);
+        engine.PassBudget = std::chrono::nanoseconds(10);
+        engine.SearchBudget = std::chrono::nanoseconds(1000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+        QVERIFY(engine.Searched);
         QCOMPARE(engine.PuzzleSize, 30);
         QCOMPARE(PuzzleFault(engine), QString());
     }
@@ -870,6 +876,102 @@ void TestEngine::searchOutOfTimeLeavesNothing() {
     QVERIFY(GridIsEmpty(engine));
     for (const WordPlacement& placement : engine.Placements)
         QCOMPARE(placement.Direction, 0);
+}
+
+void TestEngine::morePassesAtTheLargestSide_data() {
+    QTest::addColumn<int>("furtherFailures"); // failed passes after the sixth at side 30
+    QTest::addColumn<int>("passReadings");    // clock readings the further passes may take
+    QTest::addColumn<bool>("searched");
+
+    QTest::newRow("the first further pass places them") << 0 << 1000000 << false;
+    QTest::newRow("after twenty failed further passes") << 20 << 1000000 << false;
+    QTest::newRow("out of time after two, the search places them") << 2 << 3 << true;
+}
+
+void TestEngine::morePassesAtTheLargestSide() {
+    QFETCH(int, furtherFailures);
+    QFETCH(int, passReadings);
+    QFETCH(bool, searched);
+    // 520 characters: side 30 from the start. The one-letter A entries all share the first
+    // cell; B meets it 50 times in every failing pass, and lies in row 2 in the last one.
+    const std::u16string spaces(19, u' ');
+    std::vector<std::u16string> list(25, u"A" + spaces);
+    list.push_back(u"B" + spaces);
+    const VectorWordSource words(list);
+    const int failures = 6 + furtherFailures;
+    std::vector<double> draws;
+    for (int i = 0; i < failures * 75 + 25; ++i)
+        AddPosition(draws, {3, 1, 1}, 30);
+    AddPosition(draws, {3, 2, 1}, 30);
+    ScriptedRandomSource random(draws);
+    PuzzleEngine engine(words, random);
+    engine.SearchClock = TickingClock();
+    engine.PassBudget = std::chrono::nanoseconds(passReadings);
+    engine.SearchBudget = std::chrono::nanoseconds(2000000);
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, 30);
+    QCOMPARE(engine.Searched, searched);
+    QCOMPARE(PuzzleFault(engine), QString());
+    const QByteArray log = Log(random);
+    if (searched) {
+        // The passes drew as every pass does; the search reseeds nothing.
+        const QByteArray passes = PositionsThenFill((passReadings - 1 + 6) * 75, 0);
+        QCOMPARE(log.left(passes.size()), passes);
+        QVERIFY(!log.mid(passes.size()).contains('R'));
+    } else {
+        QCOMPARE(log, PositionsThenFill(failures * 75 + 26, 898));
+        QCOMPARE(Run(engine, {3, 1, 1}, 1), u"A"_qs);
+        QCOMPARE(Run(engine, {3, 2, 1}, 1), u"B"_qs);
+    }
+}
+
+void TestEngine::searchSpreadsTheWords() {
+    // 40 words of 14 letters rarely fit in six passes; given no further passes, the search
+    // places them. It takes any valid position alike: some words run diagonally, and the
+    // middle of the grid holds its share of their letters.
+    int searched = 0;
+    int words = 0;
+    int diagonal = 0;
+    int letters = 0;
+    int central = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> letter(0, 25);
+        std::vector<std::u16string> list(40);
+        for (std::u16string& entry : list)
+            for (int i = 0; i < 14; ++i)
+                entry += static_cast<char16_t>(u'A' + letter(generator));
+        const VectorWordSource source(list);
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(source, random);
+        engine.SearchClock = TickingClock();
+        engine.PassBudget = std::chrono::nanoseconds(0);
+        engine.SearchBudget = std::chrono::nanoseconds(10000);
+        engine.LoadWordsArray();
+        QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+        QCOMPARE(PuzzleFault(engine), QString());
+        if (!engine.Searched)
+            continue;
+        ++searched;
+        for (int slot = 1; slot <= 40; ++slot) {
+            const WordPlacement at = engine.Placements[slot];
+            ++words;
+            diagonal += at.Direction >= 5;
+            for (int i = 0; i < 14; ++i) {
+                const int row = at.Row + i * Directions::RowStep[at.Direction];
+                const int column = at.Column + i * Directions::ColumnStep[at.Direction];
+                ++letters;
+                central += row >= 8 && row <= 22 && column >= 8 && column <= 22;
+            }
+        }
+    }
+    QVERIFY2(searched >= 6, qPrintable(QString::number(searched)));
+    QVERIFY2(diagonal * 10 >= words,
+             qPrintable(QStringLiteral("%1 of %2").arg(diagonal).arg(words)));
+    QVERIFY2(central * 5 >= letters,
+             qPrintable(QStringLiteral("%1 of %2").arg(central).arg(letters)));
 }
 
 void TestEngine::secondReadings_data() {
