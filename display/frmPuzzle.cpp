@@ -44,7 +44,6 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     ui->pctPuzzle->SetBackColor(LightYellow);
     BuildWordLabels();
     BuildToolbar();
-    SetProgramIcon(this);
     // The design's client area, 12900 by 8295 twips.
     FixWindowSize(this, QSize(860, 553), false);
     // Going back hands the window to the event loop, which deletes it.

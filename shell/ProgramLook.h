@@ -26,5 +26,6 @@ void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
 QPoint WindowPlace(QSize frame, const QRect& centre, const QRect& available);
 // Centres a window on another one, or on its screen when there is none, as WindowPlace says.
 void CentreWindow(QWidget* window, const QWidget* over = nullptr);
-// The program's icon.
-void SetProgramIcon(QWidget* window);
+// Gives the application the program's icon, once: every window shows the application's icon,
+// drawn at the sizes window managers ask for, so no window draws it again.
+void SetProgramIcon();

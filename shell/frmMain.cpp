@@ -47,7 +47,8 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
 
     SetWindowColours(ui->centralwidget, LightYellow);
     BuildToolbar();
-    SetProgramIcon(this);
+    // The main window comes first: it gives the program its icon, which every window shows.
+    SetProgramIcon();
     FixWindowSize(this, sizeHint(), true);
     Forms::Load(this);
 

@@ -2,6 +2,7 @@
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
 #include "display/PrintFileName.h"
+#include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
@@ -17,6 +18,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QXmlStreamReader>
 
 #include <functional>
 #include <memory>
@@ -90,6 +94,10 @@ private slots:
     void fileDialogNamesTheFile();
     void fileDialogRefusesAMissingFolder_data();
     void fileDialogRefusesAMissingFolder();
+    void programIconDrawnWithoutFonts();
+    void programIconRenders_data();
+    void programIconRenders();
+    void windowsShowTheProgramIcon();
 };
 
 void tst_Shell::designTable_data() {
@@ -832,6 +840,72 @@ void tst_Shell::windowsThatFitAreCentred() {
     about.show();
     QVERIFY(available.contains(about.frameGeometry()));
     QVERIFY((about.frameGeometry().center() - frame.center()).manhattanLength() <= 1);
+}
+
+void tst_Shell::programIconDrawnWithoutFonts() {
+    QFile file(QStringLiteral(":/icons/quorvalith.svg"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader svg(&file);
+    int paths = 0;
+    while (!svg.atEnd()) {
+        if (svg.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QString element = svg.name().toString();
+        QVERIFY2(!QStringList({"text", "tspan", "textPath", "font"}).contains(element),
+                 qPrintable(element));
+        for (const QXmlStreamAttribute& attribute : svg.attributes())
+            QVERIFY2(!attribute.name().startsWith(QLatin1String("font")),
+                     qPrintable(attribute.name().toString()));
+        paths += element == QLatin1String("path");
+    }
+    QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+    QVERIFY(paths > 0);
+}
+
+void tst_Shell::programIconRenders_data() {
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 24, 32, 48})
+        QTest::addRow("%d px", side) << side;
+}
+
+void tst_Shell::programIconRenders() {
+    QFETCH(int, side);
+    const QImage image =
+        QIcon(QStringLiteral(":/icons/quorvalith.svg")).pixmap(QSize(side, side), 1.0).toImage();
+    QCOMPARE(image.size(), QSize(side, side));
+    // The frame's outer edge is whole pixels of its colour at every size: a blurred edge
+    // would blend it with what lies outside.
+    QCOMPARE(image.pixelColor(0, side / 2), QColor(128, 0, 0));
+    QCOMPARE(image.pixelColor(side - 1, side / 2), QColor(128, 0, 0));
+    // Light paper inside the frame, with dark letters on it.
+    int paper = 0;
+    int ink = 0;
+    for (int y = side / 8; y < side - side / 8; ++y)
+        for (int x = side / 8; x < side - side / 8; ++x) {
+            const QColor colour = image.pixelColor(x, y);
+            paper += colour.lightness() > 200;
+            ink += colour.lightness() < 128;
+        }
+    QVERIFY2(paper >= side / 2, qPrintable(QString::number(paper)));
+    QVERIFY2(ink >= side / 2, qPrintable(QString::number(ink)));
+}
+
+void tst_Shell::windowsShowTheProgramIcon() {
+    const QIcon icon = QApplication::windowIcon();
+    QVERIFY(!icon.isNull());
+    // Drawn once, at the sizes window managers ask for.
+    for (const int side : {16, 24, 32, 48})
+        QVERIFY(icon.availableSizes().contains(QSize(side, side)));
+    window->cmdCreatePuzzle_Click();
+    QVERIFY(window->PuzzleWindow);
+    frmAbout about(platform, window.get());
+    for (const QWidget* shown :
+         {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(window->PuzzleWindow.data()),
+          static_cast<QWidget*>(&about)})
+        QCOMPARE(shown->windowIcon().cacheKey(), icon.cacheKey());
+    // Another main window does not draw it again.
+    frmMain second(platform, random);
+    QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
 }
 
 QTEST_MAIN(tst_Shell)
