@@ -41,4 +41,24 @@ inline const std::vector<std::u16string> C = {
     u"LVHPKYOIASDQCLEMTFRC",
 };
 
+// 40 science words, 479 letters in all, in the list's alphabetical order: side 29 by the
+// sizing, so the grid grows to 30.
+inline const std::vector<std::u16string> Science = {
+    u"ACCELERATION",      u"ATMOSPHERE",      u"BIODIVERSITY",  u"BIOLUMINESCENCE",
+    u"CHEMOSYNTHESIS",    u"CHLOROPHYLL",     u"CHROMOSOME",    u"CONDENSATION",
+    u"CONSTELLATION",     u"CRYSTALLOGRAPHY", u"DIFFUSION",     u"ELECTROMAGNETISM",
+    u"ELECTRONEGATIVITY", u"ELECTROPHORESIS", u"EVAPORATION",   u"EXOSKELETON",
+    u"FERMENTATION",      u"FREQUENCY",       u"GRAVITATION",   u"HEMOGLOBIN",
+    u"HYDROCARBON",       u"MAGNETOSPHERE",   u"METAMORPHIC",   u"MICROSCOPE",
+    u"MITOCHONDRIA",      u"PALEONTOLOGY",    u"PHOTOELECTRIC", u"PHOTOSPHERE",
+    u"PHOTOSYNTHESIS",    u"POLYMERISATION",  u"RADIOACTIVITY", u"REFRACTION",
+    u"RESPIRATION",       u"SEDIMENTARY",     u"SPECTROSCOPY",  u"SUPERCONDUCTOR",
+    u"TELESCOPE",         u"THERMODYNAMICS",  u"VISCOSITY",     u"WAVELENGTH",
+};
+
+// Ten 3-letter animal names: short words are the likeliest to turn up in the fill by chance.
+inline const std::vector<std::u16string> ShortAnimals = {
+    u"BAT", u"CAT", u"COW", u"DOG", u"EMU", u"FOX", u"HEN", u"OWL", u"PIG", u"RAT",
+};
+
 } // namespace BenchLists
