@@ -87,7 +87,8 @@ public:
     void PseudoCurrentDirection();
 
     void FillPuzzle();
-    // Redraws the fill cells of every place where a listed word can be read other than its own.
+    // After the fill: new letters for the fill cells of every place other than its own where a
+    // listed word can be read.
     void RemoveSecondOccurrences();
 
 private:

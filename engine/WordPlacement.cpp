@@ -51,8 +51,8 @@ PuzzleResult PuzzleEngine::LoadPuzzleArray() {
     return PuzzleResult::Complete;
 }
 
-// The largest side gets no more room, but more passes often find what six did not, and their
-// puzzles look like every other.
+// The largest side gets no more room, but further passes of the same kind often place what six
+// did not.
 bool PuzzleEngine::MorePassesAtLargestSide(std::uint64_t start) {
     const std::uint64_t budget =
         static_cast<std::uint64_t>(std::min(PassBudget, SearchBudget).count());
