@@ -7,10 +7,20 @@
 
 // When the passes fail at the largest side, the search keeps their rule (eight directions,
 // wholly inside the grid, at most one shared cell where the letters agree) but looks at every
-// position of a word and takes one of the valid ones, each with the same chance. The longest
-// words go first, since they have the fewest positions; a dead end starts over in a new order.
+// position of a word and takes one of the valid ones at random. The longest words go first,
+// since they have the fewest positions; a dead end starts over in a new order.
+//
+// Its first tries take each direction that has room alike, then each of its positions alike:
+// a diagonal word needs room both ways and has fewer positions, so taking every position alike
+// would make few of them. A list too dense for diagonal words (800 letters in 900 cells fit only
+// as rows and columns) dead-ends there, and the later tries take every position alike.
 
 namespace {
+
+using Directions::ColumnStep;
+using Directions::RowStep;
+
+constexpr int DirectionFirstTries = 4;
 
 struct Span {
     int First;
@@ -27,6 +37,58 @@ Span StartsInside(int step, int length, int side) {
     return {1, side};
 }
 
+// A slot's letters as they take cells: spaces take none.
+struct Letters {
+    std::array<char16_t, PuzzleEngine::MaxLetters> Text{};
+    int Length = 0;
+};
+
+Letters LettersOf(const std::array<char16_t, PuzzleEngine::MaxLetters + 1>& slot) {
+    Letters letters;
+    for (int position = 1; position <= PuzzleEngine::MaxLetters; ++position) {
+        if (slot[position] == PuzzleEngine::EmptyCell)
+            break;
+        if (slot[position] != u' ')
+            letters.Text[letters.Length++] = slot[position];
+    }
+    return letters;
+}
+
+// The dry run's rule: no cell with another letter, at most one cell shared.
+bool Fits(const PuzzleEngine& engine, int row, int column, int direction, const Letters& letters) {
+    int shared = 0;
+    for (int i = 0; i < letters.Length; ++i) {
+        const char16_t cell = engine.PuzzleArray[row][column];
+        if (cell == letters.Text[i]) {
+            if (++shared == 2)
+                return false;
+        } else if (cell != PuzzleEngine::EmptyCell) {
+            return false;
+        }
+        row += RowStep[direction];
+        column += ColumnStep[direction];
+    }
+    return true;
+}
+
+// Every position of the word that the bounds test and the dry run accept, in direction order,
+// and how many each direction has.
+void ValidPositions(const PuzzleEngine& engine, const Letters& letters,
+                    std::vector<WordPlacement>& positions, std::array<int, 9>& counts) {
+    positions.clear();
+    for (int direction = 1; direction <= 8; ++direction) {
+        const Span rows = StartsInside(RowStep[direction], engine.WordLength, engine.PuzzleSize);
+        const Span columns =
+            StartsInside(ColumnStep[direction], engine.WordLength, engine.PuzzleSize);
+        const std::size_t before = positions.size();
+        for (int row = rows.First; row <= rows.Last; ++row)
+            for (int column = columns.First; column <= columns.Last; ++column)
+                if (Fits(engine, row, column, direction, letters))
+                    positions.push_back({row, column, direction});
+        counts[direction] = static_cast<int>(positions.size() - before);
+    }
+}
+
 } // namespace
 
 bool PuzzleEngine::SearchAtLargestSide(std::uint64_t start) {
@@ -37,57 +99,56 @@ bool PuzzleEngine::SearchAtLargestSide(std::uint64_t start) {
         if (WordLength > 0)
             slots.push_back(slot);
     }
-    while (Elapsed(start) < static_cast<std::uint64_t>(SearchBudget.count())) {
+    for (int attempt = 0; Elapsed(start) < static_cast<std::uint64_t>(SearchBudget.count());
+         ++attempt) {
         ClearPuzzleArray();
-        if (RandomSearchAttempt(slots))
+        if (RandomSearchAttempt(slots, attempt < DirectionFirstTries))
             return true;
     }
     ClearPuzzleArray();
     return false;
 }
 
-bool PuzzleEngine::RandomSearchAttempt(std::vector<int> slots) {
+bool PuzzleEngine::RandomSearchAttempt(std::vector<int> slots, bool byDirection) {
     for (std::size_t i = slots.size(); i > 1; --i)
         std::swap(slots[i - 1], slots[static_cast<std::size_t>(DrawBelow(static_cast<int>(i)))]);
-    auto letters = [this](int slot) {
-        return std::count_if(WordsArray[slot].begin() + 1, WordsArray[slot].end(),
-                             [](char16_t c) { return c != EmptyCell && c != u' '; });
-    };
+    std::array<Letters, MaxWords + 1> letters;
+    for (const int slot : slots)
+        letters[slot] = LettersOf(WordsArray[slot]);
     std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return letters(a) > letters(b); });
+                     [&](int a, int b) { return letters[a].Length > letters[b].Length; });
 
+    std::array<int, 9> counts{};
     for (const int slot : slots) {
         WordIndex = slot;
         WordNumber = static_cast<std::int16_t>(slot);
         DetermineWordLength();
-        ValidPositions(positions_);
+        ValidPositions(*this, letters[slot], positions_, counts);
         if (positions_.empty())
             return false;
-        const WordPlacement at =
-            positions_[static_cast<std::size_t>(DrawBelow(static_cast<int>(positions_.size())))];
+        std::size_t pick = 0;
+        if (byDirection) {
+            int directions = 0;
+            for (int d = 1; d <= 8; ++d)
+                directions += counts[d] > 0;
+            int chosen = DrawBelow(directions);
+            int d = 1;
+            for (;; ++d) {
+                if (counts[d] == 0)
+                    continue;
+                if (chosen-- == 0)
+                    break;
+                pick += static_cast<std::size_t>(counts[d]);
+            }
+            pick += static_cast<std::size_t>(DrawBelow(counts[d]));
+        } else {
+            pick = static_cast<std::size_t>(DrawBelow(static_cast<int>(positions_.size())));
+        }
+        const WordPlacement at = positions_[pick];
         Direction = at.Direction;
         CurrentRow = at.Row;
         CurrentColumn = at.Column;
         WriteWord();
     }
     return true;
-}
-
-// Every position of the word in slot WordIndex that the bounds test and the dry run accept.
-void PuzzleEngine::ValidPositions(std::vector<WordPlacement>& positions) {
-    positions.clear();
-    for (Direction = 1; Direction <= 8; ++Direction) {
-        const Span rows = StartsInside(Directions::RowStep[Direction], WordLength, PuzzleSize);
-        const Span columns =
-            StartsInside(Directions::ColumnStep[Direction], WordLength, PuzzleSize);
-        for (int row = rows.First; row <= rows.Last; ++row)
-            for (int column = columns.First; column <= columns.Last; ++column) {
-                PseudoWordIndex = WordIndex;
-                PseudoRow = row;
-                PseudoColumn = column;
-                PseudoLoadPuzzleArray();
-                if (PlacementOK)
-                    positions.push_back({row, column, Direction});
-            }
-    }
 }

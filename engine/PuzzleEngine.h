@@ -61,8 +61,10 @@ public:
 
     // When six passes at the largest side fail, more passes of the same kind go on for at most
     // PassBudget, then a search of every valid position, until SearchBudget has gone by since
-    // the sixth pass failed; read on this clock (nanoseconds).
-    std::chrono::nanoseconds PassBudget = std::chrono::milliseconds(300);
+    // the sixth pass failed; read on this clock (nanoseconds). The passes that place a dense list
+    // are the rare ones whose words ran along rows and columns, while the search spreads them
+    // over every direction in about as little time: by default the search follows at once.
+    std::chrono::nanoseconds PassBudget = std::chrono::milliseconds(0);
     std::chrono::nanoseconds SearchBudget = std::chrono::milliseconds(900);
     ClockRandomSource::Clock SearchClock = ClockRandomSource::SystemClock();
     // Whether the last creation needed the search.
@@ -96,8 +98,7 @@ private:
     void WriteWord();
     bool MorePassesAtLargestSide(std::uint64_t start);
     bool SearchAtLargestSide(std::uint64_t start);
-    bool RandomSearchAttempt(std::vector<int> slots);
-    void ValidPositions(std::vector<WordPlacement>& positions);
+    bool RandomSearchAttempt(std::vector<int> slots, bool byDirection);
     std::uint64_t Elapsed(std::uint64_t start) const;
     int DrawBelow(int count);
     char16_t DrawLetter();

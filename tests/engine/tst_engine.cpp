@@ -928,12 +928,13 @@ void TestEngine::morePassesAtTheLargestSide() {
 }
 
 void TestEngine::searchSpreadsTheWords() {
-    // 40 words of 14 letters rarely fit in six passes; given no further passes, the search
-    // places them. It takes any valid position alike: some words run diagonally, and the
-    // middle of the grid holds its share of their letters.
+    // 40 words of 14 letters rarely fit in six passes, and the search places them. Its first
+    // tries take each direction with room alike: a diagonal word has fewer positions than a
+    // straight one, yet about a third of the words run diagonally, every direction has its
+    // share, and the middle of the grid holds its share of the letters.
     int searched = 0;
     int words = 0;
-    int diagonal = 0;
+    std::array<int, 9> directions{};
     int letters = 0;
     int central = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
@@ -947,18 +948,15 @@ void TestEngine::searchSpreadsTheWords() {
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(source, random);
         engine.SearchClock = TickingClock();
-        engine.PassBudget = std::chrono::nanoseconds(0);
         engine.SearchBudget = std::chrono::nanoseconds(10000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         QCOMPARE(PuzzleFault(engine), QString());
-        if (!engine.Searched)
-            continue;
-        ++searched;
+        searched += engine.Searched;
         for (int slot = 1; slot <= 40; ++slot) {
             const WordPlacement at = engine.Placements[slot];
             ++words;
-            diagonal += at.Direction >= 5;
+            ++directions[static_cast<std::size_t>(at.Direction)];
             for (int i = 0; i < 14; ++i) {
                 const int row = at.Row + i * Directions::RowStep[at.Direction];
                 const int column = at.Column + i * Directions::ColumnStep[at.Direction];
@@ -967,9 +965,14 @@ void TestEngine::searchSpreadsTheWords() {
             }
         }
     }
-    QVERIFY2(searched >= 6, qPrintable(QString::number(searched)));
-    QVERIFY2(diagonal * 10 >= words,
-             qPrintable(QStringLiteral("%1 of %2").arg(diagonal).arg(words)));
+    QVERIFY2(searched >= 10, qPrintable(QString::number(searched)));
+    QString shares;
+    for (int direction = 1; direction <= 8; ++direction)
+        shares += QStringLiteral(" %1").arg(directions[static_cast<std::size_t>(direction)]);
+    const int diagonal = directions[5] + directions[6] + directions[7] + directions[8];
+    QVERIFY2(diagonal * 10 >= words * 3, qPrintable(shares));
+    for (int direction = 1; direction <= 8; ++direction)
+        QVERIFY2(directions[static_cast<std::size_t>(direction)] * 16 >= words, qPrintable(shares));
     QVERIFY2(central * 5 >= letters,
              qPrintable(QStringLiteral("%1 of %2").arg(central).arg(letters)));
 }
