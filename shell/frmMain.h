@@ -54,6 +54,8 @@ public:
     void ClearTextbox();
     void WordCounter();
     void lstWordlist_Click();
+    // A key picked the item: as a click, but the focus stays where it is.
+    void lstWordlist_KeyPick();
     void cmdEditWord_Click();
     void EditWord();
     void CompleteEdit();

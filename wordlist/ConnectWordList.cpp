@@ -77,5 +77,16 @@ void frmMain::ConnectWordList() {
     connect(ui->cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnter_Click);
     connect(ui->cmdEditWord, &QPushButton::clicked, this, &frmMain::cmdEditWord_Click);
     connect(ui->cmdDelete, &QPushButton::clicked, this, &frmMain::cmdDelete_Click);
-    WatchListPicks(ui->lstWordlist, [this] { lstWordlist_Click(); });
+    WatchListPicks(
+        ui->lstWordlist, [this] { lstWordlist_Click(); }, [this] { lstWordlist_KeyPick(); });
+    // Ahead of the list's own keys, which would otherwise take Delete first.
+    EventHook::Install(ui->lstWordlist, [this](QEvent* event) {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Delete || (key->modifiers() & ~Qt::KeypadModifier))
+            return false;
+        cmdDelete_Click();
+        return true;
+    });
 }

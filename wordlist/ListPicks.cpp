@@ -12,7 +12,8 @@
 namespace {
 struct PickWatch {
     WordListBox* List;
-    std::function<void()> Pick;
+    std::function<void()> Click;
+    std::function<void()> Key;
     int SelectedAtPress = -1;
     bool Delivering = false;
 };
@@ -32,7 +33,7 @@ bool WatchMouse(PickWatch& watch, QEvent* event) {
     }
     const bool onItem = watch.List->indexAt(mouse->position().toPoint()).isValid();
     if (selected >= 0 && (onItem || selected != watch.SelectedAtPress))
-        watch.Pick();
+        watch.Click();
     return false;
 }
 
@@ -47,15 +48,15 @@ bool WatchKeys(PickWatch& watch, QEvent* event) {
     watch.Delivering = false;
     const int after = watch.List->ListIndex();
     if (after >= 0 && after != before)
-        watch.Pick();
+        watch.Key();
     // Delivered once already: the key must not travel on to the list's parents again.
     event->accept();
     return true;
 }
 } // namespace
 
-void WatchListPicks(WordListBox* list, std::function<void()> pick) {
-    auto watch = std::make_shared<PickWatch>(PickWatch{list, std::move(pick)});
+void WatchListPicks(WordListBox* list, std::function<void()> click, std::function<void()> key) {
+    auto watch = std::make_shared<PickWatch>(PickWatch{list, std::move(click), std::move(key)});
     EventHook::Install(list->viewport(),
                        [watch](QEvent* event) { return WatchMouse(*watch, event); });
     EventHook::Install(list, [watch](QEvent* event) { return WatchKeys(*watch, event); });

@@ -4,7 +4,7 @@
 
 class WordListBox;
 
-// Runs `pick` each time the user picks an item of the list: a click or drag that ends with an
-// item selected, or a key that moves the selection to an item. Changes the program makes to
-// the list or its selection pick nothing.
-void WatchListPicks(WordListBox* list, std::function<void()> pick);
+// Runs `click` each time the user picks an item of the list with the mouse (a click or drag
+// that ends with an item selected), and `key` each time a key moves the selection to an item.
+// Changes the program makes to the list or its selection pick nothing.
+void WatchListPicks(WordListBox* list, std::function<void()> click, std::function<void()> key);

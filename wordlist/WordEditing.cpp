@@ -5,11 +5,17 @@
 #include <limits>
 
 void frmMain::lstWordlist_Click() {
+    lstWordlist_KeyPick();
+    ClearTextbox();
+}
+
+// The focus stays in the list, so the next arrow key picks the next word.
+void frmMain::lstWordlist_KeyPick() {
     Edit.SelectedWord = ui->lstWordlist->List(ui->lstWordlist->ListIndex());
     ui->cmdDelete->show();
     ui->cmdEditWord->show();
     // Empties the box even in the middle of an edit, which goes on.
-    ClearTextbox();
+    ui->txtNewWords->setText(QString());
 }
 
 void frmMain::cmdEditWord_Click() {

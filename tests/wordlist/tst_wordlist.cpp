@@ -152,7 +152,8 @@ private slots:
     void editOfAWordNoLongerListed_data();
     void editOfAWordNoLongerListed();
     void activationMidEditEmptiesTheBox();
-    void keysPickToo();
+    void arrowKeysPickAndKeepTheFocus();
+    void deleteKeyInTheList();
     void onlyTheUserPicks();
 };
 
@@ -705,22 +706,59 @@ void tst_WordList::activationMidEditEmptiesTheBox() {
     QCOMPARE(Items(), (QStringList{"FIG", "BANANA"}));
 }
 
-void tst_WordList::keysPickToo() {
+void tst_WordList::arrowKeysPickAndKeepTheFocus() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(0);
     Type(QStringLiteral("half"));
     List()->setFocus();
-    QTest::keyClick(List(), Qt::Key_Down);
-    QCOMPARE(List()->ListIndex(), 1);
-    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
-    QVERIFY(WordButtonsShown());
-    QCOMPARE(Box()->text(), QString());
-    QCOMPARE(window->focusWidget(), Box());
+    // Each key picks the word it moves to, and the focus stays for the next key.
+    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    for (const auto& [key, position] : steps) {
+        QTest::keyClick(List(), key);
+        QCOMPARE(List()->ListIndex(), position);
+        QCOMPARE(window->Edit.SelectedWord, List()->List(position));
+        QVERIFY(WordButtonsShown());
+        QCOMPARE(Box()->text(), QString());
+        QCOMPARE(window->focusWidget(), List());
+    }
+    // The edit begun before goes on.
+    QVERIFY(window->Edit.EditMode);
     // The Enter key in the list still presses Enter, once.
     Type(QStringLiteral("FIG"));
-    List()->setFocus();
     QTest::keyClick(List(), Qt::Key_Return);
     QCOMPARE(Items(), (QStringList{"FIG", "BANANA", "CHERRY"}));
+    // A click picks as before and takes the focus to the word box.
+    ClickItem(2);
+    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("CHERRY"));
+    QCOMPARE(window->focusWidget(), Box());
+}
+
+void tst_WordList::deleteKeyInTheList() {
+    EnterWords({"APPLE", "BANANA", "CHERRY"});
+    EditItem(0);
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down);
+    window->Document.PuzzleSaved = true;
+    Type(QStringLiteral("half"));
+    // As Delete Word: the picked word goes and the edit ends.
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(Items(), (QStringList{"APPLE", "CHERRY"}));
+    QCOMPARE(List()->ListIndex(), -1);
+    QVERIFY(!window->Edit.EditMode);
+    QCOMPARE(Button("cmdEnter")->text(), QStringLiteral("Enter"));
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
+    QVERIFY(!WordButtonsShown());
+    QVERIFY(!window->Document.PuzzleSaved);
+    VerifyCount(2);
+
+    // With nothing selected it only empties the word box.
+    Type(QStringLiteral("half"));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Delete);
+    QCOMPARE(Items(), (QStringList{"APPLE", "CHERRY"}));
+    QCOMPARE(Box()->text(), QString());
+    QCOMPARE(window->focusWidget(), Box());
 }
 
 void tst_WordList::onlyTheUserPicks() {
