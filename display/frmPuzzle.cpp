@@ -1,5 +1,6 @@
 #include "display/frmPuzzle.h"
 
+#include "display/PuzzleDrawing.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
@@ -7,6 +8,8 @@
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -25,8 +28,8 @@ constexpr ToolbarImage imlPuzzleToolbar[] = {
 };
 
 constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
-    {"Print", imlPuzzleToolbar[0].File, "Print Puzzle"},
-    {"Back", imlPuzzleToolbar[1].File, "Go Back"},
+    {"Print", imlPuzzleToolbar[0].File, "Print", "Print Puzzle"},
+    {"Back", imlPuzzleToolbar[1].File, "Go Back", "Go Back"},
 };
 
 // Design twips are 15 to the pixel.
@@ -34,10 +37,83 @@ constexpr int WordColumnLeft[] = {8, 168};
 constexpr int WordTop = 104;
 constexpr int WordRowHeight = 16;
 constexpr int WordsPerColumn = frmPuzzle::WordLabelCount / 2;
+
+// Holds the word labels, so a screen reader meets them as one list. It covers the window from
+// the first label on, and shows nothing of its own.
+class WordColumns final : public QWidget {
+public:
+    using QWidget::QWidget;
+};
+
+// The list of the words shown; labels left empty are not items.
+class WordColumnsAccessible final : public QAccessibleWidget {
+public:
+    explicit WordColumnsAccessible(WordColumns* columns)
+        : QAccessibleWidget(columns, QAccessible::List, QStringLiteral("Words")) {}
+
+    int childCount() const override { return static_cast<int>(Items().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QLabel*> items = Items();
+        if (index < 0 || index >= items.size())
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(items[index]);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Items().indexOf(qobject_cast<QLabel*>(child->object())));
+    }
+
+private:
+    QList<QLabel*> Items() const {
+        QList<QLabel*> items;
+        for (QLabel* label : widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            if (!label->text().isEmpty())
+                items << label;
+        return items;
+    }
+};
+
+class WordItemAccessible final : public QAccessibleWidget {
+public:
+    explicit WordItemAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::ListItem) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name)
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+// A top-level widget reads as a plain pane; the puzzle window is a frame, named by its caption.
+QAccessibleInterface* PuzzleWindowInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("frmPuzzle"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (auto* columns = dynamic_cast<WordColumns*>(object))
+        return new WordColumnsAccessible(columns);
+    if (className == QLatin1String("QLabel") && dynamic_cast<WordColumns*>(object->parent()))
+        return new WordItemAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+// The letters row by row, one line each, spaced so that a screen reader spells them.
+QString GridRows(const PuzzleEngine& engine) {
+    QStringList rows;
+    for (int row = 1; row <= engine.PuzzleSize; ++row) {
+        QStringList letters;
+        for (int column = 1; column <= engine.PuzzleSize; ++column)
+            letters << CellText(engine.PuzzleArray[row][column]);
+        rows << letters.join(u' ');
+    }
+    return rows.join(u'\n');
+}
 } // namespace
 
 frmPuzzle::frmPuzzle(frmMain& owner)
     : QWidget(nullptr, Qt::Window), ui(new Ui::frmPuzzle), owner_(owner) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(PuzzleWindowInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     ui->setupUi(this);
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
     SetWindowColours(this, LightYellow);
@@ -59,13 +135,16 @@ frmPuzzle::~frmPuzzle() {
 }
 
 void frmPuzzle::BuildWordLabels() {
+    auto* columns = new WordColumns(this);
+    columns->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
+                         height() - WordTop);
     for (int i = 0; i < WordLabelCount; ++i) {
-        auto* label = new QLabel(QStringLiteral("Words"), this);
+        auto* label = new QLabel(QStringLiteral("Words"), columns);
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
         label->setFrameShape(QFrame::Box);
         SetControlFont(label, QStringLiteral("Courier New"), 8.25, false, false);
-        label->move(WordColumnLeft[i / WordsPerColumn],
-                    WordTop + WordRowHeight * (i % WordsPerColumn));
+        label->move(WordColumnLeft[i / WordsPerColumn] - WordColumnLeft[0],
+                    WordRowHeight * (i % WordsPerColumn));
         label->adjustSize();
         lblWords[static_cast<std::size_t>(i)] = label;
     }
@@ -77,6 +156,11 @@ void frmPuzzle::BuildToolbar() {
                           [this](int index) { PuzzleToolbar_ButtonClick(index); });
     // The picture box reaches up under the toolbar; the buttons stay on top.
     PuzzleToolbar->raise();
+    // The window has no other control: Tab moves between the two buttons.
+    for (QAction* action : PuzzleToolbar->actions())
+        PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
+    PuzzleToolbar->actions()[0]->setShortcut(QKeySequence::Print);
+    PuzzleToolbar->actions()[1]->setShortcut(Qt::Key_Escape);
 }
 
 void frmPuzzle::SetWordCaption(int index, const QString& caption) {
@@ -94,9 +178,18 @@ void frmPuzzle::Form_Load() {
 }
 
 void frmPuzzle::setVisible(bool visible) {
-    if (visible && !isVisible())
+    if (visible && !isVisible()) {
         CentreWindow(this);
+        DescribeGrid();
+    }
     QWidget::setVisible(visible);
+}
+
+void frmPuzzle::DescribeGrid() {
+    // The grid is a drawing: a screen reader is told its letters in words.
+    const int size = owner_.Engine.PuzzleSize;
+    ui->pctPuzzle->setAccessibleName(QStringLiteral("Letter grid, %1 by %1").arg(size));
+    ui->pctPuzzle->setAccessibleDescription(GridRows(owner_.Engine));
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,8 @@ protected:
 private:
     void BuildToolbar();
     void BuildWordLabels();
+    // Names the grid for screen readers by its letters, once it is drawn.
+    void DescribeGrid();
 
     frmMain& owner_;
 };

@@ -18,6 +18,8 @@ QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
         QAction* action = toolbar->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
         action->setObjectName(QString::fromLatin1(button.Key));
         action->setToolTip(QString::fromLatin1(button.ToolTip));
+        // The button shows no text, so the action keeps none; its name is for screen readers.
+        toolbar->widgetForAction(action)->setAccessibleName(QString::fromLatin1(button.Name));
         QObject::connect(action, &QAction::triggered, toolbar,
                          [clicked, index] { clicked(index); });
         ++index;

@@ -11,6 +11,7 @@ class QWidget;
 struct ToolbarButtonSpec {
     const char* Key;
     const char* Image; // a resource path
+    const char* Name;  // what a screen reader says for the image
     const char* ToolTip;
 };
 

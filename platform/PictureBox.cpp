@@ -2,7 +2,19 @@
 
 #include "platform/PainterSurface.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
+
+namespace {
+// What the box shows is a drawing: screen readers meet an image, named and described by
+// whoever draws into it.
+QAccessibleInterface* PictureBoxInterface(const QString& className, QObject* object) {
+    if (className == QLatin1String("PictureBox"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+} // namespace
 
 int TwipsPicture::metric(PaintDeviceMetric metric) const {
     switch (metric) {
@@ -18,6 +30,11 @@ int TwipsPicture::metric(PaintDeviceMetric metric) const {
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), backColor_(palette().color(QPalette::Window)) {
+    static const bool accessible = [] {
+        QAccessible::installFactory(PictureBoxInterface);
+        return true;
+    }();
+    Q_UNUSED(accessible);
     QFont font(QStringLiteral("Courier New"));
     font.setPointSizeF(8.25);
     setFont(font);

@@ -1,6 +1,5 @@
 #include "shell/frmAbout.h"
 
-#include "platform/EventHook.h"
 #include "platform/Forms.h"
 #include "platform/PlatformServices.h"
 #include "platform/Version.h"
@@ -15,7 +14,7 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     SetControlFont(ui->lblTM, QStringLiteral("Times New Roman"), 9.75, true, true);
     SetTextColour(ui->lblbybrindlock, DarkRed);
     SetTextColour(ui->lblTM, DarkRed);
-    for (QWidget* label : {ui->lblbybrindlock, ui->lblTM})
+    for (QWidget* label : std::initializer_list<QWidget*>{ui->lblbybrindlock, ui->lblTM})
         label->adjustSize();
     SetWindowColours(this, Qt::white);
     setModal(true);
@@ -24,11 +23,7 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     Forms::Load(this);
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOK_Click);
-    EventHook::Install(ui->lblbybrindlock, [this](QEvent* event) {
-        if (EventHook::IsClick(event))
-            lblbybrindlock_Click();
-        return false;
-    });
+    connect(ui->lblbybrindlock, &LinkLabel::Activated, this, &frmAbout::lblbybrindlock_Click);
     Form_Load();
     ui->cmdOK->setFocus();
 }

@@ -1,6 +1,5 @@
 #include "shell/frmMain.h"
 
-#include "platform/EventHook.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PlatformServices.h"
@@ -21,10 +20,10 @@ Ui::frmMain* SetUpControls(frmMain* window) {
 }
 
 constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
-    {"New", ":/icons/new.svg", "Start New Puzzle"},
-    {"Open", ":/icons/open.svg", "Open Saved Puzzle"},
-    {"Save", ":/icons/save.svg", "Save Puzzle"},
-    {"Delete", ":/icons/delete.svg", "Delete Word"},
+    {"New", ":/icons/new.svg", "New", "Start New Puzzle"},
+    {"Open", ":/icons/open.svg", "Open", "Open Saved Puzzle"},
+    {"Save", ":/icons/save.svg", "Save", "Save Puzzle"},
+    {"Delete", ":/icons/delete.svg", "Delete Word", "Delete Word"},
 };
 } // namespace
 
@@ -41,10 +40,13 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
     SetTextColour(ui->lblBrindlock, DarkRed);
     SetTextColour(ui->lblTM, DarkRed);
     // Labels sized to their text keep their place and take the width their text needs.
-    for (QWidget* label : {ui->lblTitle, ui->lblWord, ui->lblMyWordlist, ui->lblWordCountLabel,
-                           ui->lblWordCount, ui->lblBrindlock, ui->lblTM})
+    for (QWidget* label : std::initializer_list<QWidget*>{
+             ui->lblTitle, ui->lblWord, ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount,
+             ui->lblBrindlock, ui->lblTM})
         label->adjustSize();
 
+    // The list box has no buddy reading of its own: it takes its heading's name.
+    ui->lstWordlist->setAccessibleName(ui->lblMyWordlist->text());
     SetWindowColours(ui->centralwidget, LightYellow);
     BuildToolbar();
     // The main window comes first: it gives the program its icon, which every window shows.
@@ -71,11 +73,7 @@ void frmMain::BuildToolbar() {
 
 void frmMain::ConnectShell() {
     connect(ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-    EventHook::Install(ui->lblBrindlock, [this](QEvent* event) {
-        if (EventHook::IsClick(event))
-            lblBrindlock_Click();
-        return false;
-    });
+    connect(ui->lblBrindlock, &LinkLabel::Activated, this, &frmMain::lblBrindlock_Click);
 }
 
 void frmMain::Form_Load() {

@@ -623,7 +623,7 @@ void tst_Display::windowDesign() {
 
     for (int i = 0; i < frmPuzzle::WordLabelCount; ++i) {
         QLabel* label = puzzle->lblWords[static_cast<std::size_t>(i)];
-        QCOMPARE(label->pos(), QPoint(i < 20 ? 8 : 168, 104 + 16 * (i % 20)));
+        QCOMPARE(label->mapTo(puzzle, QPoint(0, 0)), QPoint(i < 20 ? 8 : 168, 104 + 16 * (i % 20)));
         QCOMPARE(label->frameShape(), QFrame::NoFrame);
         QCOMPARE(label->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(label->font().pointSizeF(), 8.25);

@@ -195,8 +195,8 @@ void tst_Shell::startState() {
 }
 
 void tst_Shell::focusOrder() {
-    const QStringList expected = {"txtTitle",    "txtNewWords", "cmdEnter",   "cmdCreatePuzzle",
-                                  "lstWordlist", "cmdDelete",   "cmdEditWord"};
+    const QStringList expected = {"txtTitle",    "txtNewWords", "cmdEnter",    "cmdCreatePuzzle",
+                                  "lstWordlist", "cmdDelete",   "cmdEditWord", "lblBrindlock"};
     QStringList chain;
     QWidget* widget = Control("txtTitle");
     do {

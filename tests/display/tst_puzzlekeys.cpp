@@ -1,0 +1,144 @@
+#include "ScriptedPlatform.h"
+#include "WindowControls.h"
+#include "display/frmPuzzle.h"
+#include "platform/PictureBox.h"
+#include "platform/RandomSource.h"
+#include "platform/WordListBox.h"
+#include "shell/frmMain.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QToolBar>
+
+#include <memory>
+
+class tst_PuzzleKeys : public QObject {
+    Q_OBJECT
+
+private:
+    ScriptedPlatform platform;
+    ClockRandomSource random{StillClock};
+    std::unique_ptr<frmMain> window;
+    QPointer<frmPuzzle> puzzle;
+
+    QWidget* Button(const char* key) const {
+        return puzzle->PuzzleToolbar->widgetForAction(
+            FindControl<QAction>(puzzle->PuzzleToolbar, key));
+    }
+    // The keys a user presses: a name such as "Ctrl+P", with the focus on a button first when
+    // one is named.
+    void Press(const QString& focus, const QString& keys) {
+        QWidget* target = puzzle;
+        if (!focus.isEmpty()) {
+            target = Button(focus.toLatin1().constData());
+            target->setFocus(Qt::TabFocusReason);
+        }
+        const QKeyCombination key = QKeySequence(keys)[0];
+        QTest::keyClick(target, key.key(), key.keyboardModifiers());
+    }
+
+private slots:
+    void init() {
+        platform = ScriptedPlatform();
+        window = std::make_unique<frmMain>(platform, random);
+        window->Start();
+        auto* list = FindControl<WordListBox>(window.get(), "lstWordlist");
+        for (const char* word : {"APPLE", "PEAR", "FIG"})
+            list->AddItem(QString::fromLatin1(word));
+        window->cmdCreatePuzzle_Click();
+        puzzle = window->PuzzleWindow;
+        puzzle->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(puzzle));
+    }
+    void cleanup() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void tabMovesBetweenTheButtons();
+    void printKeys_data();
+    void printKeys();
+    void goBackKeys_data();
+    void goBackKeys();
+    void gridReadsItsLetters();
+};
+
+void tst_PuzzleKeys::tabMovesBetweenTheButtons() {
+    // The first button has the focus when the window opens.
+    QCOMPARE(puzzle->focusWidget(), Button("Print"));
+    QTest::keyClick(Button("Print"), Qt::Key_Tab);
+    QCOMPARE(puzzle->focusWidget(), Button("Back"));
+    QTest::keyClick(Button("Back"), Qt::Key_Tab);
+    QCOMPARE(puzzle->focusWidget(), Button("Print"));
+    QTest::keyClick(Button("Print"), Qt::Key_Backtab);
+    QCOMPARE(puzzle->focusWidget(), Button("Back"));
+    // A click does not move the focus, as before.
+    QCOMPARE(Button("Print")->focusPolicy(), Qt::TabFocus);
+}
+
+void tst_PuzzleKeys::printKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Ctrl+P") << ""
+                            << "Ctrl+P";
+    QTest::newRow("Ctrl+P with Go Back focused") << "Back"
+                                                 << "Ctrl+P";
+    QTest::newRow("Space on Print") << "Print"
+                                    << "Space";
+}
+
+void tst_PuzzleKeys::printKeys() {
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    Press(focus, keys);
+    QCOMPARE(platform.PrinterDialogs, 1);
+    // Printing leaves the window shown.
+    QVERIFY(puzzle && puzzle->isVisible());
+    QVERIFY(!window->isVisible());
+}
+
+void tst_PuzzleKeys::goBackKeys_data() {
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Escape") << ""
+                            << "Esc";
+    QTest::newRow("Escape with Print focused") << "Print"
+                                               << "Esc";
+    QTest::newRow("Space on Go Back") << "Back"
+                                      << "Space";
+}
+
+void tst_PuzzleKeys::goBackKeys() {
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("KIWI"));
+    Press(focus, keys);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // As Go Back: the puzzle window is gone and the main window is back and active again.
+    QVERIFY(!puzzle);
+    QVERIFY(!window->PuzzleWindow);
+    QVERIFY(window->isVisible());
+    QCOMPARE(FindControl<QLineEdit>(window.get(), "txtNewWords")->text(), QString());
+    QCOMPARE(platform.PrinterDialogs, 0);
+}
+
+void tst_PuzzleKeys::gridReadsItsLetters() {
+    QAccessibleInterface* grid =
+        QAccessible::queryAccessibleInterface(FindControl<PictureBox>(puzzle, "pctPuzzle"));
+    const int size = window->Engine.PuzzleSize;
+    QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Letter grid, %1 by %1").arg(size));
+    const QStringList rows = grid->text(QAccessible::Description).split(u'\n');
+    QCOMPARE(rows.size(), size);
+    for (int row = 1; row <= size; ++row) {
+        const QStringList letters = rows[row - 1].split(u' ');
+        QCOMPARE(letters.size(), size);
+        for (int column = 1; column <= size; ++column)
+            QCOMPARE(letters[column - 1], QString(QChar(window->Engine.PuzzleArray[row][column])));
+    }
+}
+
+QTEST_MAIN(tst_PuzzleKeys)
+#include "tst_puzzlekeys.moc"
