@@ -708,12 +708,18 @@ void tst_WordList::activationMidEditEmptiesTheBox() {
 
 void tst_WordList::arrowKeysPickAndKeepTheFocus() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
-    EditItem(0);
-    Type(QStringLiteral("half"));
-    List()->setFocus();
+    // The list hears of the focus only in the active window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Tab makes the first word the current one, and Space picks it.
+    Button("cmdCreatePuzzle")->setFocus();
+    QTest::keyClick(Button("cmdCreatePuzzle"), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), List());
     // Each key picks the word it moves to, and the focus stays for the next key.
-    const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
+    const std::pair<Qt::Key, int> steps[] = {
+        {Qt::Key_Space, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2}, {Qt::Key_Up, 1}};
     for (const auto& [key, position] : steps) {
+        Type(QStringLiteral("half"));
         QTest::keyClick(List(), key);
         QCOMPARE(List()->ListIndex(), position);
         QCOMPARE(window->Edit.SelectedWord, List()->List(position));
@@ -721,12 +727,20 @@ void tst_WordList::arrowKeysPickAndKeepTheFocus() {
         QCOMPARE(Box()->text(), QString());
         QCOMPARE(window->focusWidget(), List());
     }
-    // The edit begun before goes on.
+    // A pick in the middle of an edit leaves the edit going on.
+    QTest::keyClick(List(), Qt::Key_Tab);
+    QTest::keyClick(Button("cmdDelete"), Qt::Key_Tab);
+    QCOMPARE(window->focusWidget(), Button("cmdEditWord"));
+    QTest::keyClick(Button("cmdEditWord"), Qt::Key_Space);
+    QCOMPARE(Box()->text(), QStringLiteral("BANANA"));
+    List()->setFocus();
+    QTest::keyClick(List(), Qt::Key_Down);
+    QCOMPARE(window->Edit.SelectedWord, QStringLiteral("CHERRY"));
     QVERIFY(window->Edit.EditMode);
     // The Enter key in the list still presses Enter, once.
     Type(QStringLiteral("FIG"));
     QTest::keyClick(List(), Qt::Key_Return);
-    QCOMPARE(Items(), (QStringList{"FIG", "BANANA", "CHERRY"}));
+    QCOMPARE(Items(), (QStringList{"APPLE", "FIG", "CHERRY"}));
     // A click picks as before and takes the focus to the word box.
     ClickItem(2);
     QCOMPARE(window->Edit.SelectedWord, QStringLiteral("CHERRY"));
