@@ -136,6 +136,9 @@ frmPuzzle::~frmPuzzle() {
 
 void frmPuzzle::BuildWordLabels() {
     auto* columns = new WordColumns(this);
+    columns->setObjectName(QStringLiteral("fraWords"));
+    // It lies over the picture box, which the mouse still reaches.
+    columns->setAttribute(Qt::WA_TransparentForMouseEvents);
     columns->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
                          height() - WordTop);
     for (int i = 0; i < WordLabelCount; ++i) {

@@ -127,6 +127,7 @@ void tst_Access::controlsHaveNames_data() {
         {"puzzle", "PuzzleToolbar:Print", Role::Button, "Print"},
         {"puzzle", "PuzzleToolbar:Back", Role::Button, "Go Back"},
         {"puzzle", "lblBigTitle", Role::StaticText, "New Puzzle"},
+        {"puzzle", "fraWords", Role::List, "Words"},
         {"puzzle", "lblWords0", Role::ListItem, "CAT"},
         {"puzzle", "lblWords1", Role::ListItem, "DOG"},
         {"puzzle", "pctPuzzle", Role::Graphic, "Letter grid, 10 by 10"},
