@@ -37,42 +37,9 @@ Span StartsInside(int step, int length, int side) {
     return {1, side};
 }
 
-// A slot's letters as they take cells: spaces take none.
-struct Letters {
-    std::array<char16_t, PuzzleEngine::MaxLetters> Text{};
-    int Length = 0;
-};
-
-Letters LettersOf(const std::array<char16_t, PuzzleEngine::MaxLetters + 1>& slot) {
-    Letters letters;
-    for (int position = 1; position <= PuzzleEngine::MaxLetters; ++position) {
-        if (slot[position] == PuzzleEngine::EmptyCell)
-            break;
-        if (slot[position] != u' ')
-            letters.Text[letters.Length++] = slot[position];
-    }
-    return letters;
-}
-
-// The dry run's rule: no cell with another letter, at most one cell shared.
-bool Fits(const PuzzleEngine& engine, int row, int column, int direction, const Letters& letters) {
-    int shared = 0;
-    for (int i = 0; i < letters.Length; ++i) {
-        const char16_t cell = engine.PuzzleArray[row][column];
-        if (cell == letters.Text[i]) {
-            if (++shared == 2)
-                return false;
-        } else if (cell != PuzzleEngine::EmptyCell) {
-            return false;
-        }
-        row += RowStep[direction];
-        column += ColumnStep[direction];
-    }
-    return true;
-}
-
 // Every position of the word that the bounds test and the dry run accept, in direction order,
 // and how many each direction has.
+template <typename Letters>
 void ValidPositions(const PuzzleEngine& engine, const Letters& letters,
                     std::vector<WordPlacement>& positions, std::array<int, 9>& counts) {
     positions.clear();
@@ -83,7 +50,8 @@ void ValidPositions(const PuzzleEngine& engine, const Letters& letters,
         const std::size_t before = positions.size();
         for (int row = rows.First; row <= rows.Last; ++row)
             for (int column = columns.First; column <= columns.Last; ++column)
-                if (Fits(engine, row, column, direction, letters))
+                if (WordFitsAt(engine.PuzzleArray, letters, row, column, direction,
+                               PuzzleEngine::EmptyCell))
                     positions.push_back({row, column, direction});
         counts[direction] = static_cast<int>(positions.size() - before);
     }
@@ -112,18 +80,15 @@ bool PuzzleEngine::SearchAtLargestSide(std::uint64_t start) {
 bool PuzzleEngine::RandomSearchAttempt(std::vector<int> slots, bool byDirection) {
     for (std::size_t i = slots.size(); i > 1; --i)
         std::swap(slots[i - 1], slots[static_cast<std::size_t>(DrawBelow(static_cast<int>(i)))]);
-    std::array<Letters, MaxWords + 1> letters;
-    for (const int slot : slots)
-        letters[slot] = LettersOf(WordsArray[slot]);
     std::stable_sort(slots.begin(), slots.end(),
-                     [&](int a, int b) { return letters[a].Length > letters[b].Length; });
+                     [this](int a, int b) { return letters_[a].Length > letters_[b].Length; });
 
     std::array<int, 9> counts{};
     for (const int slot : slots) {
         WordIndex = slot;
         WordNumber = static_cast<std::int16_t>(slot);
         DetermineWordLength();
-        ValidPositions(*this, letters[slot], positions_, counts);
+        ValidPositions(*this, letters_[slot], positions_, counts);
         if (positions_.empty())
             return false;
         std::size_t pick = 0;

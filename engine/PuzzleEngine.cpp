@@ -14,7 +14,7 @@ template <typename Grid> void Empty(Grid& grid) {
 } // namespace
 
 PuzzleEngine::PuzzleEngine(const WordSource& words, RandomSource& random)
-    : words_(words), random_(random) {
+    : words_(words), random_(random), clockRandom_(dynamic_cast<ClockRandomSource*>(&random)) {
     Empty(WordsArray);
     Empty(PuzzleArray);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CapacityReport.h"
+#include "engine/SlotLetters.h"
 #include "engine/WordSource.h"
 #include "platform/RandomSource.h"
 
@@ -45,14 +46,12 @@ public:
     std::int16_t WordNumber = 0;
     std::int16_t WordLength = 0;
     int WordIndex = 0;
-    int LetterIndex = 0;
     int Direction = 0;
     int CurrentRow = 0;
     int CurrentColumn = 0;
     bool WordFits = false;
     bool PlacementOK = false;
     int PseudoWordIndex = 0;
-    int PseudoLetterIndex = 0;
     int PseudoRow = 0;
     int PseudoColumn = 0;
 
@@ -79,14 +78,13 @@ public:
     void ClearWordsArray();
     void ClearPuzzleArray();
 
+    // The passes draw a direction and a start cell for each word until it lies inside the grid
+    // (reseed, direction; reseed, row, column), then dry-run it; they keep their place in
+    // locals and leave it in the state above at the end of each pass.
     PuzzleResult LoadPuzzleArray();
-    void InsertionPointAndDirection();
-    void RandomDirectionSelector();
-    void RandomStartingPoint();
+    // The bounds test and the dry run of the state's word and position.
     void TestWordForFit();
-    void CurrentDirection();
     void PseudoLoadPuzzleArray();
-    void PseudoCurrentDirection();
 
     void FillPuzzle();
     // After the fill: new letters for the fill cells of every place other than its own where a
@@ -94,7 +92,12 @@ public:
     void RemoveSecondOccurrences();
 
 private:
+    using Letters = SlotLetters<MaxLetters>;
+
+    void LoadLetters();
     bool PlaceEveryWord();
+    template <typename Source> bool PlaceEveryWordWith(Source& random);
+    template <typename Source> void FillWith(Source& random);
     void WriteWord();
     bool MorePassesAtLargestSide(std::uint64_t start);
     bool SearchAtLargestSide(std::uint64_t start);
@@ -105,6 +108,11 @@ private:
 
     const WordSource& words_;
     RandomSource& random_;
+    // The program's own generator, when it is the one given: its draws are then made without a
+    // call through the interface.
+    ClockRandomSource* const clockRandom_;
+    // Each slot's letters, taken from WordsArray at the start of a creation.
+    std::array<Letters, MaxWords + 1> letters_;
     // The search's list of the valid positions of one word, kept to spare its allocations.
     std::vector<WordPlacement> positions_;
 };

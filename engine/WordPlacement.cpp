@@ -1,6 +1,7 @@
 #include "engine/PuzzleEngine.h"
 
 #include "engine/Directions.h"
+#include "engine/Draws.h"
 
 #include <algorithm>
 
@@ -8,7 +9,6 @@ namespace {
 
 using Directions::ColumnStep;
 using Directions::RowStep;
-using Directions::StepIndex;
 
 constexpr int RejectionsBeforeRestart = 50;
 constexpr int PassesPerSide = 6;
@@ -22,6 +22,7 @@ PuzzleResult PuzzleEngine::LoadPuzzleArray() {
     if (!CheckCapacity().WithinCapacity())
         return PuzzleResult::BeyondCapacity;
 
+    LoadLetters();
     SetPuzzleSize();
     int restarts = 0;
     for (;;) {
@@ -68,125 +69,93 @@ std::uint64_t PuzzleEngine::Elapsed(std::uint64_t start) const {
     return SearchClock() - start;
 }
 
-// One pass: every word in list order; false when one word was rejected too often.
-bool PuzzleEngine::PlaceEveryWord() {
-    for (WordIndex = 1; WordIndex <= MaxWords; ++WordIndex) {
-        WordNumber = static_cast<std::int16_t>(WordIndex);
-        DetermineWordLength();
-        if (WordLength == 0)
-            continue;
-        int rejections = 0;
-        for (;;) {
-            InsertionPointAndDirection();
-            PseudoWordIndex = WordIndex;
-            PseudoRow = CurrentRow;
-            PseudoColumn = CurrentColumn;
-            PseudoLoadPuzzleArray();
-            if (PlacementOK)
+// Each slot's letters as the grid takes them; the words stay the same through a creation.
+void PuzzleEngine::LoadLetters() {
+    for (int slot = 1; slot <= MaxWords; ++slot) {
+        Letters& letters = letters_[slot];
+        letters = {};
+        for (int position = 1; position <= MaxLetters; ++position) {
+            const char16_t character = WordsArray[slot][position];
+            if (character == EmptyCell)
                 break;
-            if (++rejections == RejectionsBeforeRestart)
-                return false;
+            ++letters.Characters;
+            if (character != u' ')
+                letters.Text[letters.Length++] = character;
         }
-        WriteWord();
     }
-    return true;
 }
 
-void PuzzleEngine::InsertionPointAndDirection() {
-    do {
-        RandomDirectionSelector();
-        RandomStartingPoint();
-        TestWordForFit();
-    } while (!WordFits);
+// One pass: every word in list order; false when one word was rejected too often.
+template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random) {
+    const int side = PuzzleSize;
+    int slot = 1;
+    int direction = Direction;
+    int row = CurrentRow;
+    int column = CurrentColumn;
+    bool placed = true;
+    for (; placed && slot <= MaxWords; ++slot) {
+        const Letters& word = letters_[slot];
+        if (word.Characters == 0)
+            continue;
+        for (int rejections = 0;;) {
+            do {
+                random.Reseed();
+                direction = ::DrawBelow(random, 8) + 1;
+                random.Reseed();
+                row = ::DrawBelow(random, side) + 1;
+                column = ::DrawBelow(random, side) + 1;
+            } while (!WordInside(direction, row, column, word.Characters, side));
+            if (WordFitsAt(PuzzleArray, word, row, column, direction, EmptyCell))
+                break;
+            if (++rejections == RejectionsBeforeRestart) {
+                placed = false;
+                break;
+            }
+        }
+        if (!placed)
+            break;
+        Placements[slot] = {row, column, direction};
+        for (int i = 0; i < word.Length; ++i)
+            PuzzleArray[row + RowStep[direction] * i][column + ColumnStep[direction] * i] =
+                word.Text[i];
+    }
+    WordIndex = std::min(slot, MaxWords);
+    WordNumber = static_cast<std::int16_t>(WordIndex);
+    WordLength = static_cast<std::int16_t>(letters_[WordIndex].Characters);
+    Direction = direction;
+    CurrentRow = row;
+    CurrentColumn = column;
+    WordFits = true;
+    PlacementOK = placed;
+    return placed;
+}
+
+bool PuzzleEngine::PlaceEveryWord() {
+    return clockRandom_ ? PlaceEveryWordWith(*clockRandom_) : PlaceEveryWordWith(random_);
 }
 
 int PuzzleEngine::DrawBelow(int count) {
-    // floor(count * r) stays below count for every r < 1, where floor(count * r + 1) - 1 could
-    // round up to count.
-    return static_cast<int>(count * random_.Draw());
+    return ::DrawBelow(random_, count);
 }
 
 char16_t PuzzleEngine::DrawLetter() {
-    return static_cast<char16_t>(u'A' + DrawBelow(26));
-}
-
-void PuzzleEngine::RandomDirectionSelector() {
-    random_.Reseed();
-    Direction = DrawBelow(8) + 1;
-}
-
-void PuzzleEngine::RandomStartingPoint() {
-    random_.Reseed();
-    CurrentRow = DrawBelow(PuzzleSize) + 1;
-    CurrentColumn = DrawBelow(PuzzleSize) + 1;
+    return ::DrawLetter(random_);
 }
 
 void PuzzleEngine::TestWordForFit() {
-    const int step = StepIndex(Direction);
-    const int lastRow = CurrentRow + RowStep[step] * (WordLength - 1);
-    const int lastColumn = CurrentColumn + ColumnStep[step] * (WordLength - 1);
-    WordFits = step != 0 && lastRow >= 1 && lastRow <= PuzzleSize && lastColumn >= 1 &&
-               lastColumn <= PuzzleSize;
-}
-
-void PuzzleEngine::CurrentDirection() {
-    CurrentRow += RowStep[StepIndex(Direction)];
-    CurrentColumn += ColumnStep[StepIndex(Direction)];
-}
-
-void PuzzleEngine::PseudoCurrentDirection() {
-    PseudoRow += RowStep[StepIndex(Direction)];
-    PseudoColumn += ColumnStep[StepIndex(Direction)];
+    WordFits = WordInside(Direction, CurrentRow, CurrentColumn, WordLength, PuzzleSize);
 }
 
 void PuzzleEngine::PseudoLoadPuzzleArray() {
-    // The walk keeps its place in locals and leaves it in the state at its end: the search runs
-    // it for every position of a word.
-    const auto& word = WordsArray[PseudoWordIndex];
-    const int rowStep = RowStep[StepIndex(Direction)];
-    const int columnStep = ColumnStep[StepIndex(Direction)];
-    int row = PseudoRow;
-    int column = PseudoColumn;
-    int position = 1;
-    int shared = 0;
-    bool first = true;
-    PlacementOK = true;
-    for (; position <= MaxLetters; ++position) {
-        const char16_t letter = word[position];
-        if (letter == EmptyCell)
-            break;
-        if (letter == u' ')
-            continue;
-        if (!first) {
-            row += rowStep;
-            column += columnStep;
-        }
-        first = false;
-        const char16_t cell = PuzzleArray[row][column];
-        if (cell == letter)
-            ++shared;
-        if ((cell != letter && cell != EmptyCell) || shared == 2) {
-            PlacementOK = false;
-            break;
-        }
-    }
-    PseudoLetterIndex = position;
-    PseudoRow = row;
-    PseudoColumn = column;
+    LoadLetters();
+    PlacementOK = WordFitsAt(PuzzleArray, letters_[PseudoWordIndex], PseudoRow, PseudoColumn,
+                             Direction, EmptyCell);
 }
 
 void PuzzleEngine::WriteWord() {
     Placements[WordIndex] = {CurrentRow, CurrentColumn, Direction};
-    bool first = true;
-    for (LetterIndex = 1; LetterIndex <= MaxLetters; ++LetterIndex) {
-        const char16_t letter = WordsArray[WordIndex][LetterIndex];
-        if (letter == EmptyCell)
-            return;
-        if (letter == u' ')
-            continue;
-        if (!first)
-            CurrentDirection();
-        first = false;
-        PuzzleArray[CurrentRow][CurrentColumn] = letter;
-    }
+    const Letters& word = letters_[WordIndex];
+    for (int i = 0; i < word.Length; ++i)
+        PuzzleArray[CurrentRow + RowStep[Direction] * i]
+                   [CurrentColumn + ColumnStep[Direction] * i] = word.Text[i];
 }
