@@ -306,6 +306,8 @@ private slots:
 
     void drawsAreUniform();
     void reseedMixesTheClockIntoTheState();
+    void generatorDrawsAsThroughItsInterface_data();
+    void generatorDrawsAsThroughItsInterface();
 
     void randomListsMakeSoundPuzzles();
     void morePassesAtTheLargestSide_data();
@@ -808,6 +810,51 @@ void TestEngine::reseedMixesTheClockIntoTheState() {
     twice.Reseed();
     twice.Reseed();
     QVERIFY(once.Draw() != twice.Draw());
+}
+
+void TestEngine::generatorDrawsAsThroughItsInterface_data() {
+    QTest::addColumn<int>("words");
+    QTest::addColumn<int>("letters");
+
+    QTest::newRow("12 words of 6: one pass or a few") << 12 << 6;
+    QTest::newRow("40 words of 8: restarts and growth") << 40 << 8;
+    QTest::newRow("40 words of 14: the search") << 40 << 14;
+}
+
+void TestEngine::generatorDrawsAsThroughItsInterface() {
+    QFETCH(int, words);
+    QFETCH(int, letters);
+    // The engine draws from the program's generator without calls through the interface; the
+    // same clock readings through the interface alone give the same puzzle, and leave the
+    // generator at the same place.
+    class ThroughInterface final : public RandomSource {
+    public:
+        explicit ThroughInterface(ClockRandomSource::Clock clock) : generator(std::move(clock)) {}
+        void Reseed() override { generator.Reseed(); }
+        double Draw() override { return generator.Draw(); }
+        ClockRandomSource generator;
+    };
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> letter(0, 25);
+        std::vector<std::u16string> list(static_cast<std::size_t>(words));
+        for (std::u16string& entry : list)
+            for (int i = 0; i < letters; ++i)
+                entry += static_cast<char16_t>(u'A' + letter(generator));
+        const VectorWordSource source(list);
+        ClockRandomSource direct(TickingClock());
+        ThroughInterface wrapped(TickingClock());
+        PuzzleEngine directEngine(source, direct);
+        PuzzleEngine wrappedEngine(source, wrapped);
+        for (PuzzleEngine* engine : {&directEngine, &wrappedEngine}) {
+            engine->SearchClock = TickingClock();
+            engine->SearchBudget = std::chrono::nanoseconds(10000);
+            QCOMPARE(Create(*engine), PuzzleResult::Complete);
+        }
+        const QString context = QStringLiteral("seed %1").arg(seed);
+        QVERIFY2(GridRows(directEngine) == GridRows(wrappedEngine), qPrintable(context));
+        QVERIFY2(direct.Draw() == wrapped.Draw(), qPrintable(context));
+    }
 }
 
 void TestEngine::randomListsMakeSoundPuzzles() {
