@@ -1,174 +1,556 @@
-// Times the user interface's main paths and prints their medians:
-//   program start to the shown main window (a fresh process each time),
-//   Create Puzzle to the drawn and shown puzzle window,
-//   printing a 30 x 30 puzzle with 40 words to a PDF file.
-// Runs headless (offscreen) unless a display is given.
+// Times what the user waits for, as the user sees it. The real program and a bare Qt program with
+// the same controls (bench_bare_window) run as processes on a desktop of the harness's own, Xvfb
+// with the openbox window manager, and are driven from outside as a user drives them: words typed
+// with xdotool, clicks sent through XTEST. A window's first pixels are the first damage the X
+// server reports on it (DAMAGE): the moment a program's drawing reaches the window, whatever the
+// program does inside to get there. Prints medians, and the program's figures as multiples of the
+// bare program's:
+//   start: the process started, to the main window's first pixels;
+//   Create Puzzle: the click, to the puzzle window's first pixels (12 words, 40 x 20 letters);
+//   the program's resident memory over 150 Create / Go Back cycles.
 
 #include "BenchLists.h"
-#include "ScriptedPlatform.h"
-#include "display/frmPuzzle.h"
-#include "platform/EventHook.h"
-#include "platform/PictureBox.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
-#include "shell/frmMain.h"
 
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QLabel>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTimer>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xdamage.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
-namespace {
-constexpr int Runs = 31;
-const char* const StartChild = "--start";
+extern char** environ;
 
-struct Figure {
-    const char* What;
-    double TargetMs;
-    std::vector<double> Ms;
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int Runs = 21;
+constexpr int MemoryCycles = 150;
+// The desktop is at rest when no window has been drawn on for this long.
+constexpr auto Quiet = std::chrono::milliseconds(150);
+constexpr auto Patience = std::chrono::seconds(30);
+// The main window's client area below its menu bar, and its controls' centres in it.
+constexpr int AreaHeight = 428;
+constexpr int WordBoxX = 176 + 83, WordBoxY = 104 + 9;
+constexpr int CreateX = 440 + 47, CreateY = 104 + 13;
+// The puzzle window, and its second toolbar button, Go Back.
+constexpr int PuzzleWidth = 860, PuzzleHeight = 553;
+constexpr int GoBackX = 36, GoBackY = 12;
+
+// Every process the harness started and has not ended yet.
+std::vector<pid_t> children;
+
+void EndChildren() {
+    for (auto child = children.rbegin(); child != children.rend(); ++child)
+        kill(*child, SIGTERM);
+}
+
+[[noreturn]] void Fail(const std::string& what) {
+    std::fprintf(stderr, "bench_ui: %s\n", what.c_str());
+    EndChildren();
+    std::exit(1);
+}
+
+double Milliseconds(Clock::duration span) {
+    return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// Starts a process; a quiet one writes nothing to the harness's output.
+pid_t Spawn(const std::vector<std::string>& args, const std::vector<std::string>& environment,
+            bool quiet = false) {
+    std::vector<char*> argv;
+    for (const std::string& arg : args)
+        argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (const std::string& variable : environment)
+        envp.push_back(const_cast<char*>(variable.c_str()));
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (quiet) {
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    }
+    pid_t pid = 0;
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (failed)
+        Fail("cannot start " + args[0]);
+    children.push_back(pid);
+    return pid;
+}
+
+// Waits for a process to end; whether it ended well.
+bool Wait(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    children.erase(std::find(children.begin(), children.end(), pid));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void End(pid_t pid) {
+    kill(pid, SIGTERM);
+    Wait(pid);
+}
+
+std::string MakeFolder(const char* kind) {
+    std::string name = std::string("/tmp/bench_ui_") + kind + "_XXXXXX";
+    if (!mkdtemp(name.data()))
+        Fail("cannot make a temporary folder");
+    return name;
+}
+
+// Resident memory in KiB.
+long ResidentKiB(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            long kib = 0;
+            status >> kib;
+            return kib;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    Fail("no resident size for the program");
+}
+
+struct Area {
+    Window Id = 0;
+    int X = 0, Y = 0, Width = 0, Height = 0;
 };
 
-void Report(Figure& figure) {
-    std::sort(figure.Ms.begin(), figure.Ms.end());
-    const double median = figure.Ms[figure.Ms.size() / 2];
-    std::printf("%-48s median %7.2f ms  (min %.2f, max %.2f; target %g ms)  %s\n", figure.What,
-                median, figure.Ms.front(), figure.Ms.back(), figure.TargetMs,
-                median <= figure.TargetMs ? "ok" : "SLOWER");
-}
-
-// Keeps the event loop turning until `done` holds.
-template <typename Done> void ProcessUntil(Done done) {
-    while (!done())
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-}
-
-// The child process: the program's own start, ended as soon as the main window has painted.
-int RunStartChild(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    ScriptedPlatform platform;
-    ClockRandomSource random(ClockRandomSource::SystemClock());
-    frmMain window(platform, random);
-    EventHook::Install(window.centralWidget(), [](QEvent* event) {
-        if (event->type() == QEvent::Paint) {
-            std::puts("shown");
-            std::fflush(stdout);
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+// An X server with a window manager, and what the harness sees of its windows.
+class Desktop {
+public:
+    Desktop() : home_(MakeFolder("home")) {
+        int pipeEnds[2];
+        if (pipe(pipeEnds) != 0)
+            Fail("no pipe");
+        server_ = Spawn({"Xvfb", "-displayfd", std::to_string(pipeEnds[1]), "-screen", "0",
+                         "1280x1024x24", "-nolisten", "tcp", "-noreset"},
+                        BaseEnvironment(), true);
+        close(pipeEnds[1]);
+        std::string number;
+        char c = 0;
+        while (read(pipeEnds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(pipeEnds[0]);
+        if (number.empty())
+            Fail("Xvfb did not start");
+        name_ = ":" + number;
+        display_ = XOpenDisplay(name_.c_str());
+        if (!display_)
+            Fail("cannot open " + name_);
+        XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+        int error = 0, major = 0, minor = 0;
+        if (!XDamageQueryExtension(display_, &damageEvent_, &error) ||
+            !XTestQueryExtension(display_, &error, &error, &major, &minor))
+            Fail("the X server lacks DAMAGE or XTEST");
+        root_ = DefaultRootWindow(display_);
+        XSelectInput(display_, root_, SubstructureNotifyMask);
+        manager_ = Spawn({"openbox"}, Environment(), true);
+        const Atom check = XInternAtom(display_, "_NET_SUPPORTING_WM_CHECK", False);
+        for (int tries = 0; !Property(root_, check); ++tries) {
+            if (tries == 500)
+                Fail("openbox did not start");
+            usleep(20000);
         }
-        return false;
-    });
-    window.Start();
-    return QApplication::exec();
-}
+        pidAtom_ = XInternAtom(display_, "_NET_WM_PID", False);
+        Settle();
+    }
 
-void MeasureStart(Figure& figure, const QString& self) {
+    ~Desktop() {
+        XCloseDisplay(display_);
+        End(manager_);
+        End(server_);
+    }
+
+    // What a program on this desktop is started with: its own home and runtime folders, the
+    // desktop's display, no session bus.
+    std::vector<std::string> Environment() const {
+        std::vector<std::string> environment = BaseEnvironment();
+        environment.push_back("DISPLAY=" + name_);
+        environment.push_back("QT_QPA_PLATFORM=xcb");
+        environment.push_back("HOME=" + home_);
+        environment.push_back("XDG_RUNTIME_DIR=" + home_);
+        environment.push_back("XDG_CONFIG_HOME=" + home_ + "/.config");
+        return environment;
+    }
+
+    // The time a window of `pid` made at `since` or later was first drawn on.
+    Clock::time_point FirstDrawn(pid_t pid, Clock::time_point since, Area& window) {
+        std::optional<Clock::time_point> drawn;
+        Until([&] {
+            for (auto& [id, seen] : windows_)
+                if (seen.Created >= since && seen.FirstDrawn && Owner(id, seen) == pid) {
+                    drawn = seen.FirstDrawn;
+                    window = Place(id);
+                    return true;
+                }
+            return false;
+        });
+        return *drawn;
+    }
+
+    // Waits until `window` is drawn on after `since`.
+    void DrawnAfter(Window window, Clock::time_point since) {
+        Until([&] {
+            const auto seen = windows_.find(window);
+            return seen != windows_.end() && seen->second.LastDrawn > since;
+        });
+    }
+
+    // Waits until no window has been drawn on for a while.
+    void Settle() {
+        lastDrawn_ = Clock::now();
+        Until([&] { return Clock::now() - lastDrawn_ >= Quiet; });
+    }
+
+    void MovePointer(int x, int y) {
+        XTestFakeMotionEvent(display_, -1, x, y, CurrentTime);
+        XFlush(display_);
+    }
+
+    // Presses and releases the left button where the pointer is; the time it was released.
+    Clock::time_point Click() {
+        XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+        XFlush(display_);
+        XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+        const Clock::time_point released = Clock::now();
+        XFlush(display_);
+        return released;
+    }
+
+    Area Place(Window id) {
+        Area area{id};
+        Window child = 0, rootOut = 0;
+        unsigned width = 0, height = 0, border = 0, depth = 0;
+        XGetGeometry(display_, id, &rootOut, &area.X, &area.Y, &width, &height, &border, &depth);
+        XTranslateCoordinates(display_, id, root_, 0, 0, &area.X, &area.Y, &child);
+        area.Width = static_cast<int>(width);
+        area.Height = static_cast<int>(height);
+        return area;
+    }
+
+private:
+    struct Seen {
+        Damage Tracker = 0;
+        Clock::time_point Created;
+        std::optional<long> Pid;
+        std::optional<Clock::time_point> FirstDrawn;
+        Clock::time_point LastDrawn;
+    };
+
+    static std::vector<std::string> BaseEnvironment() {
+        std::vector<std::string> environment;
+        for (char** variable = environ; *variable; ++variable) {
+            const std::string text = *variable;
+            const std::string key = text.substr(0, text.find('='));
+            if (key != "DISPLAY" && key != "WAYLAND_DISPLAY" && key != "QT_QPA_PLATFORM" &&
+                key != "HOME" && key.rfind("XDG_", 0) != 0 && key != "SESSION_MANAGER" &&
+                key != "DBUS_SESSION_BUS_ADDRESS")
+                environment.push_back(text);
+        }
+        return environment;
+    }
+
+    std::optional<long> Property(Window window, Atom property) {
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0, left = 0;
+        unsigned char* data = nullptr;
+        std::optional<long> value;
+        if (XGetWindowProperty(display_, window, property, 0, 1, False, AnyPropertyType, &type,
+                               &format, &count, &left, &data) == Success &&
+            data && count == 1 && format == 32)
+            value = *reinterpret_cast<long*>(data);
+        if (data)
+            XFree(data);
+        return value;
+    }
+
+    long Owner(Window id, Seen& seen) {
+        if (!seen.Pid)
+            seen.Pid = Property(id, pidAtom_).value_or(-1);
+        return *seen.Pid;
+    }
+
+    // Runs the desktop's events until `done` holds.
+    template <typename Done> void Until(Done done) {
+        const Clock::time_point giveUp = Clock::now() + Patience;
+        while (!done()) {
+            if (Clock::now() > giveUp)
+                Fail("the desktop did not show what was awaited");
+            while (XPending(display_)) {
+                XEvent event;
+                XNextEvent(display_, &event);
+                Handle(event);
+            }
+            if (done())
+                return;
+            pollfd connection{ConnectionNumber(display_), POLLIN, 0};
+            poll(&connection, 1, 5);
+        }
+    }
+
+    void Handle(const XEvent& event) {
+        const Clock::time_point now = Clock::now();
+        if (event.type == CreateNotify) {
+            // Menus and tool tips are drawn by the programs too, but are no window of theirs.
+            if (event.xcreatewindow.override_redirect)
+                return;
+            const Window id = event.xcreatewindow.window;
+            XSelectInput(display_, id, StructureNotifyMask);
+            windows_[id] = {XDamageCreate(display_, id, XDamageReportNonEmpty), now, {}, {}, {}};
+        } else if (event.type == DestroyNotify) {
+            windows_.erase(event.xdestroywindow.window);
+        } else if (event.type == damageEvent_ + XDamageNotify) {
+            const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+            XDamageSubtract(display_, damage.damage, None, None);
+            const auto seen = windows_.find(damage.drawable);
+            if (seen == windows_.end())
+                return;
+            if (!seen->second.FirstDrawn)
+                seen->second.FirstDrawn = now;
+            seen->second.LastDrawn = now;
+            lastDrawn_ = now;
+        }
+    }
+
+    std::string home_;
+    std::string name_;
+    pid_t server_ = 0;
+    pid_t manager_ = 0;
+    Display* display_ = nullptr;
+    Window root_ = 0;
+    Atom pidAtom_ = 0;
+    int damageEvent_ = 0;
+    std::map<Window, Seen> windows_;
+    Clock::time_point lastDrawn_;
+};
+
+struct Figures {
+    std::vector<double> Ms;
+
+    double Median() {
+        std::sort(Ms.begin(), Ms.end());
+        return Ms[Ms.size() / 2];
+    }
+};
+
+struct Program {
+    std::string Path;
+    std::vector<std::string> Arguments;
+};
+
+// A program running on the desktop, with its main window.
+class Session {
+public:
+    // Starts the program; the milliseconds to its main window's first pixels.
+    Session(Desktop& desktop, const Program& program, double* startMs = nullptr)
+        : desktop_(desktop) {
+        std::vector<std::string> args{program.Path};
+        args.insert(args.end(), program.Arguments.begin(), program.Arguments.end());
+        const Clock::time_point started = Clock::now();
+        pid_ = Spawn(args, desktop.Environment());
+        const Clock::time_point drawn = desktop.FirstDrawn(pid_, started, main_);
+        if (startMs)
+            *startMs = Milliseconds(drawn - started);
+        desktop.Settle();
+    }
+
+    ~Session() { End(pid_); }
+
+    pid_t Pid() const { return pid_; }
+
+    void Type(const std::vector<std::u16string>& words) {
+        PointAtMain(WordBoxX, WordBoxY);
+        desktop_.Click();
+        for (const std::u16string& word : words) {
+            std::string text;
+            for (const char16_t letter : word)
+                text += static_cast<char>(letter);
+            Run({"xdotool", "type", "--delay", "2", "--", text});
+            Run({"xdotool", "key", "Return"});
+        }
+        desktop_.Settle();
+    }
+
+    // Clicks Create Puzzle; the milliseconds to the puzzle window's first pixels.
+    double CreatePuzzle() {
+        const Clock::time_point clicked = ClickCreate();
+        const Clock::time_point drawn = desktop_.FirstDrawn(pid_, clicked, puzzle_);
+        if (!IsPuzzle(puzzle_))
+            Fail("Create Puzzle showed a window that is not the puzzle's");
+        desktop_.Settle();
+        return Milliseconds(drawn - clicked);
+    }
+
+    // The first Create Puzzle after typing asks whether to save the list: No, which keeps the
+    // later ones from asking. The first puzzle window also loads what later ones find loaded.
+    void FirstPuzzle() {
+        desktop_.FirstDrawn(pid_, ClickCreate(), puzzle_);
+        if (!IsPuzzle(puzzle_)) {
+            desktop_.Settle();
+            const Clock::time_point answered = Clock::now();
+            Run({"xdotool", "key", "alt+n"});
+            desktop_.FirstDrawn(pid_, answered, puzzle_);
+            if (!IsPuzzle(puzzle_))
+                Fail("the answer to the save question showed no puzzle window");
+        }
+        desktop_.Settle();
+        GoBack();
+    }
+
+    // Clicks Go Back and waits until the main window is drawn again.
+    void GoBack() {
+        puzzle_ = desktop_.Place(puzzle_.Id);
+        desktop_.MovePointer(puzzle_.X + GoBackX, puzzle_.Y + GoBackY);
+        desktop_.Settle();
+        desktop_.DrawnAfter(main_.Id, desktop_.Click());
+        desktop_.Settle();
+    }
+
+private:
+    static bool IsPuzzle(const Area& window) {
+        return window.Width == PuzzleWidth && window.Height == PuzzleHeight;
+    }
+
+    Clock::time_point ClickCreate() {
+        PointAtMain(CreateX, CreateY);
+        return desktop_.Click();
+    }
+
+    // Puts the pointer on a place of the main window's client area, where the window is now:
+    // the window manager may have moved it since it was first drawn.
+    void PointAtMain(int x, int y) {
+        main_ = desktop_.Place(main_.Id);
+        const int menuBar = main_.Height - AreaHeight;
+        if (menuBar < 0)
+            Fail("the main window is smaller than its controls");
+        desktop_.MovePointer(main_.X + x, main_.Y + menuBar + y);
+        desktop_.Settle();
+    }
+
+    void Run(const std::vector<std::string>& args) {
+        if (!Wait(Spawn(args, desktop_.Environment(), true)))
+            Fail(args[0] + " failed");
+    }
+
+    Desktop& desktop_;
+    pid_t pid_ = 0;
+    Area main_;
+    Area puzzle_;
+};
+
+void MeasureStart(Desktop& desktop, const Program& program, const Program& bare, Figures& ours,
+                  Figures& theirs) {
+    // The first start of each reads the libraries from disk.
+    Session{desktop, program};
+    Session{desktop, bare};
     for (int run = 0; run < Runs; ++run) {
-        QProcess child;
-        QElapsedTimer timer;
-        timer.start();
-        child.start(self, {QString::fromLatin1(StartChild)});
-        if (!child.waitForReadyRead(10000))
-            qFatal("the program did not show its main window");
-        figure.Ms.push_back(timer.nsecsElapsed() / 1e6);
-        child.waitForFinished(10000);
+        double ms = 0;
+        Session{desktop, program, &ms};
+        ours.Ms.push_back(ms);
+        Session{desktop, bare, &ms};
+        theirs.Ms.push_back(ms);
     }
 }
 
-void SetList(frmMain& window, const std::vector<std::u16string>& words) {
-    auto* list = window.findChild<WordListBox*>(QStringLiteral("lstWordlist"));
-    list->Clear();
-    for (const std::u16string& word : words)
-        list->AddItem(QString::fromStdU16String(word), list->ListCount());
-}
-
-// 40 words of 13 letters: 520 letters, which take the largest grid.
-std::vector<std::u16string> LargestGridList() {
-    std::vector<std::u16string> words;
-    for (std::size_t i = 0; i < BenchLists::B.size(); ++i)
-        words.push_back(
-            (BenchLists::B[i] + BenchLists::B[(i + 1) % BenchLists::B.size()]).substr(0, 13));
-    return words;
-}
-
-void GoBack(frmMain& window) {
-    window.PuzzleWindow->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
-void MeasureCreate(Figure& figure, frmMain& window, const std::vector<std::u16string>& words) {
-    SetList(window, words);
+void MeasureCreate(Desktop& desktop, const Program& program,
+                   const std::vector<std::u16string>& words, Figures& figures) {
+    Session session(desktop, program);
+    session.Type(words);
+    session.FirstPuzzle();
     for (int run = 0; run < Runs; ++run) {
-        bool painted = false;
-        QElapsedTimer timer;
-        timer.start();
-        window.cmdCreatePuzzle_Click();
-        EventHook::Install(window.PuzzleWindow->findChild<PictureBox*>(QStringLiteral("pctPuzzle")),
-                           [&painted](QEvent* event) {
-                               painted = painted || event->type() == QEvent::Paint;
-                               return false;
-                           });
-        ProcessUntil([&painted] { return painted; });
-        figure.Ms.push_back(timer.nsecsElapsed() / 1e6);
-        GoBack(window);
+        figures.Ms.push_back(session.CreatePuzzle());
+        session.GoBack();
     }
 }
 
-void MeasurePrint(Figure& figure, frmMain& window, ScriptedPlatform& platform) {
-    SetList(window, BenchLists::B);
-    window.cmdCreatePuzzle_Click();
-    // The largest grid, whatever side the list was given.
-    window.Engine.PuzzleSize = 30;
-    for (int row = 1; row <= 30; ++row)
-        for (int column = 1; column <= 30; ++column)
-            window.Engine.PuzzleArray[row][column] =
-                static_cast<char16_t>(u'A' + (row * 7 + column) % 26);
-    for (int run = 0; run < Runs; ++run) {
-        platform.PrinterAnswers.enqueue(true);
-        QElapsedTimer timer;
-        timer.start();
-        window.Print_Puzzle();
-        figure.Ms.push_back(timer.nsecsElapsed() / 1e6);
+// Resident memory after the first Create / Go Back cycle and after every 50th.
+std::vector<long> MeasureMemory(Desktop& desktop, const Program& program,
+                                const std::vector<std::u16string>& words) {
+    Session session(desktop, program);
+    session.Type(words);
+    session.FirstPuzzle();
+    std::vector<long> kib;
+    for (int cycle = 1; cycle <= MemoryCycles; ++cycle) {
+        session.CreatePuzzle();
+        session.GoBack();
+        if (cycle == 1 || cycle % 50 == 0)
+            kib.push_back(ResidentKiB(session.Pid()));
     }
-    GoBack(window);
+    return kib;
+}
+
+void Report(const char* what, Figures& ours, Figures& theirs, double target) {
+    const double ratio = ours.Median() / theirs.Median();
+    std::printf("%-44s %8.2f ms %8.2f ms %7.2fx  (<= %.2fx) %s\n", what, ours.Median(),
+                theirs.Median(), ratio, target, ratio <= target ? "ok" : "OVER");
+    std::printf("%-44s %8.2f-%.2f %7.2f-%.2f\n", "    range", ours.Ms.front(), ours.Ms.back(),
+                theirs.Ms.front(), theirs.Ms.back());
 }
 } // namespace
 
-int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 1 && qstrcmp(argv[1], StartChild) == 0)
-        return RunStartChild(argc, argv);
+int main() {
+    // A harness stopped from outside takes its desktop with it.
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+        std::signal(signal, [](int) {
+            EndChildren();
+            _exit(1);
+        });
+    const Program program{QV_PROGRAM, {}};
+    Desktop desktop;
 
-    // The printed files go to a home folder of the harness's own.
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    Figures start, bareStart;
+    MeasureStart(desktop, program, {QV_BARE_WINDOW, {}}, start, bareStart);
 
-    Figure start{"program start to the shown main window", 150, {}};
-    Figure create12{"Create Puzzle, 12 words, to the shown grid", 30, {}};
-    Figure create40{"Create Puzzle, 40 words, to the shown grid", 30, {}};
-    Figure create30{"Create Puzzle, 30 x 30 grid, to the shown grid", 30, {}};
-    Figure print{"printing a 30 x 30 puzzle to PDF", 300, {}};
+    // The bare window's grid has as many letters as the program's puzzle of the same list.
+    Figures create12, bareCreate12, create40, bareCreate40;
+    MeasureCreate(desktop, program, BenchLists::A, create12);
+    MeasureCreate(desktop, {QV_BARE_WINDOW, {"12"}}, BenchLists::A, bareCreate12);
+    MeasureCreate(desktop, program, BenchLists::C, create40);
+    MeasureCreate(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C, bareCreate40);
 
-    MeasureStart(start, QCoreApplication::applicationFilePath());
-    ScriptedPlatform platform;
-    ClockRandomSource random(ClockRandomSource::SystemClock());
-    frmMain window(platform, random);
-    window.Start();
-    MeasureCreate(create12, window, BenchLists::A);
-    MeasureCreate(create40, window, BenchLists::B);
-    MeasureCreate(create30, window, LargestGridList());
-    MeasurePrint(print, window, platform);
+    const std::vector<long> memory = MeasureMemory(desktop, program, BenchLists::C);
+    const std::vector<long> bareMemory =
+        MeasureMemory(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C);
 
-    std::printf("Medians of %d runs, platform \"%s\":\n", Runs,
-                qPrintable(QGuiApplication::platformName()));
-    for (Figure* figure : {&start, &create12, &create40, &create30, &print})
-        Report(*figure);
+    std::printf("Medians of %d runs on Xvfb with openbox: the program, the bare Qt window, and "
+                "their ratio\n",
+                Runs);
+    Report("start to the main window's first pixels", start, bareStart, 1.15);
+    Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
+    Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.5);
+    std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
+                "letters (target: within 1 MiB):\n",
+                MemoryCycles);
+    for (const auto& [who, kib] :
+         {std::pair{"the program", memory}, {"the bare window", bareMemory}}) {
+        std::printf("    %-16s", who);
+        for (const long sample : kib)
+            std::printf(" %7.2f MiB", sample / 1024.0);
+        const double growth = (kib.back() - kib.front()) / 1024.0;
+        std::printf("   %+.2f MiB %s\n", growth, std::abs(growth) <= 1.0 ? "ok" : "OVER");
+    }
     return 0;
 }

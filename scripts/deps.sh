@@ -2,8 +2,10 @@
 # Installs the Debian packages the build, the tests and the program need, and only
 # those that are missing.
 set -euo pipefail
+# The user-interface benchmark runs the program on a desktop of its own (Xvfb, openbox), drives
+# it through XTEST and xdotool and watches its windows through DAMAGE.
 packages=(qt6-base-dev libqt6svg6 cmake ninja-build g++ fonts-liberation2 poppler-utils
-          libbenchmark-dev "$@")
+          libbenchmark-dev xvfb openbox xdotool libx11-dev libxdamage-dev libxtst-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
