@@ -28,7 +28,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
@@ -181,6 +181,7 @@ public:
         XCloseDisplay(display_);
         End(manager_);
         End(server_);
+        std::filesystem::remove_all(home_);
     }
 
     // What a program on this desktop is started with: its own home and runtime folders, the
