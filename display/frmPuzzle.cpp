@@ -4,7 +4,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
-#include "shell/ProgramLook.h"
+#include "platform/WindowLook.h"
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 

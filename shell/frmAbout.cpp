@@ -3,8 +3,8 @@
 #include "platform/Forms.h"
 #include "platform/PlatformServices.h"
 #include "platform/Version.h"
+#include "platform/WindowLook.h"
 #include "shell/Maker.h"
-#include "shell/ProgramLook.h"
 #include "ui_frmAbout.h"
 
 frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)

@@ -3,6 +3,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PlatformServices.h"
+#include "platform/WindowLook.h"
 #include "shell/Maker.h"
 #include "shell/ProgramLook.h"
 #include "shell/frmAbout.h"

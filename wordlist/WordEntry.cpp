@@ -1,7 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "platform/PlatformServices.h"
-#include "shell/ProgramLook.h"
+#include "platform/WindowLook.h"
 #include "ui_frmMain.h"
 #include "wordlist/WordRules.h"
 

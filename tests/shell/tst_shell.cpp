@@ -7,9 +7,9 @@
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "platform/Version.h"
+#include "platform/WindowLook.h"
 #include "platform/WordListBox.h"
 #include "shell/Maker.h"
-#include "shell/ProgramLook.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 

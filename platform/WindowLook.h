@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+// Colours and helpers every window of the program shares.
+inline const QColor LightYellow(255, 255, 192);
+inline const QColor DarkRed(128, 0, 0);
+
+void SetControlFont(QWidget* control, const QString& family, double points, bool bold, bool italic);
+void SetTextColour(QWidget* control, const QColor& colour);
+// Paints a window's background, and gives its text the colours it has on a light desktop
+// (black on the background, black on white in its boxes and lists): a dark desktop would
+// otherwise write near-white text on the window's light colour.
+void SetWindowColours(QWidget* window, const QColor& background);
+// A window of fixed size with a minimize button when asked, never a maximize button.
+void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
+// Where a window's frame goes on a screen's available area: centred on `centre` and kept
+// inside the area, or at the area's top left corner when it does not fit, so that its caption,
+// menu and toolbar are always on the screen.
+QPoint WindowPlace(QSize frame, const QRect& centre, const QRect& available);
+// Centres a window on another one, or on its screen when there is none, as WindowPlace says.
+void CentreWindow(QWidget* window, const QWidget* over = nullptr);
