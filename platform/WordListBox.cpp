@@ -94,7 +94,3 @@ void WordListBox::resizeEvent(QResizeEvent* event) {
     QListWidget::resizeEvent(event);
     setGridSize(QSize(viewport()->width() / VisibleColumns, fontMetrics().height() + 2));
 }
-
-std::u16string WordListBox::Entry(int position) const {
-    return List(position).toStdU16String();
-}

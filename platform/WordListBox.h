@@ -1,13 +1,11 @@
 #pragma once
 
-#include "engine/WordSource.h"
-
 #include <QListWidget>
 
 // The word list box with the list's own rules: positions from 0, an empty string at or beyond
 // the count, a sorted add (letter case ignored, a space before any letter) and an insert at a
-// position that is not re-sorted. It also feeds the puzzle engine its entries.
-class WordListBox : public QListWidget, public WordSource {
+// position that is not re-sorted.
+class WordListBox : public QListWidget {
     Q_OBJECT
 
 public:
@@ -24,8 +22,6 @@ public:
     // The selected position, -1 for none.
     int ListIndex() const;
     void SetListIndex(int position);
-
-    std::u16string Entry(int position) const override;
 
     // The list's order: letter case ignored, a space before any letter.
     static bool ComesBefore(const QString& a, const QString& b);

@@ -29,8 +29,8 @@ constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
 } // namespace
 
 frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent)
-    : QMainWindow(parent), ui(SetUpControls(this)), Engine(*ui->lstWordlist, random),
-      dlgFileName(platform, this), Platform(platform) {
+    : QMainWindow(parent), ui(SetUpControls(this)), EngineWords(*ui->lstWordlist),
+      Engine(EngineWords, random), dlgFileName(platform, this), Platform(platform) {
     // Fonts of sizes between whole points, which the form file cannot hold.
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 26.25, true, true);
     for (QWidget* label : {ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount})

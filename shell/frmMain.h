@@ -4,6 +4,7 @@
 #include "engine/PuzzleEngine.h"
 #include "platform/FileDialog.h"
 #include "wordlist/EditState.h"
+#include "wordlist/ListWordSource.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -35,6 +36,8 @@ public:
     // Form-level state.
     DocumentState Document;
     EditState Edit;
+    // The engine reads the word list through this, so it is made before the engine.
+    ListWordSource EngineWords;
     PuzzleEngine Engine;
     FileDialog dlgFileName;
     QPointer<frmPuzzle> PuzzleWindow;

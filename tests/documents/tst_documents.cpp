@@ -8,6 +8,7 @@
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
+#include "wordlist/ListWordSource.h"
 
 #include <QAction>
 #include <QApplication>
@@ -546,7 +547,7 @@ void tst_Documents::longEntriesStayWholeAndShowShort() {
     QVERIFY(delegate);
     for (int position = 0; position < entries.size(); ++position) {
         QCOMPARE(list->List(position), entries[position]);
-        QCOMPARE(list->Entry(position), entries[position].toStdU16String());
+        QCOMPARE(ListWordSource(*list).Entry(position), entries[position].toStdU16String());
         // What the item shows: the start of a long entry, no more than a column could show.
         const QString shown =
             delegate->displayText(list->model()->index(position, 0).data(), QLocale());
