@@ -842,11 +842,13 @@ void tst_Shell::windowsThatFitAreCentred() {
     QVERIFY((about.frameGeometry().center() - frame.center()).manhattanLength() <= 1);
 }
 
-void tst_Shell::programIconDrawnWithoutFonts() {
-    QFile file(QStringLiteral(":/icons/quorvalith.svg"));
+namespace {
+// An icon's drawing holds shapes and nothing that needs a font.
+void VerifyDrawnWithoutFonts(const QString& drawing) {
+    QFile file(drawing);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader svg(&file);
-    int paths = 0;
+    int shapes = 0;
     while (!svg.atEnd()) {
         if (svg.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -856,10 +858,19 @@ void tst_Shell::programIconDrawnWithoutFonts() {
         for (const QXmlStreamAttribute& attribute : svg.attributes())
             QVERIFY2(!attribute.name().startsWith(QLatin1String("font")),
                      qPrintable(attribute.name().toString()));
-        paths += element == QLatin1String("path");
+        shapes += element == QLatin1String("path") || element == QLatin1String("rect");
     }
     QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
-    QVERIFY(paths > 0);
+    QVERIFY(shapes > 0);
+}
+} // namespace
+
+void tst_Shell::programIconDrawnWithoutFonts() {
+    for (const char* drawing : {":/icons/quorvalith.svg", ":/icons/quorvalith-16.svg"}) {
+        VerifyDrawnWithoutFonts(QString::fromLatin1(drawing));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void tst_Shell::programIconRenders_data() {
@@ -870,9 +881,17 @@ void tst_Shell::programIconRenders_data() {
 
 void tst_Shell::programIconRenders() {
     QFETCH(int, side);
-    const QImage image =
-        QIcon(QStringLiteral(":/icons/quorvalith.svg")).pixmap(QSize(side, side), 1.0).toImage();
+    const QImage image = QApplication::windowIcon().pixmap(QSize(side, side), 1.0).toImage();
     QCOMPARE(image.size(), QSize(side, side));
+    // At 16 px the drawing lies on whole pixels: no pixel inside the frame blends two colours.
+    if (side == 16) {
+        const QList<QColor> drawn = {QColor(128, 0, 0), QColor(255, 255, 192),
+                                     QColor(232, 144, 112), QColor(32, 32, 32)};
+        for (int y = 1; y < side - 1; ++y)
+            for (int x = 1; x < side - 1; ++x)
+                QVERIFY2(drawn.contains(image.pixelColor(x, y)),
+                         qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+    }
     // The frame's outer edge is whole pixels of its colour at every size: a blurred edge
     // would blend it with what lies outside.
     QCOMPARE(image.pixelColor(0, side / 2), QColor(128, 0, 0));
