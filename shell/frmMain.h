@@ -94,7 +94,7 @@ public:
     // The title box's typing rules, with the program's way past them.
     TitleValidator* TitleRule = nullptr;
 
-    // engine/ and display/
+    // display/
     void cmdCreatePuzzle_Click();
     void DrawToPictureBox();
     void Print_Puzzle();
