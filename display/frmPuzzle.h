@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/PuzzleEngine.h"
+
 #include <QWidget>
 
 #include <array>
@@ -17,7 +19,8 @@ class frmPuzzle : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int WordLabelCount = 40;
+    // A label for each word a puzzle can hold.
+    static constexpr int WordLabelCount = PuzzleEngine::MaxWords;
 
     explicit frmPuzzle(frmMain& owner);
     ~frmPuzzle() override;

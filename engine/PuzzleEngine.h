@@ -28,6 +28,8 @@ struct WordPlacement {
 // through the WordSource only; every random number comes from the RandomSource.
 class PuzzleEngine {
 public:
+    // The program's limits, which typing, the capacity check and the puzzle window all keep:
+    // the words of a list and the letters of a word.
     static constexpr int MaxWords = 40;
     static constexpr int MaxLetters = 20;
     static constexpr int MaxSide = 30;

@@ -34,7 +34,7 @@ void frmMain::cmdEnter_Click() {
             return;
         }
     }
-    if (ui->lstWordlist->ListCount() >= MaxWords) {
+    if (ui->lstWordlist->ListCount() >= PuzzleEngine::MaxWords) {
         Platform.MsgBox(this, QStringLiteral("40 word limit reached!"), MsgBoxButtons::OK,
                         MsgBoxResult::OK, QStringLiteral("Word Limit!"));
         ClearTextbox();
@@ -59,7 +59,8 @@ void frmMain::ClearTextbox() {
 
 void frmMain::WordCounter() {
     const int count = ui->lstWordlist->ListCount();
-    SetTextColour(ui->lblWordCount, count < MaxWords ? QColor(Qt::black) : QColor(Qt::red));
+    SetTextColour(ui->lblWordCount,
+                  count < PuzzleEngine::MaxWords ? QColor(Qt::black) : QColor(Qt::red));
     ui->lblWordCount->setText(QString::number(count));
     // The label is sized to its text, which grows with the number.
     ui->lblWordCount->adjustSize();

@@ -1,5 +1,7 @@
 #include "wordlist/WordRules.h"
 
+#include "engine/PuzzleEngine.h"
+
 namespace {
 constexpr int Backspace = 8;
 constexpr int Space = 32;
@@ -18,5 +20,5 @@ int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected) {
     if (keyAscii != Space && !IsLetter(keyAscii))
         return 0;
     // The length limit holds for typing only: a longer word put there by the program stays.
-    return length - selected < MaxWordLength ? keyAscii : 0;
+    return length - selected < PuzzleEngine::MaxLetters ? keyAscii : 0;
 }
