@@ -3,7 +3,6 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/PlatformServices.h"
-#include "platform/Version.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
@@ -22,7 +21,7 @@ const QString OldFormatMessage =
 
 QString RejectedFileMessage() {
     return QStringLiteral("Not a valid Quorvalith ") +
-           QString::fromStdU16String(std::u16string(ProgramVersion)) +
+           QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion)) +
            QStringLiteral(" File or file corrupted");
 }
 

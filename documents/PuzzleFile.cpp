@@ -2,7 +2,6 @@
 
 #include "documents/PuzzleFileReader.h"
 #include "platform/Cp1252.h"
-#include "platform/Version.h"
 
 #include <algorithm>
 #include <optional>
@@ -13,7 +12,7 @@ namespace {
 constexpr std::u16string_view PreviousVersionMarker = u"Quorvalith2.1";
 
 PuzzleFileVersion VersionOf(std::u16string_view value) {
-    if (value == ProgramVersion) {
+    if (value == PuzzleFileFormatVersion) {
         return PuzzleFileVersion::Current;
     }
     if (value == PreviousVersionMarker) {
@@ -72,7 +71,7 @@ std::string WritePuzzleFile(std::u16string_view title, const std::vector<std::u1
         }
         bytes += "\r\n";
     };
-    writeLine(ProgramVersion);
+    writeLine(PuzzleFileFormatVersion);
     writeLine(title);
     for (const auto& word : words) {
         writeLine(word);

@@ -6,6 +6,10 @@
 #include <string_view>
 #include <vector>
 
+// The first value of every puzzle file the program writes: the version of the file's format,
+// which is not the program's own version.
+inline constexpr std::u16string_view PuzzleFileFormatVersion = u"2.2";
+
 // The longest value a puzzle file may hold (64 KiB); a longer one rejects the file.
 // A value's length counts everything from the end of the previous value to its own separator
 // (leading spaces and text skipped after a closing quote included), its two quotes aside.
@@ -39,7 +43,7 @@ PuzzleFileSource MemorySource(std::string_view bytes);
 // What the first value of a puzzle file says about it.
 enum class PuzzleFileVersion {
     Missing,  // the file ended before its first value
-    Current,  // the program's version, exactly and with case
+    Current,  // PuzzleFileFormatVersion, exactly and with case
     Previous, // the marker of the previous format; the rest reads the same way
     Rejected, // anything else, or a value longer than MaxValueLength: not a puzzle file, or
               // corrupted

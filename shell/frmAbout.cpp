@@ -2,7 +2,6 @@
 
 #include "platform/Forms.h"
 #include "platform/PlatformServices.h"
-#include "platform/Version.h"
 #include "platform/WindowLook.h"
 #include "shell/Maker.h"
 #include "ui_frmAbout.h"
@@ -33,8 +32,7 @@ frmAbout::~frmAbout() {
 }
 
 void frmAbout::Form_Load() {
-    ui->lblVersion->setText(QStringLiteral("Version ") +
-                            QString::fromStdU16String(std::u16string(ProgramVersion)));
+    ui->lblVersion->setText(QStringLiteral("Version " QV_PROGRAM_VERSION));
 }
 
 void frmAbout::setVisible(bool visible) {

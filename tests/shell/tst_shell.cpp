@@ -6,7 +6,6 @@
 #include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
-#include "platform/Version.h"
 #include "platform/WindowLook.h"
 #include "platform/WordListBox.h"
 #include "shell/Maker.h"
@@ -307,8 +306,7 @@ void tst_Shell::aboutBox() {
     QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(about.focusWidget(), about.findChild<QWidget*>(QStringLiteral("cmdOK")));
     auto* version = about.findChild<QLabel*>(QStringLiteral("lblVersion"));
-    QCOMPARE(version->text(), QStringLiteral("Version ") +
-                                  QString::fromStdU16String(std::u16string(ProgramVersion)));
+    QCOMPARE(version->text(), QStringLiteral("Version " QV_PROGRAM_VERSION));
     QCOMPARE(version->text(), QStringLiteral("Version 2.2"));
     auto* description = about.findChild<QLabel*>(QStringLiteral("lblDescription"));
     for (const char* feature :
