@@ -1,4 +1,5 @@
 #include "display/frmPuzzle.h"
+#include "documents/DocumentTitle.h"
 #include "platform/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
@@ -82,7 +83,7 @@ void frmMain::cmdCreatePuzzle_Click() {
         PuzzleWindow->SetWordCaption(k, ui->lstWordlist->List(k));
     const QString title = ui->lblBigTitle->text();
     PuzzleWindow->ui->lblBigTitle->setText(title);
-    PuzzleWindow->setWindowTitle(QStringLiteral("Quorvalith-") + title);
+    PuzzleWindow->setWindowTitle(DocumentCaption(title));
 
     Engine.LoadWordsArray();
     if (Engine.LoadPuzzleArray() != PuzzleResult::Complete) {

@@ -5,7 +5,8 @@
 // The title of a new puzzle.
 inline const QString NewPuzzleTitle = QStringLiteral("New Puzzle");
 
-// The main window's caption once a document has been saved, loaded or reset.
+// A puzzle's caption: the main window's once a document has been saved, loaded or reset, and
+// the puzzle window's.
 inline QString DocumentCaption(const QString& title) {
     return QStringLiteral("Quorvalith-") + title;
 }

@@ -63,6 +63,8 @@ public:
     void EditWord();
     void CompleteEdit();
     void LeaveEditMode();
+    // Edit Word and Delete Word go when no word is picked any more.
+    void HideWordButtons();
     // Another document takes the list's place: no edit of the old one may go on in it.
     void EndEditForNewDocument();
     void cmdDelete_Click();

@@ -31,8 +31,7 @@ void frmMain::EditWord() {
     ui->txtNewWords->setFocus();
     ui->cmdEnter->setText(QStringLiteral("Enter (EditMode)"));
     ui->cmdCreatePuzzle->setEnabled(false);
-    ui->cmdDelete->hide();
-    ui->cmdEditWord->hide();
+    HideWordButtons();
 }
 
 void frmMain::CompleteEdit() {
@@ -53,8 +52,7 @@ void frmMain::CompleteEdit() {
     LeaveEditMode();
     WordCounter();
     Document.PuzzleSaved = false;
-    ui->cmdEditWord->hide();
-    ui->cmdDelete->hide();
+    HideWordButtons();
     ui->cmdCreatePuzzle->setEnabled(true);
 }
 
@@ -63,12 +61,16 @@ void frmMain::LeaveEditMode() {
     ui->cmdEnter->setText(QStringLiteral("Enter"));
 }
 
+void frmMain::HideWordButtons() {
+    ui->cmdEditWord->hide();
+    ui->cmdDelete->hide();
+}
+
 void frmMain::EndEditForNewDocument() {
     LeaveEditMode();
     Edit.EditIndex = 0;
     Edit.SelectedWord.clear();
-    ui->cmdEditWord->hide();
-    ui->cmdDelete->hide();
+    HideWordButtons();
 }
 
 bool frmMain::DeleteSelectedWord() {
@@ -87,8 +89,7 @@ bool frmMain::DeleteSelectedWord() {
 
 void frmMain::cmdDelete_Click() {
     if (DeleteSelectedWord()) {
-        ui->cmdDelete->hide();
-        ui->cmdEditWord->hide();
+        HideWordButtons();
     }
 }
 

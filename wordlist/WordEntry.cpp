@@ -48,8 +48,7 @@ void frmMain::cmdEnter_Click() {
         ui->mnuSave->setEnabled(true);
     WordCounter();
     Document.PuzzleSaved = false;
-    ui->cmdEditWord->hide();
-    ui->cmdDelete->hide();
+    HideWordButtons();
 }
 
 void frmMain::ClearTextbox() {
