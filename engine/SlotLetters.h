@@ -40,3 +40,12 @@ bool WordFitsAt(const Grid& grid, const Letters& word, int row, int column, int 
     }
     return true;
 }
+
+// Writes the word's letters into its cells, from the start along the direction (1..8).
+template <typename Grid, typename Letters>
+void WriteWordAt(Grid& grid, const Letters& word, int row, int column, int direction) {
+    const int rowStep = Directions::RowStep[direction];
+    const int columnStep = Directions::ColumnStep[direction];
+    for (int i = 0; i < word.Length; ++i, row += rowStep, column += columnStep)
+        grid[row][column] = word.Text[i];
+}

@@ -1,14 +1,10 @@
 #include "engine/PuzzleEngine.h"
 
-#include "engine/Directions.h"
 #include "engine/Draws.h"
 
 #include <algorithm>
 
 namespace {
-
-using Directions::ColumnStep;
-using Directions::RowStep;
 
 constexpr int RejectionsBeforeRestart = 50;
 constexpr int PassesPerSide = 6;
@@ -115,9 +111,7 @@ template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random)
         if (!placed)
             break;
         Placements[slot] = {row, column, direction};
-        for (int i = 0; i < word.Length; ++i)
-            PuzzleArray[row + RowStep[direction] * i][column + ColumnStep[direction] * i] =
-                word.Text[i];
+        WriteWordAt(PuzzleArray, word, row, column, direction);
     }
     WordIndex = std::min(slot, MaxWords);
     WordNumber = static_cast<std::int16_t>(WordIndex);
@@ -154,8 +148,5 @@ void PuzzleEngine::PseudoLoadPuzzleArray() {
 
 void PuzzleEngine::WriteWord() {
     Placements[WordIndex] = {CurrentRow, CurrentColumn, Direction};
-    const Letters& word = letters_[WordIndex];
-    for (int i = 0; i < word.Length; ++i)
-        PuzzleArray[CurrentRow + RowStep[Direction] * i]
-                   [CurrentColumn + ColumnStep[Direction] * i] = word.Text[i];
+    WriteWordAt(PuzzleArray, letters_[WordIndex], CurrentRow, CurrentColumn, Direction);
 }
