@@ -38,21 +38,26 @@ public:
 
     PuzzleEngine(const WordSource& words, RandomSource& random);
 
-    // Index 0 of every dimension exists and is never used.
+    // The words as loaded from the list, and the grid. Index 0 of every dimension exists and
+    // is never used.
     std::array<std::array<char16_t, MaxLetters + 1>, MaxWords + 1> WordsArray;
     std::array<std::array<char16_t, MaxSide + 1>, MaxSide + 1> PuzzleArray; // [row][column]
 
+    // The sizing: the grid's side, from the letters of all words and the longest word.
     int PuzzleSize = 0;
     int TotalLetters = 0;
     int LongestWord = 0;
+    // The word being placed, its length, and where and which way it is tried.
     std::int16_t WordNumber = 0;
     std::int16_t WordLength = 0;
     int WordIndex = 0;
     int Direction = 0;
     int CurrentRow = 0;
     int CurrentColumn = 0;
+    // The outcome of the bounds test (WordFits) and of the dry run (PlacementOK).
     bool WordFits = false;
     bool PlacementOK = false;
+    // The word and start cell the dry run tests.
     int PseudoWordIndex = 0;
     int PseudoRow = 0;
     int PseudoColumn = 0;
