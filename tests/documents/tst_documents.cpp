@@ -1,11 +1,9 @@
-#include "ScriptedPlatform.h"
-#include "WindowControls.h"
+#include "MainWindowFixture.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
 #include "platform/FileSizeSignal.h"
 #include "platform/Forms.h"
-#include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 #include "wordlist/ListWordSource.h"
@@ -165,18 +163,12 @@ QStringList Entries(int count) {
 }
 } // namespace
 
-class tst_Documents : public QObject {
+class tst_Documents : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    ScriptedPlatform platform;
-    ClockRandomSource random{StillClock};
-    std::unique_ptr<frmMain> window;
     std::unique_ptr<QTemporaryDir> folder;
 
-    template <typename T = QWidget> T* Control(const char* name) {
-        return FindControl<T>(window.get(), name);
-    }
     QLineEdit* Title() { return Control<QLineEdit>("txtTitle"); }
     QString Path(const QString& name) const { return folder->filePath(name); }
     QString File(const QString& name, const QByteArray& bytes) const {
@@ -215,17 +207,13 @@ private:
 private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
     void init() {
-        platform = ScriptedPlatform();
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
-        window = std::make_unique<frmMain>(platform, random);
-        window->Start();
-        // Focus moves, and the title box's loss of focus, need an active window.
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        OpenWindow();
+        QVERIFY(ActivateWindow());
     }
     void cleanup() {
-        window.reset();
+        CloseWindow();
         folder.reset();
     }
 

@@ -1,7 +1,5 @@
-#include "ScriptedPlatform.h"
-#include "WindowControls.h"
+#include "MainWindowFixture.h"
 #include "display/frmPuzzle.h"
-#include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/Maker.h"
 #include "shell/frmAbout.h"
@@ -41,13 +39,10 @@ void Walk(QAccessibleInterface* node, const QString& path,
 }
 } // namespace
 
-class tst_Access : public QObject {
+class tst_Access : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    ScriptedPlatform platform;
-    ClockRandomSource random{StillClock};
-    std::unique_ptr<frmMain> window;
     std::unique_ptr<frmAbout> about;
 
     // The window a row of the tables speaks of: "main", "puzzle" or "about".
@@ -56,7 +51,7 @@ private:
             return window.get();
         if (which == QLatin1String("puzzle")) {
             if (!window->PuzzleWindow) {
-                auto* list = FindControl<WordListBox>(window.get(), "lstWordlist");
+                auto* list = Control<WordListBox>("lstWordlist");
                 for (const char* word : {"CAT", "DOG"})
                     list->AddItem(QString::fromLatin1(word));
                 window->cmdCreatePuzzle_Click();
@@ -71,14 +66,10 @@ private:
     }
 
 private slots:
-    void init() {
-        platform = ScriptedPlatform();
-        window = std::make_unique<frmMain>(platform, random);
-        window->Start();
-    }
+    void init() { OpenWindow(); }
     void cleanup() {
         about.reset();
-        window.reset();
+        CloseWindow();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 

@@ -1,11 +1,9 @@
 #include "DarkDesktop.h"
-#include "ScriptedPlatform.h"
-#include "WindowControls.h"
+#include "MainWindowFixture.h"
 #include "display/PrintFileName.h"
 #include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
-#include "platform/RandomSource.h"
 #include "platform/WindowLook.h"
 #include "platform/WordListBox.h"
 #include "shell/Maker.h"
@@ -47,25 +45,12 @@ void WhenModalShows(std::function<void(QWidget*)> answer) {
 }
 } // namespace
 
-class tst_Shell : public QObject {
+class tst_Shell : public QObject, private MainWindowFixture {
     Q_OBJECT
 
-private:
-    ScriptedPlatform platform;
-    ClockRandomSource random{StillClock};
-    std::unique_ptr<frmMain> window;
-
-    template <typename T = QWidget> T* Control(const char* name) {
-        return FindControl<T>(window.get(), name);
-    }
-
 private slots:
-    void init() {
-        platform = ScriptedPlatform();
-        window = std::make_unique<frmMain>(platform, random);
-        window->Start();
-    }
-    void cleanup() { window.reset(); }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void designTable_data();
     void designTable();
@@ -397,16 +382,14 @@ void MessageRow(const char* name, const char* said, const QString& prompt, const
 // it showed.
 void ShownMessageRow(const char* name, const char* said,
                      const std::function<void(frmMain&, ScriptedPlatform&)>& drive) {
-    ScriptedPlatform scripted;
-    ClockRandomSource still{StillClock};
-    frmMain main(scripted, still);
-    main.Start();
-    drive(main, scripted);
-    if (scripted.Messages.isEmpty()) {
+    MainWindowFixture fresh;
+    fresh.OpenWindow();
+    drive(*fresh.window, fresh.platform);
+    if (fresh.platform.Messages.isEmpty()) {
         MessageRow(name, said, QString(), QString(), MsgBoxButtons::OK, MsgBoxResult::OK);
         return;
     }
-    const ScriptedPlatform::MessageAsked& shown = scripted.Messages.constLast();
+    const ScriptedPlatform::MessageAsked& shown = fresh.platform.Messages.constLast();
     MessageRow(name, said, shown.Prompt, shown.Title, shown.Buttons, shown.DefaultButton);
 }
 

@@ -1,6 +1,4 @@
-#include "ScriptedPlatform.h"
-#include "WindowControls.h"
-#include "platform/RandomSource.h"
+#include "MainWindowFixture.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
@@ -29,17 +27,10 @@ QString NthWord(int n) {
 }
 } // namespace
 
-class tst_WordList : public QObject {
+class tst_WordList : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
-    ScriptedPlatform platform;
-    ClockRandomSource random{StillClock};
-    std::unique_ptr<frmMain> window;
-
-    template <typename T = QWidget> T* Control(const char* name) {
-        return FindControl<T>(window.get(), name);
-    }
     QLineEdit* Box() { return Control<QLineEdit>("txtNewWords"); }
     WordListBox* List() { return Control<WordListBox>("lstWordlist"); }
     QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
@@ -111,12 +102,10 @@ private:
 
 private slots:
     void init() {
-        platform = ScriptedPlatform();
-        window = std::make_unique<frmMain>(platform, random);
-        window->Start();
+        OpenWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("PASTE 1"));
     }
-    void cleanup() { window.reset(); }
+    void cleanup() { CloseWindow(); }
 
     void typing_data();
     void typing();
@@ -709,8 +698,7 @@ void tst_WordList::activationMidEditEmptiesTheBox() {
 void tst_WordList::arrowKeysPickAndKeepTheFocus() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     // The list hears of the focus only in the active window.
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(ActivateWindow());
     // Tab makes the first word the current one, and Space picks it.
     Button("cmdCreatePuzzle")->setFocus();
     QTest::keyClick(Button("cmdCreatePuzzle"), Qt::Key_Tab);
