@@ -1,4 +1,5 @@
 #include "DarkDesktop.h"
+#include "RecordingSurface.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
 #include "display/PrintFileName.h"
@@ -8,7 +9,6 @@
 #include "platform/PictureBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/RandomSource.h"
-#include "platform/RecordingSurface.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 

@@ -1,7 +1,7 @@
+#include "RecordingSurface.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureSurface.h"
 #include "platform/PrinterSurface.h"
-#include "platform/RecordingSurface.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "platform/RecordingSurface.h"
+#include "RecordingSurface.h"
 
 #include <algorithm>
 #include <iterator>
