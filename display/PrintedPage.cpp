@@ -130,8 +130,8 @@ int SetGridFont(TwipsSurface& printer, int size) {
     return RoundTwips((points + points) * 20);
 }
 
-void PrintGrid(TwipsSurface& printer, const PuzzleEngine& engine, int lineHeight, int step) {
-    const int size = engine.PuzzleSize;
+void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step) {
+    const int size = grid.Side;
     const int left = RoundTwips((printer.ScaleWidth() - size * step) / 2.0);
     int y = RoundTwips(11 * lineHeight + WordsTop + GridGapBelowWords - step);
     for (int row = 1; row <= size; ++row) {
@@ -139,21 +139,21 @@ void PrintGrid(TwipsSurface& printer, const PuzzleEngine& engine, int lineHeight
         for (int column = 1; column <= size; ++column) {
             printer.SetCurrentX((column - 1) * step + left);
             printer.SetCurrentY(y);
-            printer.Print(CellText(engine.PuzzleArray[row][column]));
+            printer.Print(CellText(grid.Cells[row][column]));
         }
     }
 }
 } // namespace
 
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     const PuzzleEngine& engine) {
+                     PuzzleGrid grid) {
     PrintTitle(printer, title);
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);
     PrintWords(printer, words, FitWordColumns(printer, words), lineHeight);
     DrawFrame(printer, lineHeight);
-    const int step = SetGridFont(printer, engine.PuzzleSize);
-    PrintGrid(printer, engine, lineHeight, step);
+    const int step = SetGridFont(printer, grid.Side);
+    PrintGrid(printer, grid, lineHeight, step);
     return printer.EndDoc();
 }

@@ -18,7 +18,7 @@ void frmMain::ConnectPuzzle() {
 
 void frmMain::DrawToPictureBox() {
     PictureSurface picture(*PuzzleWindow->ui->pctPuzzle);
-    DrawPuzzleGrid(picture, Engine);
+    DrawPuzzleGrid(picture, GridOf(Engine));
 }
 
 void frmMain::Print_Puzzle() {
@@ -35,7 +35,7 @@ void frmMain::Print_Puzzle() {
     PrinterSurface page(printer);
     // A printer that cannot start (a file that cannot be written, a printer gone) draws
     // nothing: the user is told, as the page would otherwise vanish without a word.
-    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, Engine))
+    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, GridOf(Engine)))
         Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()),
                         MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }

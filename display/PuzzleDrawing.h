@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PuzzleEngine.h"
+#include "engine/PuzzleGrid.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,9 +23,9 @@ inline QString CellText(char16_t cell) {
 }
 
 // The grid as the puzzle window shows it, in the surface's own font.
-void DrawPuzzleGrid(TwipsSurface& picture, const PuzzleEngine& engine);
+void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid);
 
 // The printed page: the title, the words in columns of ten inside a frame, and the grid.
 // False when the printer failed to take the page.
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     const PuzzleEngine& engine);
+                     PuzzleGrid grid);

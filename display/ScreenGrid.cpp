@@ -1,8 +1,8 @@
 #include "display/PuzzleDrawing.h"
 #include "platform/TwipsSurface.h"
 
-void DrawPuzzleGrid(TwipsSurface& picture, const PuzzleEngine& engine) {
-    const int size = engine.PuzzleSize;
+void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid) {
+    const int size = grid.Side;
     // The grid takes four fifths of the picture's width, one step in from its top left corner.
     const double step = 0.8 * picture.ScaleWidth() / size;
     for (int row = 1; row <= size; ++row) {
@@ -10,7 +10,7 @@ void DrawPuzzleGrid(TwipsSurface& picture, const PuzzleEngine& engine) {
         for (int column = 1; column <= size; ++column) {
             picture.SetCurrentX(column * step);
             picture.SetCurrentY(y);
-            picture.Print(CellText(engine.PuzzleArray[row][column]));
+            picture.Print(CellText(grid.Cells[row][column]));
         }
     }
 }

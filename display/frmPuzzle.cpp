@@ -95,12 +95,12 @@ QAccessibleInterface* PuzzleWindowInterface(const QString& className, QObject* o
 }
 
 // The letters row by row, one line each, spaced so that a screen reader spells them.
-QString GridRows(const PuzzleEngine& engine) {
+QString GridRows(PuzzleGrid grid) {
     QStringList rows;
-    for (int row = 1; row <= engine.PuzzleSize; ++row) {
+    for (int row = 1; row <= grid.Side; ++row) {
         QStringList letters;
-        for (int column = 1; column <= engine.PuzzleSize; ++column)
-            letters << CellText(engine.PuzzleArray[row][column]);
+        for (int column = 1; column <= grid.Side; ++column)
+            letters << CellText(grid.Cells[row][column]);
         rows << letters.join(u' ');
     }
     return rows.join(u'\n');
@@ -192,7 +192,7 @@ void frmPuzzle::DescribeGrid() {
     // The grid is a drawing: a screen reader is told its letters in words.
     const int size = owner_.Engine.PuzzleSize;
     ui->pctPuzzle->setAccessibleName(QStringLiteral("Letter grid, %1 by %1").arg(size));
-    ui->pctPuzzle->setAccessibleDescription(GridRows(owner_.Engine));
+    ui->pctPuzzle->setAccessibleDescription(GridRows(GridOf(owner_.Engine)));
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {

@@ -36,16 +36,20 @@ using Kind = RecordedOperation::Kind;
 namespace {
 // A finished grid of side `size` whose letters tell their cell: row r, column c holds the
 // letter (r * 7 + c) mod 26.
-std::unique_ptr<PuzzleEngine> GridOfSide(int size) {
-    static const VectorWordSource noWords;
-    static ClockRandomSource random(StillClock);
-    auto engine = std::make_unique<PuzzleEngine>(noWords, random);
-    engine->PuzzleSize = size;
+struct LetterGrid {
+    int Side = 0;
+    PuzzleCells Cells{};
+
+    PuzzleGrid View() const { return {Side, Cells}; }
+};
+
+LetterGrid GridOfSide(int size) {
+    LetterGrid grid;
+    grid.Side = size;
     for (int row = 1; row <= size; ++row)
         for (int column = 1; column <= size; ++column)
-            engine->PuzzleArray[row][column] =
-                static_cast<char16_t>(u'A' + (row * 7 + column) % 26);
-    return engine;
+            grid.Cells[row][column] = static_cast<char16_t>(u'A' + (row * 7 + column) % 26);
+    return grid;
 }
 
 QStringList WordsOfLengths(const QList<int>& lengths) {
@@ -306,15 +310,15 @@ void tst_Display::gridStepAndFont() {
         double size = grain > 0 ? std::floor(font.size / grain) * grain : font.size;
         return largest > 0 ? std::min(size, largest) : size;
     });
-    const auto engine = GridOfSide(size);
-    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Grid"), {}, *engine));
+    const LetterGrid grid = GridOfSide(size);
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Grid"), {}, grid.View()));
 
-    const auto grid = GridPrints(printer, size);
+    const auto prints = GridPrints(printer, size);
     for (int row = 1; row <= size; ++row) {
         for (int column = 1; column <= size; ++column) {
             const RecordedOperation& print =
-                grid[static_cast<std::size_t>((row - 1) * size + column - 1)];
-            QCOMPARE(print.text, CellText(engine->PuzzleArray[row][column]));
+                prints[static_cast<std::size_t>((row - 1) * size + column - 1)];
+            QCOMPARE(print.text, CellText(grid.Cells[row][column]));
             QCOMPARE(print.from, QPointF(left + (column - 1) * step, top + (row - 1) * step));
             QCOMPARE(print.font.name, QStringLiteral("Courier New"));
             QVERIFY(!print.font.bold && !print.font.italic);
@@ -351,8 +355,8 @@ void tst_Display::wordColumns() {
     printer.SetTextWidthRule(
         [](const QString& text, const RecordedFont&) { return 100.0 * text.size() + 0.5; });
     const QStringList words = WordsOfLengths(lengths);
-    const auto engine = GridOfSide(10);
-    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Columns"), words, *engine));
+    const LetterGrid grid = GridOfSide(10);
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Columns"), words, grid.View()));
 
     const auto prints = Prints(printer);
     // The title comes first, then the words in list order.
@@ -402,8 +406,8 @@ void tst_Display::wordListInsideTheFrame() {
     printer.SetScaleWidth(width);
     const WordListPrinter model{grain};
     model.Install(printer);
-    const auto engine = GridOfSide(12);
-    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Words"), words, *engine));
+    const LetterGrid grid = GridOfSide(12);
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Words"), words, grid.View()));
 
     // One size for every word; rows as far apart as 11-point lines, so the frame and the grid
     // stand where they stand for any list.
@@ -460,9 +464,9 @@ void tst_Display::frame() {
     printer.SetFontSizeRule([wordPoints](const RecordedFont& font) {
         return font.size == 11 ? wordPoints : font.size;
     });
-    const auto engine = GridOfSide(12);
+    const LetterGrid grid = GridOfSide(12);
     QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Frame"), WordsOfLengths(QList<int>(words, 20)),
-                            *engine));
+                            grid.View()));
 
     const auto lines = printer.OperationsOf(Kind::Line);
     QCOMPARE(lines.size(), std::size_t(4));
@@ -505,8 +509,8 @@ void tst_Display::title() {
     printer.SetScaleWidth(width);
     printer.SetTextWidthRule(
         [](const QString& text, const RecordedFont&) { return 100.0 * text.size() + 0.5; });
-    const auto engine = GridOfSide(10);
-    QVERIFY(PrintPuzzlePage(printer, title, {}, *engine));
+    const LetterGrid grid = GridOfSide(10);
+    QVERIFY(PrintPuzzlePage(printer, title, {}, grid.View()));
 
     const RecordedOperation print = Prints(printer).front();
     QCOMPARE(print.text, title);
@@ -516,10 +520,10 @@ void tst_Display::title() {
 
 void tst_Display::pageFontsAndEnd() {
     RecordingSurface printer;
-    const auto engine = GridOfSide(30);
+    const LetterGrid grid = GridOfSide(30);
     const QStringList words = {QStringLiteral("Ice cream"), QStringLiteral("zebra"),
                                QStringLiteral("LION")};
-    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Zoo"), words, *engine));
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Zoo"), words, grid.View()));
 
     // Title, words and letters, each once; words as typed, spaces and case kept.
     const auto prints = Prints(printer);
@@ -558,15 +562,15 @@ void tst_Display::screenPositions() {
     const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
     RecordingSurface picture(boxFont);
     picture.SetScaleWidth(7815);
-    const auto engine = GridOfSide(size);
-    DrawPuzzleGrid(picture, *engine);
+    const LetterGrid grid = GridOfSide(size);
+    DrawPuzzleGrid(picture, grid.View());
 
     // Letters only, in the picture's own font, row by row.
     QCOMPARE(picture.Operations().size(), std::size_t(size * size));
     const auto prints = Prints(picture);
     const RecordedOperation& print =
         prints[static_cast<std::size_t>((row - 1) * size + column - 1)];
-    QCOMPARE(print.text, CellText(engine->PuzzleArray[row][column]));
+    QCOMPARE(print.text, CellText(grid.Cells[row][column]));
     QCOMPARE(print.from.y(), position.y());
     QVERIFY2(qAbs(print.from.x() - position.x()) < 1e-9,
              qPrintable(QString::number(print.from.x())));
@@ -1108,12 +1112,12 @@ void tst_Display::printedWordListInsideTheFrame() {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFileName(fileName);
     QVERIFY(printer.setPageSize(QPageSize(paper)));
-    const auto engine = GridOfSide(12);
+    const LetterGrid grid = GridOfSide(12);
     double width = 0;
     {
         PrinterSurface page(printer);
         width = page.ScaleWidth();
-        QVERIFY(PrintPuzzlePage(page, QStringLiteral("Words"), words, *engine));
+        QVERIFY(PrintPuzzlePage(page, QStringLiteral("Words"), words, grid.View()));
     }
     const PdfPage page = ReadPdf(fileName);
     QCOMPARE(page.Pages, 1);
