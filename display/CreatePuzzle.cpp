@@ -1,9 +1,7 @@
 #include "display/frmPuzzle.h"
-#include "documents/DocumentTitle.h"
 #include "platform/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
-#include "ui_frmPuzzle.h"
 
 #include <QLabel>
 
@@ -78,12 +76,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
     // Labels are set after the load, which empties them.
-    const int shown = std::min(ui->lstWordlist->ListCount(), frmPuzzle::WordLabelCount);
-    for (int k = 0; k < shown; ++k)
-        PuzzleWindow->SetWordCaption(k, ui->lstWordlist->List(k));
-    const QString title = ui->lblBigTitle->text();
-    PuzzleWindow->ui->lblBigTitle->setText(title);
-    PuzzleWindow->setWindowTitle(DocumentCaption(title));
+    PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 
     Engine.LoadWordsArray();
     if (Engine.LoadPuzzleArray() != PuzzleResult::Complete) {

@@ -6,7 +6,6 @@
 #include "platform/PrinterSurface.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
-#include "ui_frmPuzzle.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -16,8 +15,23 @@ void frmMain::ConnectPuzzle() {
     connect(ui->cmdCreatePuzzle, &QPushButton::clicked, this, &frmMain::cmdCreatePuzzle_Click);
 }
 
+QStringList frmMain::ListedWords() const {
+    QStringList words;
+    for (int i = 0; i < ui->lstWordlist->ListCount(); ++i)
+        words << ui->lstWordlist->List(i);
+    return words;
+}
+
+void frmMain::PuzzleWindowGone() {
+    // The main window loads a new puzzle window for the next puzzle, even before this one is gone.
+    PuzzleWindow = nullptr;
+    show();
+    activateWindow();
+    Form_Activate();
+}
+
 void frmMain::DrawToPictureBox() {
-    PictureSurface picture(*PuzzleWindow->ui->pctPuzzle);
+    PictureSurface picture(PuzzleWindow->PuzzlePicture());
     DrawPuzzleGrid(picture, GridOf(Engine));
 }
 
@@ -29,13 +43,10 @@ void frmMain::Print_Puzzle() {
         printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
     if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
         return;
-    QStringList words;
-    for (int i = 0; i < ui->lstWordlist->ListCount(); ++i)
-        words << ui->lstWordlist->List(i);
     PrinterSurface page(printer);
     // A printer that cannot start (a file that cannot be written, a printer gone) draws
     // nothing: the user is told, as the page would otherwise vanish without a word.
-    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), words, GridOf(Engine)))
+    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine)))
         Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()),
                         MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }

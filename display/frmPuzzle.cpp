@@ -1,6 +1,7 @@
 #include "display/frmPuzzle.h"
 
 #include "display/PuzzleDrawing.h"
+#include "documents/DocumentTitle.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
@@ -13,6 +14,8 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolBar>
+
+#include <algorithm>
 
 namespace {
 struct ToolbarImage {
@@ -173,6 +176,18 @@ void frmPuzzle::SetWordCaption(int index, const QString& caption) {
     label->adjustSize();
 }
 
+void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
+    const qsizetype shown = std::min<qsizetype>(words.size(), WordLabelCount);
+    for (qsizetype k = 0; k < shown; ++k)
+        SetWordCaption(static_cast<int>(k), words[k]);
+    ui->lblBigTitle->setText(title);
+    setWindowTitle(DocumentCaption(title));
+}
+
+PictureBox& frmPuzzle::PuzzlePicture() const {
+    return *ui->pctPuzzle;
+}
+
 void frmPuzzle::Form_Load() {
     for (int i = 0; i < WordLabelCount; ++i) {
         lblWords[static_cast<std::size_t>(i)]->setFrameShape(QFrame::NoFrame);
@@ -201,11 +216,7 @@ void frmPuzzle::closeEvent(QCloseEvent* event) {
 }
 
 void frmPuzzle::Form_Unload() {
-    // The main window loads a new puzzle window for the next puzzle, even before this one is gone.
-    owner_.PuzzleWindow = nullptr;
-    owner_.show();
-    owner_.activateWindow();
-    owner_.Form_Activate();
+    owner_.PuzzleWindowGone();
 }
 
 void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {

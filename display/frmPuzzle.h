@@ -2,10 +2,12 @@
 
 #include "engine/PuzzleEngine.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
 
+class PictureBox;
 class QLabel;
 class QToolBar;
 class frmMain;
@@ -25,8 +27,8 @@ public:
     explicit frmPuzzle(frmMain& owner);
     ~frmPuzzle() override;
 
-    // Controls, by their design names.
-    Ui::frmPuzzle* ui;
+    // Controls, by their design names; those of the form file are reached through the
+    // operations below.
     QToolBar* PuzzleToolbar = nullptr;
     std::array<QLabel*, WordLabelCount> lblWords{};
 
@@ -34,6 +36,11 @@ public:
     void Form_Unload();
     // A word label takes the width of its caption.
     void SetWordCaption(int index, const QString& caption);
+    // The puzzle's title, over it and in the window's caption, and its words, as many as there
+    // are labels.
+    void ShowPuzzleText(const QString& title, const QStringList& words);
+    // The picture box the grid is drawn into.
+    PictureBox& PuzzlePicture() const;
     // index counts the buttons from 1, left to right.
     void PuzzleToolbar_ButtonClick(int index);
     void cmdPrint_Click();
@@ -46,6 +53,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    Ui::frmPuzzle* ui;
+
     void BuildToolbar();
     void BuildWordLabels();
     // Names the grid for screen readers by its letters, once it is drawn.

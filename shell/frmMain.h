@@ -25,18 +25,21 @@ class frmMain;
 class frmMain : public QMainWindow {
     Q_OBJECT
 
+    // The form file's controls, by their design names. Declared before the members below, which
+    // the constructor makes from them: EngineWords reads lstWordlist, and Engine reads EngineWords.
+    Ui::frmMain* ui;
+
 public:
     frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent = nullptr);
     ~frmMain() override;
 
-    // Controls, by their design names.
-    Ui::frmMain* ui;
+    // Controls made in code, by their design names.
     QToolBar* Toolbar1 = nullptr;
 
     // Form-level state.
     DocumentState Document;
     EditState Edit;
-    // The engine reads the word list through this, so it is made before the engine.
+    // The engine reads the word list through this, so it is declared before the engine.
     ListWordSource EngineWords;
     PuzzleEngine Engine;
     FileDialog dlgFileName;
@@ -100,6 +103,8 @@ public:
     void cmdCreatePuzzle_Click();
     void DrawToPictureBox();
     void Print_Puzzle();
+    // The puzzle window has gone back: this window takes over again.
+    void PuzzleWindowGone();
 
     PlatformServices& Platform;
 
@@ -114,4 +119,7 @@ private:
     void ConnectWordList();
     void ConnectDocuments();
     void ConnectPuzzle();
+
+    // The words of the list, in its order.
+    QStringList ListedWords() const;
 };

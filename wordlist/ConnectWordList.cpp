@@ -12,8 +12,7 @@
 
 namespace {
 // Types characters into the word box one by one, each through its key filter.
-void TypeIntoWordBox(frmMain& window, const QString& characters) {
-    QLineEdit* box = window.ui->txtNewWords;
+void TypeIntoWordBox(frmMain& window, QLineEdit* box, const QString& characters) {
     for (const QChar character : characters) {
         int keyAscii = character.unicode();
         window.txtNewWords_KeyPress(keyAscii);
@@ -35,18 +34,18 @@ bool IsClipboardKey(const QKeyEvent& key) {
 }
 
 // The word box takes text only through its key filter: every other way in is closed.
-bool GuardWordBox(frmMain& window, QEvent* event) {
+bool GuardWordBox(frmMain& window, QLineEdit* box, QEvent* event) {
     switch (event->type()) {
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         const QString typed = TypedCharacters(*key);
         if (typed.isEmpty())
             return IsClipboardKey(*key);
-        TypeIntoWordBox(window, typed);
+        TypeIntoWordBox(window, box, typed);
         return true;
     }
     case QEvent::InputMethod:
-        TypeIntoWordBox(window, static_cast<QInputMethodEvent*>(event)->commitString());
+        TypeIntoWordBox(window, box, static_cast<QInputMethodEvent*>(event)->commitString());
         return true;
     case QEvent::DragEnter:
     case QEvent::DragMove:
@@ -72,7 +71,7 @@ void frmMain::ConnectWordList() {
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     // Its menu would paste.
     box->setContextMenuPolicy(Qt::PreventContextMenu);
-    EventHook::Install(box, [this](QEvent* event) { return GuardWordBox(*this, event); });
+    EventHook::Install(box, [this, box](QEvent* event) { return GuardWordBox(*this, box, event); });
 
     connect(ui->cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnter_Click);
     connect(ui->cmdEditWord, &QPushButton::clicked, this, &frmMain::cmdEditWord_Click);
