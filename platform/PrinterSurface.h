@@ -14,8 +14,6 @@ class PrinterSurface final : public PainterSurface {
 public:
     explicit PrinterSurface(QPrinter& printer);
 
-    bool IsActive() const { return painter_.isActive(); }
-
     double ScaleWidth() const override;
     // Sends the page; there is never a second one.
     bool EndDoc() override;

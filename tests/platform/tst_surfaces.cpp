@@ -152,7 +152,7 @@ void tst_Surfaces::printerPutsTextAtItsPosition() {
     const QMarginsF margins(36, 54, 45, 27);
     auto printer = PdfPrinter(path, QPageSize::A4, QPageLayout::Portrait, margins);
     PrinterSurface surface(*printer);
-    QVERIFY(surface.IsActive());
+    QVERIFY(printer->paintingActive());
     surface.SetFontName(font);
     surface.SetFontSize(size);
     surface.SetFontBold(bold);
@@ -200,7 +200,7 @@ void tst_Surfaces::printerScaleWidthIsThePrintableWidth() {
     QVERIFY(dir.isValid());
     auto printer = PdfPrinter(dir.filePath(QStringLiteral("page.pdf")), size, orientation, margins);
     PrinterSurface surface(*printer);
-    QVERIFY(surface.IsActive());
+    QVERIFY(printer->paintingActive());
     // Within the printer's own rounding to whole dots and points.
     QVERIFY2(qAbs(surface.ScaleWidth() - width) < 15,
              qPrintable(QString::number(surface.ScaleWidth())));
@@ -214,7 +214,7 @@ void tst_Surfaces::printerMakesOnePage() {
     auto printer =
         PdfPrinter(path, QPageSize::Letter, QPageLayout::Portrait, QMarginsF(18, 18, 18, 18));
     PrinterSurface surface(*printer);
-    QVERIFY(surface.IsActive());
+    QVERIFY(printer->paintingActive());
     surface.SetFontName(QStringLiteral("Courier New"));
     surface.SetFontSize(14);
     // Printing past the bottom edge starts no second page.
@@ -244,7 +244,7 @@ void tst_Surfaces::printerThatCannotStartFails() {
     auto printer = PdfPrinter(path, QPageSize::A4, QPageLayout::Portrait, QMarginsF());
     QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     PrinterSurface surface(*printer);
-    QVERIFY(!surface.IsActive());
+    QVERIFY(!printer->paintingActive());
     surface.SetCurrentX(720);
     surface.SetCurrentY(720);
     surface.Print(QStringLiteral("Nothing"));
