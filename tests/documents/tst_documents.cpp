@@ -50,6 +50,20 @@ const QString QuotesMessage = QStringLiteral(
 const QString EntriesLeftOut = QStringLiteral(" words. Only the first 101 were read; saving it "
                                               "will keep only those.");
 
+// The commands that end the document, and so ask first whether to save it.
+enum class Leaving { NewPuzzle, Open, Quit, CloseBox };
+// The answer to that question and, after a Yes, how the save goes.
+enum class SaveAnswer { Cancel, No, YesSaved, YesDialogCancelled, YesWriteFailed };
+// The edit, after a load, that moves a double quote to where the file cannot keep it.
+enum class QuoteEdit { None, SpaceBeforeTitle, CommaAfterTitle, QuoteStartsWord };
+enum class SaveCommand { Save, SaveAs };
+// What an open meets in place of a puzzle file.
+enum class BadFile { Rejected, Folder, Pipe };
+// How the document in the window came to be.
+enum class TitleStart { Start, Loaded, LoadedThenNew };
+// How the input reaches the title box.
+enum class TitleInput { Typed, Pasted, Backspace };
+
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -188,6 +202,22 @@ private:
     }
     void ClickTitle() { QTest::mouseClick(Title(), Qt::LeftButton); }
     void Menu(const char* name) { Control<QAction>(name)->trigger(); }
+    void Leave(Leaving command) {
+        switch (command) {
+        case Leaving::NewPuzzle:
+            Menu("mnuNewPuzzle");
+            break;
+        case Leaving::Open:
+            Menu("mnuOpen");
+            break;
+        case Leaving::Quit:
+            Menu("mnuExit");
+            break;
+        case Leaving::CloseBox:
+            window->close();
+            break;
+        }
+    }
     void ToolbarButton(int index) { window->Toolbar1->actions().at(index - 1)->trigger(); }
     void Open(const QString& path) {
         platform.FileAnswers.enqueue(path);
@@ -444,34 +474,34 @@ void tst_Documents::entriesPastTheCountAreAtLeastSo() {
 }
 
 void tst_Documents::quotesTheFileCannotKeepAreToldOf_data() {
-    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QuoteEdit>("edit");
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QString>("message"); // after the common start; empty: none
     QTest::addColumn<QString>("title");   // after the save, and when opened again
     QTest::addColumn<QStringList>("words");
 
     const QStringList loaded{"CAT", "12\" ruler"};
-    QTest::newRow("as loaded") << "none"
+    QTest::newRow("as loaded") << QuoteEdit::None
                                << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n")
                                << QString() << "Ti\"tle" << loaded;
     // Unquoted, the reader would skip the leading space, or end the value at the comma.
     QTest::newRow("a space in front of the title")
-        << "title start" << QByteArray("\"2.2\"\r\n\" Ti'tle\"\r\n\"CAT\"\r\n12\" ruler\r\n")
-        << "\nTitle:  Ti'tle"
+        << QuoteEdit::SpaceBeforeTitle
+        << QByteArray("\"2.2\"\r\n\" Ti'tle\"\r\n\"CAT\"\r\n12\" ruler\r\n") << "\nTitle:  Ti'tle"
         << " Ti'tle" << loaded;
     QTest::newRow("a comma in the title")
-        << "title end" << QByteArray("\"2.2\"\r\n\"Ti'tle,\"\r\n\"CAT\"\r\n12\" ruler\r\n")
-        << "\nTitle: Ti'tle,"
+        << QuoteEdit::CommaAfterTitle
+        << QByteArray("\"2.2\"\r\n\"Ti'tle,\"\r\n\"CAT\"\r\n12\" ruler\r\n") << "\nTitle: Ti'tle,"
         << "Ti'tle," << loaded;
     // Unquoted, it would open a quoted value.
     QTest::newRow("a word edited to start with its quote")
-        << "word" << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n\"' ruler\"\r\n")
-        << "\nWord 2: ' ruler"
+        << QuoteEdit::QuoteStartsWord
+        << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n\"' ruler\"\r\n") << "\nWord 2: ' ruler"
         << "Ti\"tle" << QStringList{"CAT", "' ruler"};
 }
 
 void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
-    QFETCH(QString, edit);
+    QFETCH(QuoteEdit, edit);
     QFETCH(QByteArray, saved);
     QFETCH(QString, message);
     QFETCH(QString, title);
@@ -480,12 +510,18 @@ void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
         File(QStringLiteral("quotes.qvl"), "\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n");
     Open(path);
     QCOMPARE(Title()->text(), QStringLiteral("Ti\"tle"));
-    if (edit.startsWith(QLatin1String("title"))) {
+    switch (edit) {
+    case QuoteEdit::None:
+        break;
+    case QuoteEdit::SpaceBeforeTitle:
+    case QuoteEdit::CommaAfterTitle: {
+        const bool before = edit == QuoteEdit::SpaceBeforeTitle;
         ClickTitle();
-        QTest::keyClick(Title(), edit == QLatin1String("title start") ? Qt::Key_Home : Qt::Key_End);
-        Type(Title(),
-             edit == QLatin1String("title start") ? QStringLiteral(" ") : QStringLiteral(","));
-    } else if (edit == QLatin1String("word")) {
+        QTest::keyClick(Title(), before ? Qt::Key_Home : Qt::Key_End);
+        Type(Title(), before ? QStringLiteral(" ") : QStringLiteral(","));
+        break;
+    }
+    case QuoteEdit::QuoteStartsWord: {
         auto* list = Control<QListWidget>("lstWordlist");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(1)).center());
@@ -496,6 +532,8 @@ void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+        break;
+    }
     }
 
     Menu("mnuSave");
@@ -583,69 +621,82 @@ void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {
 }
 
 void tst_Documents::saveQuestion_data() {
-    QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("answer");
+    QTest::addColumn<Leaving>("command");
+    QTest::addColumn<SaveAnswer>("answer");
     QTest::addColumn<bool>("goesOn");
 
-    for (const char* command : {"New Puzzle", "Open", "Quit", "close box"}) {
-        const auto row = [command](const char* answer, bool goesOn) {
-            QTest::addRow("%s, %s", command, answer) << command << answer << goesOn;
+    const std::pair<Leaving, const char*> commands[] = {{Leaving::NewPuzzle, "New Puzzle"},
+                                                        {Leaving::Open, "Open"},
+                                                        {Leaving::Quit, "Quit"},
+                                                        {Leaving::CloseBox, "close box"}};
+    for (const auto& [command, commandName] : commands) {
+        const auto row = [command = command, commandName = commandName](
+                             SaveAnswer answer, const char* answerName, bool goesOn) {
+            QTest::addRow("%s, %s", commandName, answerName) << command << answer << goesOn;
         };
-        row("Cancel", false);
-        row("No", true);
-        row("Yes, saved", true);
+        row(SaveAnswer::Cancel, "Cancel", false);
+        row(SaveAnswer::No, "No", true);
+        row(SaveAnswer::YesSaved, "Yes, saved", true);
         // A save that did not happen is not a save: the unsaved word is kept.
-        row("Yes, dialog cancelled", false);
-        row("Yes, write failed", false);
+        row(SaveAnswer::YesDialogCancelled, "Yes, dialog cancelled", false);
+        row(SaveAnswer::YesWriteFailed, "Yes, write failed", false);
     }
 }
 
 void tst_Documents::saveQuestion() {
-    QFETCH(QString, command);
-    QFETCH(QString, answer);
+    QFETCH(Leaving, command);
+    QFETCH(SaveAnswer, answer);
     QFETCH(bool, goesOn);
     AddWord(QStringLiteral("ANT"));
     WriteBytes(Path(QStringLiteral("plain")), "not a folder");
     const QString saved = Path(QStringLiteral("saved.qvl"));
 
-    platform.MessageAnswers.enqueue(answer == QLatin1String("Cancel") ? MsgBoxResult::Cancel
-                                    : answer == QLatin1String("No")   ? MsgBoxResult::No
-                                                                      : MsgBoxResult::Yes);
-    if (answer == QLatin1String("Yes, saved"))
+    const bool yes = answer != SaveAnswer::Cancel && answer != SaveAnswer::No;
+    platform.MessageAnswers.enqueue(answer == SaveAnswer::Cancel ? MsgBoxResult::Cancel
+                                    : answer == SaveAnswer::No   ? MsgBoxResult::No
+                                                                 : MsgBoxResult::Yes);
+    switch (answer) {
+    case SaveAnswer::YesSaved:
         platform.FileAnswers.enqueue(saved);
-    else if (answer == QLatin1String("Yes, dialog cancelled"))
+        break;
+    case SaveAnswer::YesDialogCancelled:
         platform.FileAnswers.enqueue(std::nullopt);
-    else if (answer == QLatin1String("Yes, write failed"))
+        break;
+    case SaveAnswer::YesWriteFailed:
         platform.FileAnswers.enqueue(Path(QStringLiteral("plain/saved.qvl")));
+        break;
+    case SaveAnswer::Cancel:
+    case SaveAnswer::No:
+        break;
+    }
 
-    if (command == QLatin1String("New Puzzle"))
-        Menu("mnuNewPuzzle");
-    else if (command == QLatin1String("Open"))
-        Menu("mnuOpen"); // its own dialog is then cancelled
-    else if (command == QLatin1String("Quit"))
-        Menu("mnuExit");
-    else
-        window->close();
+    Leave(command); // the Open command's own dialog is then cancelled
 
     QVERIFY(!platform.Messages.isEmpty());
     QCOMPARE(platform.Messages[0].Prompt, SaveQuestion);
     QCOMPARE(platform.Messages[0].Title, QStringLiteral("Important"));
     QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::YesNoCancel);
-    QCOMPARE(platform.Messages.size(), answer == QLatin1String("Yes, write failed") ? 2 : 1);
-    QCOMPARE(QFile::exists(saved), answer == QLatin1String("Yes, saved"));
-    if (answer.startsWith(QLatin1String("Yes"))) {
+    QCOMPARE(platform.Messages.size(), answer == SaveAnswer::YesWriteFailed ? 2 : 1);
+    QCOMPARE(QFile::exists(saved), answer == SaveAnswer::YesSaved);
+    if (yes) {
         QVERIFY(!platform.FileDialogs.isEmpty());
         QCOMPARE(platform.FileDialogs.first().Mode, FileDialogMode::Save);
     }
 
     const bool opened =
         !platform.FileDialogs.isEmpty() && platform.FileDialogs.last().Mode == FileDialogMode::Open;
-    if (command == QLatin1String("New Puzzle"))
+    switch (command) {
+    case Leaving::NewPuzzle:
         QCOMPARE(Words().isEmpty(), goesOn);
-    else if (command == QLatin1String("Open"))
+        break;
+    case Leaving::Open:
         QCOMPARE(opened, goesOn);
-    else
+        break;
+    case Leaving::Quit:
+    case Leaving::CloseBox:
         QCOMPARE(window->isVisible(), !goesOn);
+        break;
+    }
     if (!goesOn) {
         QCOMPARE(Words(), QStringList{"ANT"});
         QVERIFY(!window->Document.PuzzleSaved);
@@ -768,20 +819,18 @@ void tst_Documents::saveUnderAFileSizeLimitKeepsTheProgram() {
 }
 
 void tst_Documents::failedSaveDestroysNothing_data() {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<SaveCommand>("command");
     QTest::addColumn<QString>("target"); // empty: the document's own file
     QTest::addColumn<bool>("fullDisk");
-    QTest::newRow("Save As into a regular file") << "Save As"
-                                                 << "plain/puzzle.qvl" << false;
-    QTest::newRow("Save As onto a folder") << "Save As"
-                                           << "folder" << false;
-    QTest::newRow("Save As over a file, disk full") << "Save As"
-                                                    << "old.qvl" << true;
-    QTest::newRow("Save, disk full") << "Save" << QString() << true;
+    QTest::newRow("Save As into a regular file")
+        << SaveCommand::SaveAs << "plain/puzzle.qvl" << false;
+    QTest::newRow("Save As onto a folder") << SaveCommand::SaveAs << "folder" << false;
+    QTest::newRow("Save As over a file, disk full") << SaveCommand::SaveAs << "old.qvl" << true;
+    QTest::newRow("Save, disk full") << SaveCommand::Save << QString() << true;
 }
 
 void tst_Documents::failedSaveDestroysNothing() {
-    QFETCH(QString, command);
+    QFETCH(SaveCommand, command);
     QFETCH(QString, target);
     QFETCH(bool, fullDisk);
     const QString own = File(QStringLiteral("own.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
@@ -799,7 +848,7 @@ void tst_Documents::failedSaveDestroysNothing() {
         std::optional<FileSizeLimit> limit;
         if (fullDisk)
             limit.emplace(30);
-        if (command == QLatin1String("Save"))
+        if (command == SaveCommand::Save)
             Menu("mnuSave");
         else
             SaveAs(path);
@@ -878,26 +927,31 @@ void tst_Documents::saveInAReadOnlyFolder() {
 }
 
 void tst_Documents::failedOpenTakesTheFileAway_data() {
-    QTest::addColumn<QString>("kind");
+    QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QString>("message"); // empty: one that names the file
-    QTest::newRow("rejected") << "rejected" << RejectedMessage;
-    QTest::newRow("a folder") << "folder" << QString();
+    QTest::newRow("rejected") << BadFile::Rejected << RejectedMessage;
+    QTest::newRow("a folder") << BadFile::Folder << QString();
     // A pipe would keep a reader waiting for ever.
-    QTest::newRow("a pipe") << "pipe" << QString();
+    QTest::newRow("a pipe") << BadFile::Pipe << QString();
 }
 
 void tst_Documents::failedOpenTakesTheFileAway() {
-    QFETCH(QString, kind);
+    QFETCH(BadFile, kind);
     QFETCH(QString, message);
     const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
     const QString a = File(QStringLiteral("a.qvl"), first);
     const QString bad = Path(QStringLiteral("bad"));
-    if (kind == QLatin1String("rejected"))
+    switch (kind) {
+    case BadFile::Rejected:
         WriteBytes(bad, "\"2.1\"\r\n\"Other\"\r\n\"BEE\"\r\n");
-    else if (kind == QLatin1String("folder"))
+        break;
+    case BadFile::Folder:
         QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("bad")));
-    else
+        break;
+    case BadFile::Pipe:
         QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+        break;
+    }
     Open(a);
     QCOMPARE(window->Document.CurrentFileName, a);
 
@@ -926,18 +980,28 @@ void tst_Documents::failedOpenTakesTheFileAway() {
 }
 
 void tst_Documents::editEndsWithTheDocument_data() {
-    QTest::addColumn<QString>("command");
+    QTest::addColumn<Leaving>("command");
+    QTest::addColumn<MsgBoxResult>("answer");            // to the save question
+    QTest::addColumn<std::optional<QByteArray>>("file"); // the one Open takes; none: cancelled
     QTest::addColumn<bool>("ends");
-    QTest::newRow("New Puzzle") << "New Puzzle" << true;
-    QTest::newRow("Open") << "Open" << true;
-    QTest::newRow("Open, rejected file") << "Open rejected" << true;
+    const std::optional<QByteArray> none;
+    QTest::newRow("New Puzzle") << Leaving::NewPuzzle << MsgBoxResult::No << none << true;
+    QTest::newRow("Open") << Leaving::Open << MsgBoxResult::No
+                          << std::optional<QByteArray>(
+                                 "\"2.2\"\r\n\"B\"\r\n\"ONE\"\r\n\"TWO\"\r\n\"THREE\"\r\n")
+                          << true;
+    QTest::newRow("Open, rejected file")
+        << Leaving::Open << MsgBoxResult::No << std::optional<QByteArray>("\"1.0\"\r\n") << true;
     // Nothing else changes either, so the edit goes on.
-    QTest::newRow("Open, save question cancelled") << "Open cancelled" << false;
-    QTest::newRow("Open, dialog cancelled") << "Open no file" << false;
+    QTest::newRow("Open, save question cancelled")
+        << Leaving::Open << MsgBoxResult::Cancel << none << false;
+    QTest::newRow("Open, dialog cancelled") << Leaving::Open << MsgBoxResult::No << none << false;
 }
 
 void tst_Documents::editEndsWithTheDocument() {
-    QFETCH(QString, command);
+    QFETCH(Leaving, command);
+    QFETCH(MsgBoxResult, answer);
+    QFETCH(std::optional<QByteArray>, file);
     QFETCH(bool, ends);
     AddWord(QStringLiteral("Apple"));
     auto* list = Control<QListWidget>("lstWordlist");
@@ -946,23 +1010,12 @@ void tst_Documents::editEndsWithTheDocument() {
     QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
     QVERIFY(window->Edit.EditMode);
 
-    if (command == QLatin1String("New Puzzle")) {
-        platform.MessageAnswers << MsgBoxResult::No;
-        Menu("mnuNewPuzzle");
-    } else {
-        platform.MessageAnswers << (command == QLatin1String("Open cancelled")
-                                        ? MsgBoxResult::Cancel
-                                        : MsgBoxResult::No);
-        if (command == QLatin1String("Open"))
-            platform.FileAnswers.enqueue(
-                File(QStringLiteral("b.qvl"),
-                     "\"2.2\"\r\n\"B\"\r\n\"ONE\"\r\n\"TWO\"\r\n\"THREE\"\r\n"));
-        else if (command == QLatin1String("Open rejected"))
-            platform.FileAnswers.enqueue(File(QStringLiteral("c.qvl"), "\"1.0\"\r\n"));
-        else
-            platform.FileAnswers.enqueue(std::nullopt);
-        Menu("mnuOpen");
-    }
+    platform.MessageAnswers << answer;
+    if (file)
+        platform.FileAnswers.enqueue(File(QStringLiteral("b.qvl"), *file));
+    else
+        platform.FileAnswers.enqueue(std::nullopt);
+    Leave(command);
 
     auto* enter = Control<QPushButton>("cmdEnter");
     QCOMPARE(window->Edit.EditMode, !ends);
@@ -1049,53 +1102,46 @@ void tst_Documents::titleClickAndFocusLoss() {
 }
 
 void tst_Documents::typedTitleIsTheUsersOwn_data() {
-    QTest::addColumn<QString>("before"); // how the document came to be
-    QTest::addColumn<QString>("keys");   // {…} is one key with its modifiers
-    QTest::addColumn<QString>("title");  // the title after the keys
-    QTest::addColumn<bool>("edited");    // the document is marked as changed
+    QTest::addColumn<TitleStart>("before");
+    QTest::addColumn<QString>("keys");  // {…} is one key with its modifiers
+    QTest::addColumn<QString>("title"); // the title after the keys
+    QTest::addColumn<bool>("edited");   // the document is marked as changed
 
     // The focus is in the title box, reached by the keyboard, with the default shown.
-    QTest::newRow("typed into the default") << "start"
-                                            << "Fruit"
+    QTest::newRow("typed into the default") << TitleStart::Start << "Fruit"
                                             << "Fruit" << true;
-    QTest::newRow("select all, then typed") << "start"
-                                            << "{Ctrl+A}County Fair"
+    QTest::newRow("select all, then typed") << TitleStart::Start << "{Ctrl+A}County Fair"
                                             << "County Fair" << true;
-    QTest::newRow("typed after the caret moved") << "start"
-                                                 << "{Home}{Right}Zoo"
+    QTest::newRow("typed after the caret moved") << TitleStart::Start << "{Home}{Right}Zoo"
                                                  << "Zoo" << true;
-    QTest::newRow("Backspace empties the default") << "start"
-                                                   << "{Backspace}"
+    QTest::newRow("Backspace empties the default") << TitleStart::Start << "{Backspace}"
                                                    << "" << true;
-    QTest::newRow("pasted into the default") << "start"
-                                             << "{Ctrl+V}"
+    QTest::newRow("pasted into the default") << TitleStart::Start << "{Ctrl+V}"
                                              << "Pasted" << true;
-    QTest::newRow("keys that edit nothing") << "start"
-                                            << "{Ctrl+A}{Ctrl+C}{End}{Left}{Shift+Home}"
-                                            << "New Puzzle" << false;
+    QTest::newRow("keys that edit nothing")
+        << TitleStart::Start << "{Ctrl+A}{Ctrl+C}{End}{Left}{Shift+Home}"
+        << "New Puzzle" << false;
     // After a load and New Puzzle the title counts as entered, but the default is still the
     // program's.
-    QTest::newRow("typed into the default after New") << "loaded, then New"
-                                                      << "Fruit"
+    QTest::newRow("typed into the default after New") << TitleStart::LoadedThenNew << "Fruit"
                                                       << "Fruit" << true;
-    QTest::newRow("a loaded title is edited, not replaced") << "loaded"
-                                                            << "{End}s"
+    QTest::newRow("a loaded title is edited, not replaced") << TitleStart::Loaded << "{End}s"
                                                             << "Loadeds" << true;
     // The user's own "New Puzzle" is not the default: typing goes on from it.
-    QTest::newRow("typed up to the default's text, and on") << "start"
-                                                            << "New Puzzle{End}s"
-                                                            << "New Puzzles" << true;
+    QTest::newRow("typed up to the default's text, and on")
+        << TitleStart::Start << "New Puzzle{End}s"
+        << "New Puzzles" << true;
 }
 
 void tst_Documents::typedTitleIsTheUsersOwn() {
-    QFETCH(QString, before);
+    QFETCH(TitleStart, before);
     QFETCH(QString, keys);
     QFETCH(QString, title);
     QFETCH(bool, edited);
     QApplication::clipboard()->setText(QStringLiteral("Pasted"));
-    if (before.startsWith(QLatin1String("loaded")))
+    if (before != TitleStart::Start)
         Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Loaded\"\r\n\"ANT\"\r\n"));
-    if (before.endsWith(QLatin1String("New")))
+    if (before == TitleStart::LoadedThenNew)
         Menu("mnuNewPuzzle");
     Control("txtNewWords")->setFocus();
     QTest::keyClick(Control("txtNewWords"), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -1157,38 +1203,40 @@ void tst_Documents::clickAfterLoadKeepsTheTitle() {
 
 void tst_Documents::titleTakesOnlyWhatTheFileHolds_data() {
     QTest::addColumn<QString>("start"); // put there by the program
-    QTest::addColumn<bool>("paste");    // else typed
+    QTest::addColumn<TitleInput>("how");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
 
     const QString thirty(30, u'a');
     const QString long35(35, u'b');
-    QTest::newRow("typed double quote") << "" << false << "a\"b"
+    QTest::newRow("typed double quote") << "" << TitleInput::Typed << "a\"b"
                                         << "ab";
     QTest::newRow("typed Windows-1252 letters")
-        << "" << false << QStringLiteral("€Ÿé") << QStringLiteral("€Ÿé");
-    QTest::newRow("typed Greek letter") << "" << false << QStringLiteral("Ωx") << "x";
-    QTest::newRow("pasted double quote") << "" << true << "say \"hi\""
+        << "" << TitleInput::Typed << QStringLiteral("€Ÿé") << QStringLiteral("€Ÿé");
+    QTest::newRow("typed Greek letter") << "" << TitleInput::Typed << QStringLiteral("Ωx") << "x";
+    QTest::newRow("pasted double quote") << "" << TitleInput::Pasted << "say \"hi\""
                                          << "";
-    QTest::newRow("pasted line end") << "" << true << "two\nlines"
+    QTest::newRow("pasted line end") << "" << TitleInput::Pasted << "two\nlines"
                                      << "";
     QTest::newRow("pasted Windows-1252 text")
-        << "" << true << QStringLiteral("café – bar") << QStringLiteral("café – bar");
-    QTest::newRow("pasted emoji") << "" << true << QStringLiteral("\U0001F600") << "";
-    QTest::newRow("31st character typed") << thirty << false << "c" << thirty;
-    QTest::newRow("paste beyond 30") << QString(25, u'a') << true << "123456" << QString(25, u'a');
+        << "" << TitleInput::Pasted << QStringLiteral("café – bar") << QStringLiteral("café – bar");
+    QTest::newRow("pasted emoji") << "" << TitleInput::Pasted << QStringLiteral("\U0001F600") << "";
+    QTest::newRow("31st character typed") << thirty << TitleInput::Typed << "c" << thirty;
+    QTest::newRow("paste beyond 30")
+        << QString(25, u'a') << TitleInput::Pasted << "123456" << QString(25, u'a');
     QTest::newRow("paste up to 30")
-        << QString(25, u'a') << true << "12345" << QString(25, u'a') + "12345";
+        << QString(25, u'a') << TitleInput::Pasted << "12345" << QString(25, u'a') + "12345";
     // A longer title from a file is kept whole and can be shortened, but not lengthened.
-    QTest::newRow("long title shortened") << long35 << false << "\b" << QString(34, u'b');
-    QTest::newRow("long title lengthened") << long35 << false << "c" << long35;
-    QTest::newRow("title with quote edited") << "a\"b" << false << "c"
+    QTest::newRow("long title shortened")
+        << long35 << TitleInput::Backspace << QString() << QString(34, u'b');
+    QTest::newRow("long title lengthened") << long35 << TitleInput::Typed << "c" << long35;
+    QTest::newRow("title with quote edited") << "a\"b" << TitleInput::Typed << "c"
                                              << "a\"bc";
 }
 
 void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
     QFETCH(QString, start);
-    QFETCH(bool, paste);
+    QFETCH(TitleInput, how);
     QFETCH(QString, input);
     QFETCH(QString, expected);
     // As a load puts it there: the user's own, to edit.
@@ -1197,13 +1245,17 @@ void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
     QCOMPARE(Title()->text(), start);
     Title()->setFocus();
     Title()->end(false);
-    if (paste) {
+    switch (how) {
+    case TitleInput::Typed:
+        Type(Title(), input);
+        break;
+    case TitleInput::Pasted:
         QApplication::clipboard()->setText(input);
         QTest::keyClick(Title(), Qt::Key_V, Qt::ControlModifier);
-    } else if (input == QLatin1String("\b")) {
+        break;
+    case TitleInput::Backspace:
         QTest::keyClick(Title(), Qt::Key_Backspace);
-    } else {
-        Type(Title(), input);
+        break;
     }
     QCOMPARE(Title()->text(), expected);
     QCOMPARE(Control<QLabel>("lblBigTitle")->text(), expected);
