@@ -637,29 +637,31 @@ void tst_WordList::toolbarDelete() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
+namespace {
+// How the edited word's place went from the list.
+enum class PlaceLost { ListEmptied, ListShortened };
+} // namespace
+
 void tst_WordList::editOfAWordNoLongerListed_data() {
-    QTest::addColumn<QString>("lost"); // how the edited word's place went
+    QTest::addColumn<PlaceLost>("lost");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<MsgBoxResult>("answer");
     QTest::addColumn<QStringList>("prompts");
     QTest::addColumn<QStringList>("listed");
     using R = MsgBoxResult;
-    QTest::newRow("list emptied") << "emptied"
-                                  << "" << R::Yes << QStringList{} << QStringList{"CHERRY"};
-    QTest::newRow("list shortened")
-        << "shortened"
-        << "" << R::Yes << QStringList{} << QStringList{"APPLE", "CHERRY"};
+    QTest::newRow("list emptied") << PlaceLost::ListEmptied << "" << R::Yes << QStringList{}
+                                  << QStringList{"CHERRY"};
+    QTest::newRow("list shortened") << PlaceLost::ListShortened << "" << R::Yes << QStringList{}
+                                    << QStringList{"APPLE", "CHERRY"};
     QTest::newRow("now a duplicate, Yes")
-        << "shortened"
-        << "{Shift+Home}APPLE" << R::Yes << QStringList{DuplicateQuestion}
-        << QStringList{"APPLE", "APPLE"};
-    QTest::newRow("now a duplicate, No")
-        << "shortened"
-        << "{Shift+Home}APPLE" << R::No << QStringList{DuplicateQuestion} << QStringList{"APPLE"};
+        << PlaceLost::ListShortened << "{Shift+Home}APPLE" << R::Yes
+        << QStringList{DuplicateQuestion} << QStringList{"APPLE", "APPLE"};
+    QTest::newRow("now a duplicate, No") << PlaceLost::ListShortened << "{Shift+Home}APPLE" << R::No
+                                         << QStringList{DuplicateQuestion} << QStringList{"APPLE"};
 }
 
 void tst_WordList::editOfAWordNoLongerListed() {
-    QFETCH(QString, lost);
+    QFETCH(PlaceLost, lost);
     QFETCH(QString, keys);
     QFETCH(MsgBoxResult, answer);
     QFETCH(QStringList, prompts);
@@ -667,7 +669,7 @@ void tst_WordList::editOfAWordNoLongerListed() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(2);
     // As a new puzzle or an opened file leaves the list, while edit mode goes on.
-    if (lost == QLatin1String("emptied")) {
+    if (lost == PlaceLost::ListEmptied) {
         List()->Clear();
     } else {
         List()->RemoveItem(2);
