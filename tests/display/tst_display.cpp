@@ -1,4 +1,5 @@
 #include "DarkDesktop.h"
+#include "PdfText.h"
 #include "RecordingSurface.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
@@ -20,9 +21,7 @@
 #include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -113,44 +112,6 @@ std::vector<RecordedOperation> Prints(const RecordingSurface& surface) {
 std::vector<RecordedOperation> GridPrints(const RecordingSurface& surface, int size) {
     const std::vector<RecordedOperation> prints = Prints(surface);
     return {prints.end() - size * size, prints.end()};
-}
-
-// One word of a pdftotext -bbox page, in points from the page's top left corner.
-struct PdfWord {
-    QString Text;
-    QRectF Box;
-};
-
-struct PdfPage {
-    QSizeF Size;
-    QList<PdfWord> Words;
-    int Pages = 0;
-};
-
-PdfPage ReadPdf(const QString& fileName) {
-    QProcess pdftotext;
-    pdftotext.start(QStringLiteral("pdftotext"),
-                    {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
-    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
-        qFatal("pdftotext (poppler-utils) could not read the printed page");
-    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
-    PdfPage page;
-    static const QRegularExpression pageTag(
-        QString::fromLatin1(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
-    for (auto match = pageTag.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        page.Size = {m.captured(1).toDouble(), m.captured(2).toDouble()};
-        ++page.Pages;
-    }
-    static const QRegularExpression wordTag(QString::fromLatin1(
-        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
-    for (auto match = wordTag.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
-        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        page.Words.append({m.captured(5), QRectF(topLeft, bottomRight)});
-    }
-    return page;
 }
 
 // What the puzzle window shows of a puzzle: the text colours of its title and first word on

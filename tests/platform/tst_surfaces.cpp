@@ -1,3 +1,4 @@
+#include "PdfText.h"
 #include "RecordingSurface.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureSurface.h"
@@ -33,28 +34,6 @@ QString RunPoppler(const QString& tool, const QStringList& arguments) {
     if (!process.waitForStarted() || !process.waitForFinished(60000))
         return {};
     return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfWord {
-    QString text;
-    QRectF box; // points, from the top left corner of the sheet
-};
-
-// The words of a PDF with their boxes, as an independent reader finds them.
-std::vector<PdfWord> ReadPdfWords(const QString& path) {
-    static const QRegularExpression word(
-        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
-                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
-    std::vector<PdfWord> words;
-    const QString html = RunPoppler(QStringLiteral("pdftotext"),
-                                    {QStringLiteral("-bbox"), path, QStringLiteral("-")});
-    for (auto match = word.globalMatch(html); match.hasNext();) {
-        const auto m = match.next();
-        words.push_back(
-            {m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-    }
-    return words;
 }
 
 int PdfPageCount(const QString& path) {
@@ -163,11 +142,11 @@ void tst_Surfaces::printerPutsTextAtItsPosition() {
     const double width = surface.TextWidth(text);
     QVERIFY(surface.EndDoc());
 
-    const auto words = ReadPdfWords(path);
+    const auto words = ReadPdf(path).Words;
     QCOMPARE(words.size(), std::size_t(1));
-    QCOMPARE(words[0].text, text);
+    QCOMPARE(words[0].Text, text);
     // Points on the sheet: the printable area begins at the margins.
-    const QRectF& box = words[0].box;
+    const QRectF& box = words[0].Box;
     const double tolerance = 0.5;
     QVERIFY2(qAbs(box.left() - (margins.left() + x / 20)) < tolerance,
              qPrintable(QString::number(box.left())));

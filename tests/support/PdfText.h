@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QList>
+#include <QPointF>
+#include <QProcess>
+#include <QRectF>
+#include <QRegularExpression>
+#include <QSizeF>
+#include <QString>
+#include <QtGlobal>
+
+// One word of a printed PDF, in points from the top left corner of its sheet.
+struct PdfWord {
+    QString Text;
+    QRectF Box;
+};
+
+// A PDF as pdftotext -bbox, a reader independent of the one that wrote it, finds it: the size
+// of its (last) sheet, its words in reading order and the number of its pages.
+struct PdfPage {
+    QSizeF Size;
+    QList<PdfWord> Words;
+    int Pages = 0;
+};
+
+inline PdfPage ReadPdf(const QString& fileName) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), fileName, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(30000) || pdftotext.exitCode() != 0)
+        qFatal("pdftotext (poppler-utils) could not read the printed page");
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    PdfPage page;
+    static const QRegularExpression pageTag(
+        QString::fromLatin1(R"x(<page width="([\d.]+)" height="([\d.]+)">)x"));
+    for (auto match = pageTag.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        page.Size = {m.captured(1).toDouble(), m.captured(2).toDouble()};
+        ++page.Pages;
+    }
+    static const QRegularExpression wordTag(QString::fromLatin1(
+        R"x(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)x"));
+    for (auto match = wordTag.globalMatch(html); match.hasNext();) {
+        const auto m = match.next();
+        const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
+        const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
+        page.Words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return page;
+}
