@@ -1,14 +1,13 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
+#include "platform/KeyText.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-
-#include <algorithm>
 
 namespace {
 // Whether a key changes the text of a line box: a printable character, a deletion or a paste.
@@ -17,13 +16,8 @@ bool EditsText(const QKeyEvent& key) {
     if (key.key() == Qt::Key_Backspace || key.key() == Qt::Key_Delete ||
         key.matches(QKeySequence::Paste))
         return true;
-    // Ctrl with a letter is a shortcut, whatever text the platform gives it; with AltGr it may
-    // type a character.
-    const Qt::KeyboardModifiers modifiers = key.modifiers();
-    if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier))
-        return false;
-    const QString text = key.text();
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
+    // A shortcut types nothing, whatever text the platform gives it.
+    return !IsControlShortcut(key) && HasPrintable(key.text());
 }
 
 bool EditsText(const QEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ShortText.h"
+
 #include <QList>
 #include <QString>
 
@@ -34,10 +36,8 @@ inline FileMessage QuotesChangedMessage(const QList<SavedChange>& changes) {
     QString prompt = QStringLiteral("A puzzle file cannot keep these double quotes where they "
                                     "stand, so they will be saved as single quotes:\n");
     for (const SavedChange& change : changes) {
-        const QString saved = change.Saved.size() > Shown
-                                  ? QString(change.Saved.left(Shown) + QChar(0x2026))
-                                  : change.Saved;
-        prompt += QLatin1Char('\n') + change.Name + QStringLiteral(": ") + saved;
+        prompt +=
+            QLatin1Char('\n') + change.Name + QStringLiteral(": ") + ShortText(change.Saved, Shown);
     }
     return {prompt, QStringLiteral("Important!")};
 }

@@ -1,5 +1,7 @@
 #include "platform/WordListBox.h"
 
+#include "platform/ShortText.h"
+
 #include <QStyledItemDelegate>
 
 #include <algorithm>
@@ -32,9 +34,7 @@ WordListBox::WordListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 QString WordListBox::DisplayText(const QString& entry) {
-    if (entry.size() <= DisplayLength)
-        return entry;
-    return entry.left(DisplayLength) + QChar(0x2026);
+    return ShortText(entry, DisplayLength);
 }
 
 QString WordListBox::List(int position) const {

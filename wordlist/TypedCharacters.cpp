@@ -1,20 +1,10 @@
 #include "wordlist/TypedCharacters.h"
 
-#include <QKeyEvent>
-
-#include <algorithm>
-
-namespace {
-bool HasPrintable(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isPrint(); });
-}
-} // namespace
+#include "platform/KeyText.h"
 
 QString TypedCharacters(const QKeyEvent& key) {
     const int code = key.key();
-    // Ctrl with AltGr held types the AltGr character on some keyboards.
-    const bool control =
-        key.modifiers().testFlag(Qt::ControlModifier) && !key.modifiers().testFlag(Qt::AltModifier);
+    const bool control = IsControlShortcut(key);
     if (code == Qt::Key_Backspace)
         return QString(QChar(control ? 127 : 8));
     // Keys from Escape up move the caret, delete, or belong to the window, and type nothing
