@@ -58,7 +58,12 @@ void frmMain::mnuOpen_Click() {
     dlgFileName.FilterIndex = 1;
     if (!dlgFileName.ShowOpen())
         return;
+    // A copy: loading resets the dialog's file name after New Puzzle.
     const QString fileName = dlgFileName.FileName;
+    OpenFile(fileName);
+}
+
+void frmMain::OpenFile(const QString& fileName) {
     LoadFile(fileName);
     EndEditForNewDocument();
     if (!Document.InvalidFile) {

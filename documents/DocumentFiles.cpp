@@ -1,5 +1,6 @@
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
+#include "documents/FileRead.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/PlatformServices.h"
@@ -7,12 +8,10 @@
 #include "ui_frmMain.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <string_view>
-#include <utility>
 
 namespace {
 const QString OldFormatMessage =
@@ -23,34 +22,6 @@ QString RejectedFileMessage() {
     return QStringLiteral("Not a valid Quorvalith ") +
            QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion)) +
            QStringLiteral(" File or file corrupted");
-}
-
-struct FileRead {
-    PuzzleFileContents Contents;
-    QString Failure; // why an existing file could not be read; empty when it was
-};
-
-// A file that does not exist reads as empty: the Open dialog lets the user name a new one.
-// Only as much of the file is read as the reader takes, whatever its size.
-FileRead ReadFile(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return {ReadPuzzleFile(std::string_view()), {}};
-    // Only a regular file is read: a pipe or a device could keep the reading waiting forever.
-    if (!info.isFile())
-        return {{},
-                info.isDir() ? QStringLiteral("It is a folder.")
-                             : QStringLiteral("It is not a regular file.")};
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return {{}, file.errorString()};
-    PuzzleFileContents contents = ReadPuzzleFile([&file](char* buffer, std::size_t count) {
-        const qint64 read = file.read(buffer, static_cast<qint64>(count));
-        return read > 0 ? static_cast<std::size_t>(read) : std::size_t{0};
-    });
-    if (file.error() != QFileDevice::NoError)
-        return {{}, file.errorString()};
-    return {std::move(contents), {}};
 }
 
 // A buffered file would commit a file that the disk took only in part, so every write is
@@ -178,4 +149,17 @@ void frmMain::LoadFile(const QString& fileName) {
             EntriesLeftOutMessage(contents.EntryCount, contents.EntryCountStopped);
         Platform.MsgBox(this, message.Prompt, MsgBoxButtons::OK, MsgBoxResult::OK, message.Title);
     }
+}
+
+void frmMain::OpenFromCommandLine(const QString& fileName) {
+    // Named on the command line, a file that does not exist is a slip, not the name of a puzzle
+    // to come: the user hears of it, and the new puzzle stays.
+    if (!QFileInfo::exists(fileName)) {
+        ReportFileFailure(Platform, this, QStringLiteral("The puzzle file could not be opened."),
+                          fileName, QStringLiteral("There is no such file."));
+        return;
+    }
+    // Where the Open dialog would have left it.
+    dlgFileName.FileName = fileName;
+    OpenFile(fileName);
 }

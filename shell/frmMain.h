@@ -82,6 +82,10 @@ public:
     void CheckForSave();
     void mnuNewPuzzle_Click();
     void mnuOpen_Click();
+    // Opens the file as Open does once its dialog has named it.
+    void OpenFile(const QString& fileName);
+    // Opens a file named on the command line; a file that does not exist is reported.
+    void OpenFromCommandLine(const QString& fileName);
     void mnuSave_Click();
     void mnuSaveAs_Click();
     void mnuExit_Click();

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "documents/PuzzleFile.h"
+
+#include <QString>
+
+// A puzzle file as read from the disk.
+struct FileRead {
+    PuzzleFileContents Contents;
+    QString Failure;      // why an existing file could not be read; empty when it was
+    bool Missing = false; // no file of that name: it reads as empty
+};
+
+// Reads the puzzle file of that name. A file that does not exist reads as empty: the Open
+// dialog lets the user name a new one. Only as much of the file is read as the reader takes,
+// whatever its size.
+FileRead ReadFile(const QString& fileName);
