@@ -1,3 +1,4 @@
+#include "display/CellMarks.h"
 #include "display/PuzzleDrawing.h"
 #include "platform/TwipsSurface.h"
 
@@ -20,6 +21,10 @@ constexpr int GridGapBelowWords = 288;
 // Six inches: the width a grid of more than 15 columns takes.
 constexpr double GridWidth = 8640;
 constexpr double LargestGridPoints = 14;
+// The answer key's outlines: a grey that stays clear of the letters in black and white too.
+const QColor AnswerLine(110, 110, 110);
+constexpr int AnswerDrawWidth = 2;
+constexpr double AnswerKeyPoints = 10;
 
 void PrintTitle(TwipsSurface& printer, const QString& title) {
     printer.SetFontName(QStringLiteral("Times New Roman"));
@@ -32,6 +37,16 @@ void PrintTitle(TwipsSurface& printer, const QString& title) {
     printer.SetCurrentX(halfPage - halfTitle);
     printer.SetCurrentY(TitleTop);
     printer.Print(title);
+}
+
+// A small line under the title, centred as it is, in the rest of the title's height above the
+// frame.
+void PrintAnswerKeyLine(TwipsSurface& printer) {
+    const QString line = QStringLiteral("Answer Key");
+    printer.SetFontSize(AnswerKeyPoints);
+    printer.SetFontBold(false);
+    printer.SetCurrentX((printer.ScaleWidth() - printer.TextWidth(line)) / 2);
+    printer.Print(line);
 }
 
 // Sets the word-list font at its design size and gives its line height, from the size the
@@ -130,30 +145,53 @@ int SetGridFont(TwipsSurface& printer, int size) {
     return RoundTwips((points + points) * 20);
 }
 
-void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step) {
+// The grid stands centred across the page, a gap below the frame.
+void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
+               std::span<const WordSpan> answers) {
     const int size = grid.Side;
     const int left = RoundTwips((printer.ScaleWidth() - size * step) / 2.0);
-    int y = RoundTwips(11 * lineHeight + WordsTop + GridGapBelowWords - step);
+    const int top = RoundTwips(11 * lineHeight + WordsTop + GridGapBelowWords - step);
+    const auto corner = [=](int row, int column) {
+        return QPointF((column - 1) * step + left, top + row * step);
+    };
+    if (!answers.empty()) {
+        printer.SetDrawWidth(AnswerDrawWidth);
+        const double radius = MarkRadius(printer, step);
+        for (const WordSpan& span : answers)
+            MarkSpan(
+                printer, span,
+                [&](int row, int column) {
+                    return LetterCentre(printer, corner(row, column), grid.Cells[row][column]);
+                },
+                radius, AnswerLine, Qt::transparent);
+    }
     for (int row = 1; row <= size; ++row) {
-        y += step;
         for (int column = 1; column <= size; ++column) {
-            printer.SetCurrentX((column - 1) * step + left);
-            printer.SetCurrentY(y);
+            const QPointF at = corner(row, column);
+            printer.SetCurrentX(at.x());
+            printer.SetCurrentY(at.y());
             printer.Print(CellText(grid.Cells[row][column]));
         }
     }
 }
 } // namespace
 
-bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     PuzzleGrid grid) {
+void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
+                    PuzzleGrid grid, std::span<const WordSpan> answers) {
     PrintTitle(printer, title);
+    if (!answers.empty())
+        PrintAnswerKeyLine(printer);
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);
     PrintWords(printer, words, FitWordColumns(printer, words), lineHeight);
     DrawFrame(printer, lineHeight);
     const int step = SetGridFont(printer, grid.Side);
-    PrintGrid(printer, grid, lineHeight, step);
+    PrintGrid(printer, grid, lineHeight, step, answers);
+}
+
+bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
+                     PuzzleGrid grid, std::span<const WordSpan> answers) {
+    DrawPuzzlePage(printer, title, words, grid, answers);
     return printer.EndDoc();
 }

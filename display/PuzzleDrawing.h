@@ -1,11 +1,15 @@
 #pragma once
 
 #include "engine/PuzzleGrid.h"
+#include "engine/WordSpans.h"
 
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
+#include <span>
 
 class TwipsSurface;
 
@@ -22,10 +26,51 @@ inline QString CellText(char16_t cell) {
     return cell == PuzzleEngine::EmptyCell ? QString() : QString(QChar(cell));
 }
 
-// The grid as the puzzle window shows it, in the surface's own font.
-void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid);
+// What a mark on the puzzle window's grid stands for; each has a look of its own.
+enum class GridMarkKind {
+    Answer,    // a placed word, while the answers are shown
+    Found,     // a word the user found
+    Selection, // the cells being selected
+    Cursor,    // the keyboard's cell
+};
 
-// The printed page: the title, the words in columns of ten inside a frame, and the grid.
-// False when the printer failed to take the page.
+struct GridMark {
+    WordSpan Span; // the cursor spans its one cell
+    GridMarkKind Kind;
+};
+
+// Where the puzzle window's grid puts its letters, in the picture's twips and its current font:
+// the grid takes four fifths of the picture's width, one step in from its top left corner.
+class ScreenGridLayout {
+public:
+    ScreenGridLayout(const TwipsSurface& picture, PuzzleGrid grid);
+
+    double Step() const { return step_; }
+    // The top left corner of the cell's letter, and its middle.
+    QPointF Corner(int row, int column) const;
+    QPointF Centre(int row, int column) const;
+    // The cell whose letter's middle is nearest, within half a step across and down.
+    std::optional<GridCell> CellAt(QPointF point) const;
+    // Where the point lies in cells: x counts columns and y rows, whole at a letter's middle.
+    QPointF InCells(QPointF point) const;
+    double MarkRadius() const { return radius_; }
+
+private:
+    const TwipsSurface& picture_;
+    PuzzleGrid grid_;
+    double step_;
+    double radius_;
+    QPointF halfLetter_;
+};
+
+// The grid as the puzzle window shows it, in the surface's own font; the marks go under the
+// letters, in their order.
+void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid, std::span<const GridMark> marks = {});
+
+// The printed page: the title, the words in columns of ten inside a frame, and the grid. With
+// answers it is the answer key: each is outlined on the grid and a line under the title says
+// so. Drawing leaves the page open; printing sends it, false when the printer failed.
+void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
+                    PuzzleGrid grid, std::span<const WordSpan> answers = {});
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     PuzzleGrid grid);
+                     PuzzleGrid grid, std::span<const WordSpan> answers = {});

@@ -2,6 +2,7 @@
 
 #include "platform/TwipsSurface.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QFontInfo>
@@ -9,6 +10,8 @@
 #include <QLineF>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QPointF>
 
@@ -47,6 +50,7 @@ public:
     double TextWidth(const QString& text) const override {
         return Resolved().Metrics.horizontalAdvance(text) / UnitsPerTwip();
     }
+    double TextHeight() const override { return Resolved().LineSpacing / UnitsPerTwip(); }
 
     void SetCurrentX(double x) override { x_ = x; }
     void SetCurrentY(double y) override { y_ = y; }
@@ -80,6 +84,27 @@ public:
         });
         x_ = x2;
         y_ = y2;
+    }
+
+    void Capsule(double x1, double y1, double x2, double y2, double radius, const QColor& line,
+                 const QColor& fill) override {
+        const double k = UnitsPerTwip();
+        QPainterPath segment(QPointF(x1 * k, y1 * k));
+        segment.lineTo(x2 * k, y2 * k);
+        // A segment of no length still strokes to its round cap: a circle.
+        QPainterPathStroker stroker;
+        stroker.setWidth(2 * radius * k);
+        stroker.setCapStyle(Qt::RoundCap);
+        const QPainterPath shape = stroker.createStroke(segment).simplified();
+        const QPen pen(line, drawWidth_ * TwipsPerDrawWidth * k);
+        Paint([pen, fill, shape](QPainter& painter) {
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(pen);
+            painter.setBrush(fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
+            painter.drawPath(shape);
+            painter.restore();
+        });
     }
 
 protected:

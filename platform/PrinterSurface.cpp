@@ -12,6 +12,10 @@ double PrinterSurface::ScaleWidth() const {
     return printer_.width() / UnitsPerTwip();
 }
 
+bool PrinterSurface::NewPage() {
+    return painter_.isActive() && printer_.newPage();
+}
+
 bool PrinterSurface::EndDoc() {
     return painter_.isActive() && painter_.end();
 }

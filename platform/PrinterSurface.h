@@ -6,7 +6,7 @@
 
 class QPrinter;
 
-// Draws one page on a printer, in twips from the top left corner of its printable area.
+// Draws pages on a printer, in twips from the top left corner of its printable area.
 // The document starts when the surface is made; a printer that cannot start it (no printer,
 // a file that cannot be written) leaves the surface inactive: it then draws nothing and its
 // EndDoc fails.
@@ -15,7 +15,10 @@ public:
     explicit PrinterSurface(QPrinter& printer);
 
     double ScaleWidth() const override;
-    // Sends the page; there is never a second one.
+    // Sends the page and starts the next, which draws from the top again; false when the
+    // printer failed.
+    bool NewPage();
+    // Sends the last page and ends the document.
     bool EndDoc() override;
 
 private:

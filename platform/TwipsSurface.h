@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 // A drawing surface measured in twips (1/1440 inch, 20 to the point), as the puzzle window's
@@ -20,6 +21,8 @@ public:
     virtual double ScaleWidth() const = 0;
     // Printed width of a string in the current font.
     virtual double TextWidth(const QString& text) const = 0;
+    // Height of a line of text in the current font: what a print moves down by.
+    virtual double TextHeight() const = 0;
 
     virtual void SetCurrentX(double x) = 0;
     virtual void SetCurrentY(double y) = 0;
@@ -31,6 +34,11 @@ public:
     virtual void SetDrawWidth(int width) = 0;
     // A straight black line between two points; the current position becomes its end.
     virtual void Line(double x1, double y1, double x2, double y2) = 0;
+    // A capsule round the segment between two points: every point within `radius` of it,
+    // outlined in `line` at the draw width and filled with `fill` (transparent for none). The
+    // current position stays.
+    virtual void Capsule(double x1, double y1, double x2, double y2, double radius,
+                         const QColor& line, const QColor& fill) = 0;
 
     // Ends the document: the page goes out. False when the device failed.
     virtual bool EndDoc() = 0;

@@ -39,7 +39,7 @@ void RecordingSurface::SetFontItalic(bool italic) {
 void RecordingSurface::Print(const QString& text) {
     Record(RecordedOperation::Kind::Print, text, QPointF(x_, y_));
     x_ = 0;
-    y_ += FontSize() * 20;
+    y_ += TextHeight();
 }
 
 void RecordingSurface::SetDrawWidth(int width) {
@@ -51,6 +51,14 @@ void RecordingSurface::Line(double x1, double y1, double x2, double y2) {
     Record(RecordedOperation::Kind::Line, {}, QPointF(x1, y1), QPointF(x2, y2));
     x_ = x2;
     y_ = y2;
+}
+
+void RecordingSurface::Capsule(double x1, double y1, double x2, double y2, double radius,
+                               const QColor& line, const QColor& fill) {
+    Record(RecordedOperation::Kind::Capsule, {}, QPointF(x1, y1), QPointF(x2, y2));
+    operations_.back().radius = radius;
+    operations_.back().line = line;
+    operations_.back().fill = fill;
 }
 
 bool RecordingSurface::EndDoc() {

@@ -2,6 +2,7 @@
 
 #include "platform/TwipsSurface.h"
 
+#include <QColor>
 #include <QPointF>
 #include <QString>
 
@@ -20,14 +21,27 @@ struct RecordedFont {
 
 // One operation on a recording surface, with the state it was done in.
 struct RecordedOperation {
-    enum class Kind { FontName, FontSize, FontBold, FontItalic, Print, DrawWidth, Line, EndDoc };
+    enum class Kind {
+        FontName,
+        FontSize,
+        FontBold,
+        FontItalic,
+        Print,
+        DrawWidth,
+        Line,
+        Capsule,
+        EndDoc
+    };
 
     Kind kind;
     RecordedFont font; // the font once the operation is done
     QString text;      // Print: the text
-    QPointF from;      // Print: the top left corner of the text; Line: its start
-    QPointF to;        // Line: its end
+    QPointF from;      // Print: the top left corner of the text; Line, Capsule: its start
+    QPointF to;        // Line, Capsule: its end
     int drawWidth = 1; // the draw width once the operation is done
+    double radius = 0; // Capsule: its radius
+    QColor line{};     // Capsule: its outline
+    QColor fill{};     // Capsule: its filling
 };
 
 // A surface for tests: it draws nothing and keeps every operation as plain data. Its measures
@@ -55,6 +69,7 @@ public:
 
     double ScaleWidth() const override { return scaleWidth_; }
     double TextWidth(const QString& text) const override { return textWidth_(text, font_); }
+    double TextHeight() const override { return FontSize() * 20; }
 
     void SetCurrentX(double x) override { x_ = x; }
     void SetCurrentY(double y) override { y_ = y; }
@@ -64,6 +79,8 @@ public:
 
     void SetDrawWidth(int width) override;
     void Line(double x1, double y1, double x2, double y2) override;
+    void Capsule(double x1, double y1, double x2, double y2, double radius, const QColor& line,
+                 const QColor& fill) override;
 
     bool EndDoc() override;
 

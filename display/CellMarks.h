@@ -1,0 +1,31 @@
+#pragma once
+
+#include "display/PuzzleDrawing.h"
+#include "engine/WordSpans.h"
+#include "platform/TwipsSurface.h"
+
+#include <QColor>
+#include <QPointF>
+
+#include <algorithm>
+
+// The middle of a letter printed with its top left corner at `corner`, in the surface's
+// current font: the centre of its line box.
+inline QPointF LetterCentre(const TwipsSurface& surface, QPointF corner, char16_t cell) {
+    return corner + QPointF(surface.TextWidth(CellText(cell)) / 2, surface.TextHeight() / 2);
+}
+
+// The radius of a mark round letters `step` apart in the surface's current font: a little
+// over the letters, and inside their cells, so that marks of neighbouring words stay apart.
+inline double MarkRadius(const TwipsSurface& surface, double step) {
+    return std::min(0.45 * step, 0.75 * surface.TextHeight());
+}
+
+// A capsule from the middle of the span's first letter to the middle of its last.
+template <typename Centre>
+void MarkSpan(TwipsSurface& surface, const WordSpan& span, Centre centre, double radius,
+              const QColor& line, const QColor& fill) {
+    const QPointF first = centre(span.FirstRow, span.FirstColumn);
+    const QPointF last = centre(span.LastRow, span.LastColumn);
+    surface.Capsule(first.x(), first.y(), last.x(), last.y(), radius, line, fill);
+}
