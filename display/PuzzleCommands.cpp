@@ -1,7 +1,7 @@
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
-#include "platform/PictureSurface.h"
+#include "engine/WordSpans.h"
 #include "platform/PlatformServices.h"
 #include "platform/PrinterSurface.h"
 #include "shell/frmMain.h"
@@ -31,8 +31,7 @@ void frmMain::PuzzleWindowGone() {
 }
 
 void frmMain::DrawToPictureBox() {
-    PictureSurface picture(PuzzleWindow->PuzzlePicture());
-    DrawPuzzleGrid(picture, GridOf(Engine));
+    PuzzleWindow->ShowGrid(GridOf(Engine), PlacedWordSpans(Engine));
 }
 
 void frmMain::Print_Puzzle() {
@@ -46,7 +45,10 @@ void frmMain::Print_Puzzle() {
     PrinterSurface page(printer);
     // A printer that cannot start (a file that cannot be written, a printer gone) draws
     // nothing: the user is told, as the page would otherwise vanish without a word.
-    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine)))
+    // The page shows the answers when the window does; what the user found is not printed.
+    const std::vector<WordSpan> answers =
+        PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
+    if (!PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers))
         Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(printer.outputFileName()),
                         MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }

@@ -5,6 +5,7 @@
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureSurface.h"
 #include "platform/WindowLook.h"
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
@@ -12,7 +13,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolBar>
 
 #include <algorithm>
@@ -28,11 +31,13 @@ constexpr ToolbarImage imlPuzzleToolbar[] = {
     {"Print", ":/icons/print.svg"},
     {"Back", ":/icons/back.svg"},
     {"Redo", ":/icons/redo.svg"},
+    {"Answers", ":/icons/answers.svg"},
 };
 
 constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
     {"Print", imlPuzzleToolbar[0].File, "Print", "Print Puzzle"},
     {"Back", imlPuzzleToolbar[1].File, "Go Back", "Go Back"},
+    {"Answers", imlPuzzleToolbar[3].File, "Show Answers", "Show Answers"},
 };
 
 // Design twips are 15 to the pixel.
@@ -121,8 +126,13 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
     SetWindowColours(this, LightYellow);
     ui->pctPuzzle->SetBackColor(LightYellow);
+    // The grid is solved with the keys too: it takes the focus by Tab, after the buttons.
+    ui->pctPuzzle->setFocusPolicy(Qt::TabFocus);
     BuildWordLabels();
     BuildToolbar();
+    // The window itself filters the grid's events: while it is being destroyed, it no longer
+    // handles them.
+    ui->pctPuzzle->installEventFilter(this);
     // The design's client area, 12900 by 8295 twips.
     FixWindowSize(this, QSize(860, 553), false);
     // Going back hands the window to the event loop, which deletes it.
@@ -162,11 +172,12 @@ void frmPuzzle::BuildToolbar() {
                           [this](int index) { PuzzleToolbar_ButtonClick(index); });
     // The picture box reaches up under the toolbar; the buttons stay on top.
     PuzzleToolbar->raise();
-    // The window has no other control: Tab moves between the two buttons.
+    // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     PuzzleToolbar->actions()[0]->setShortcut(QKeySequence::Print);
     PuzzleToolbar->actions()[1]->setShortcut(Qt::Key_Escape);
+    PuzzleToolbar->actions()[2]->setCheckable(true);
 }
 
 void frmPuzzle::SetWordCaption(int index, const QString& caption) {
@@ -181,11 +192,28 @@ void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
     for (qsizetype k = 0; k < shown; ++k)
         SetWordCaption(static_cast<int>(k), words[k]);
     ui->lblBigTitle->setText(title);
+    title_ = title;
     setWindowTitle(DocumentCaption(title));
 }
 
 PictureBox& frmPuzzle::PuzzlePicture() const {
     return *ui->pctPuzzle;
+}
+
+void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
+    grid_.emplace(grid);
+    solving_ = PuzzleSolving(std::move(spans));
+    solving_.AnswersShown = PuzzleToolbar->actions()[2]->isChecked();
+    DrawGrid();
+}
+
+void frmPuzzle::DrawGrid() {
+    if (!grid_)
+        return;
+    PictureBox& box = *ui->pctPuzzle;
+    box.Cls();
+    PictureSurface picture(box);
+    DrawPuzzleGrid(picture, *grid_, solving_.Marks());
 }
 
 void frmPuzzle::Form_Load() {
@@ -196,18 +224,22 @@ void frmPuzzle::Form_Load() {
 }
 
 void frmPuzzle::setVisible(bool visible) {
-    if (visible && !isVisible()) {
+    const bool opening = visible && !isVisible();
+    if (opening) {
         CentreWindow(this);
         DescribeGrid();
     }
     QWidget::setVisible(visible);
+    // The focus goes round from the buttons to the grid; Print has it when the window opens.
+    if (opening)
+        PuzzleToolbar->widgetForAction(PuzzleToolbar->actions()[0])->setFocus();
 }
 
 void frmPuzzle::DescribeGrid() {
     // The grid is a drawing: a screen reader is told its letters in words.
-    const int size = owner_.Engine.PuzzleSize;
-    ui->pctPuzzle->setAccessibleName(QStringLiteral("Letter grid, %1 by %1").arg(size));
-    ui->pctPuzzle->setAccessibleDescription(GridRows(GridOf(owner_.Engine)));
+    const PuzzleGrid grid = grid_.value_or(GridOf(owner_.Engine));
+    ui->pctPuzzle->setAccessibleName(QStringLiteral("Letter grid, %1 by %1").arg(grid.Side));
+    ui->pctPuzzle->setAccessibleDescription(GridRows(grid));
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
@@ -227,6 +259,9 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
     case 2:
         close();
         break;
+    case 3:
+        cmdShowAnswers_Click();
+        break;
     default:
         break;
     }
@@ -234,4 +269,141 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
 
 void frmPuzzle::cmdPrint_Click() {
     owner_.Print_Puzzle();
+}
+
+void frmPuzzle::cmdShowAnswers_Click() {
+    // The button stays down while the answers are shown.
+    solving_.AnswersShown = PuzzleToolbar->actions()[2]->isChecked();
+    DrawGrid();
+}
+
+bool frmPuzzle::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == ui->pctPuzzle)
+        return GridEvent(event);
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmPuzzle::GridEvent(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+        GridMouse(*static_cast<QMouseEvent*>(event));
+        return false;
+    case QEvent::ShortcutOverride:
+        // Escape gives up a selection before it goes back.
+        if (solving_.Selecting() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            event->accept();
+            return true;
+        }
+        return false;
+    case QEvent::KeyPress:
+        return GridKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+        solving_.CursorShown = event->type() == QEvent::FocusIn;
+        DrawGrid();
+        return false;
+    default:
+        return false;
+    }
+}
+
+std::optional<GridCell> frmPuzzle::CellUnder(QPointF pixels, QPointF* inCells) const {
+    PictureSurface picture(*ui->pctPuzzle);
+    const ScreenGridLayout layout(picture, *grid_);
+    const QPointF twips = pixels * PictureBox::TwipsPerPixel;
+    if (inCells)
+        *inCells = layout.InCells(twips);
+    return layout.CellAt(twips);
+}
+
+void frmPuzzle::GridMouse(const QMouseEvent& event) {
+    if (!grid_)
+        return;
+    QPointF inCells;
+    const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
+    if (event.type() == QEvent::MouseButtonPress) {
+        if (event.button() != Qt::LeftButton || !cell)
+            return;
+        solving_.BeginSelection(*cell);
+    } else if (!solving_.Selecting()) {
+        return;
+    } else if (!cell) {
+        // Off the grid the selection is given up; a release there finds nothing.
+        solving_.CancelSelection();
+    } else {
+        solving_.MoveSelection(SelectionEnd(solving_.SelectionStart(), inCells, grid_->Side));
+        if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+            EndSelection();
+            return;
+        }
+    }
+    DrawGrid();
+}
+
+bool frmPuzzle::GridKey(const QKeyEvent& event) {
+    if (!grid_ || event.modifiers() & ~Qt::KeypadModifier)
+        return false;
+    GridCell& cursor = solving_.Cursor;
+    const int side = grid_->Side;
+    switch (event.key()) {
+    case Qt::Key_Left:
+        cursor.Column = std::max(1, cursor.Column - 1);
+        break;
+    case Qt::Key_Right:
+        cursor.Column = std::min(side, cursor.Column + 1);
+        break;
+    case Qt::Key_Up:
+        cursor.Row = std::max(1, cursor.Row - 1);
+        break;
+    case Qt::Key_Down:
+        cursor.Row = std::min(side, cursor.Row + 1);
+        break;
+    case Qt::Key_Space:
+        if (!solving_.Selecting()) {
+            solving_.BeginSelection(cursor);
+            DrawGrid();
+        } else {
+            EndSelection();
+        }
+        return true;
+    case Qt::Key_Escape:
+        if (!solving_.Selecting())
+            return false;
+        solving_.CancelSelection();
+        DrawGrid();
+        return true;
+    default:
+        return false;
+    }
+    // The selection follows the cursor along the nearest line.
+    if (solving_.Selecting())
+        solving_.MoveSelection(
+            SelectionEnd(solving_.SelectionStart(), QPointF(cursor.Column, cursor.Row), side));
+    DrawGrid();
+    return true;
+}
+
+void frmPuzzle::EndSelection() {
+    if (const std::optional<std::size_t> word = solving_.EndSelection())
+        WordFound(*word);
+    DrawGrid();
+}
+
+void frmPuzzle::WordFound(std::size_t word) {
+    const int slot = solving_.Spans()[word].Slot;
+    if (slot >= 1 && slot <= WordLabelCount) {
+        QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
+        QFont font = label->font();
+        font.setStrikeOut(true);
+        label->setFont(font);
+        label->setAccessibleDescription(QStringLiteral("Found"));
+    }
+    if (!solving_.AllFound())
+        return;
+    const std::size_t count = solving_.Spans().size();
+    setWindowTitle(DocumentCaption(title_) +
+                   (count == 1 ? QStringLiteral(" — the word found")
+                               : QStringLiteral(" — all %1 words found").arg(count)));
 }

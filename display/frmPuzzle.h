@@ -1,14 +1,20 @@
 #pragma once
 
+#include "display/PuzzleSolving.h"
 #include "engine/PuzzleEngine.h"
+#include "engine/PuzzleGrid.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
+#include <optional>
+#include <vector>
 
 class PictureBox;
+class QKeyEvent;
 class QLabel;
+class QMouseEvent;
 class QToolBar;
 class frmMain;
 namespace Ui {
@@ -41,9 +47,14 @@ public:
     void ShowPuzzleText(const QString& title, const QStringList& words);
     // The picture box the grid is drawn into.
     PictureBox& PuzzlePicture() const;
+    // The finished grid and its placed words: drawn, and ready to be solved afresh.
+    void ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans);
+    // Whether the grid shows its answers, which the printed page then shows too.
+    bool AnswersShown() const { return solving_.AnswersShown; }
     // index counts the buttons from 1, left to right.
     void PuzzleToolbar_ButtonClick(int index);
     void cmdPrint_Click();
+    void cmdShowAnswers_Click();
 
     // The window is placed before it is first shown, while the window manager still takes the
     // place as that of its frame.
@@ -51,6 +62,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Ui::frmPuzzle* ui;
@@ -59,6 +71,20 @@ private:
     void BuildWordLabels();
     // Names the grid for screen readers by its letters, once it is drawn.
     void DescribeGrid();
+    // Draws the grid afresh with what the solving marks on it.
+    void DrawGrid();
+
+    // Solving: a drag along the letters, or the arrow keys and Space, selects them.
+    bool GridEvent(QEvent* event);
+    void GridMouse(const QMouseEvent& event);
+    bool GridKey(const QKeyEvent& event);
+    // The cell under a point of the picture box, in its pixels, and where it lies in cells.
+    std::optional<GridCell> CellUnder(QPointF pixels, QPointF* inCells) const;
+    void EndSelection();
+    void WordFound(std::size_t word);
 
     frmMain& owner_;
+    QString title_;
+    std::optional<PuzzleGrid> grid_;
+    PuzzleSolving solving_;
 };

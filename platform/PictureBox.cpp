@@ -52,6 +52,11 @@ void PictureBox::Record(const std::function<void(QPainter&)>& step) {
     update();
 }
 
+void PictureBox::Cls() {
+    steps_.clear();
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColor_);

@@ -16,7 +16,7 @@ protected:
 };
 
 // The puzzle window's picture box. It keeps everything drawn into it, in twips, and shows it
-// at 15 twips to the pixel whenever it is painted; nothing clears it, and a new one is blank.
+// at 15 twips to the pixel whenever it is painted; a new one is blank, and Cls makes it so again.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -33,6 +33,8 @@ public:
 
     // Keeps one drawing step, painted in twips, and shows it from the next paint on.
     void Record(const std::function<void(QPainter&)>& step);
+    // Forgets every step: the box shows its background only, until the next is kept.
+    void Cls();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -191,10 +191,10 @@ void tst_Display::toolbar() {
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    const QStringList keys = {"Print", "Back"};
-    const QStringList tips = {"Print Puzzle", "Go Back"};
-    QCOMPARE(toolbar->actions().size(), 2);
-    for (int i = 0; i < 2; ++i) {
+    const QStringList keys = {"Print", "Back", "Answers"};
+    const QStringList tips = {"Print Puzzle", "Go Back", "Show Answers"};
+    QCOMPARE(toolbar->actions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
         QAction* action = toolbar->actions()[i];
         QCOMPARE(action->objectName(), keys[i]);
         QCOMPARE(action->toolTip(), tips[i]);
@@ -206,7 +206,7 @@ void tst_Display::toolbar() {
 
     // Other indexes do nothing; Print asks for the printer, and the window stays.
     puzzle->PuzzleToolbar_ButtonClick(0);
-    puzzle->PuzzleToolbar_ButtonClick(3);
+    puzzle->PuzzleToolbar_ButtonClick(4);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(platform.PrinterDialogs, 0);
     toolbar->actions()[0]->trigger();

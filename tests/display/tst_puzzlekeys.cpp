@@ -58,7 +58,7 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    void tabMovesBetweenTheButtons();
+    void tabMovesBetweenTheButtonsAndTheGrid();
     void printKeys_data();
     void printKeys();
     void goBackKeys_data();
@@ -66,15 +66,17 @@ private slots:
     void gridReadsItsLetters();
 };
 
-void tst_PuzzleKeys::tabMovesBetweenTheButtons() {
+void tst_PuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     // The first button has the focus when the window opens.
     QCOMPARE(puzzle->focusWidget(), Button("Print"));
-    QTest::keyClick(Button("Print"), Qt::Key_Tab);
-    QCOMPARE(puzzle->focusWidget(), Button("Back"));
-    QTest::keyClick(Button("Back"), Qt::Key_Tab);
-    QCOMPARE(puzzle->focusWidget(), Button("Print"));
+    QWidget* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
+    const QList<QWidget*> chain = {Button("Back"), Button("Answers"), grid, Button("Print")};
+    for (QWidget* next : chain) {
+        QTest::keyClick(puzzle->focusWidget(), Qt::Key_Tab);
+        QCOMPARE(puzzle->focusWidget(), next);
+    }
     QTest::keyClick(Button("Print"), Qt::Key_Backtab);
-    QCOMPARE(puzzle->focusWidget(), Button("Back"));
+    QCOMPARE(puzzle->focusWidget(), grid);
     // A click does not move the focus, as before.
     QCOMPARE(Button("Print")->focusPolicy(), Qt::TabFocus);
 }

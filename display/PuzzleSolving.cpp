@@ -1,0 +1,94 @@
+#include "display/PuzzleSolving.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+// The largest number of steps from `from` along `step` that stays in 1..side.
+int StepsInside(int from, int step, int side) {
+    if (step > 0)
+        return side - from;
+    if (step < 0)
+        return from - 1;
+    return side;
+}
+
+bool SpansCells(const WordSpan& span, GridCell a, GridCell b) {
+    const GridCell first{span.FirstRow, span.FirstColumn};
+    const GridCell last{span.LastRow, span.LastColumn};
+    return (first == a && last == b) || (first == b && last == a);
+}
+} // namespace
+
+GridCell SelectionEnd(GridCell start, QPointF towards, int side) {
+    const double rows = towards.y() - start.Row;
+    const double columns = towards.x() - start.Column;
+    if (std::hypot(rows, columns) < 0.5)
+        return start;
+    // The nearest of the eight directions, an eighth of a turn apart.
+    const int octant =
+        static_cast<int>(std::lround(std::atan2(rows, columns) / (std::numbers::pi / 4))) & 7;
+    constexpr int RowStep[] = {0, 1, 1, 1, 0, -1, -1, -1};
+    constexpr int ColumnStep[] = {1, 1, 0, -1, -1, -1, 0, 1};
+    const int rowStep = RowStep[octant];
+    const int columnStep = ColumnStep[octant];
+    // How far the point goes along the direction, in steps from cell to cell.
+    const double along = rowStep != 0 && columnStep != 0
+                             ? (rows * rowStep + columns * columnStep) / 2
+                             : rows * rowStep + columns * columnStep;
+    const int steps = std::min({static_cast<int>(std::lround(std::max(along, 0.0))),
+                                StepsInside(start.Row, rowStep, side),
+                                StepsInside(start.Column, columnStep, side)});
+    return {start.Row + rowStep * steps, start.Column + columnStep * steps};
+}
+
+PuzzleSolving::PuzzleSolving(std::vector<WordSpan> spans)
+    : spans_(std::move(spans)), found_(spans_.size(), false) {}
+
+void PuzzleSolving::BeginSelection(GridCell start) {
+    selection_ = Selection{{0, start.Row, start.Column, start.Row, start.Column}};
+}
+
+void PuzzleSolving::MoveSelection(GridCell end) {
+    if (!selection_)
+        return;
+    selection_->Cells.LastRow = end.Row;
+    selection_->Cells.LastColumn = end.Column;
+}
+
+std::optional<std::size_t> PuzzleSolving::EndSelection() {
+    if (!selection_)
+        return std::nullopt;
+    const WordSpan cells = selection_->Cells;
+    selection_.reset();
+    const GridCell a{cells.FirstRow, cells.FirstColumn};
+    const GridCell b{cells.LastRow, cells.LastColumn};
+    for (std::size_t word = 0; word < spans_.size(); ++word) {
+        if (!found_[word] && SpansCells(spans_[word], a, b)) {
+            found_[word] = true;
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
+bool PuzzleSolving::AllFound() const {
+    return !found_.empty() && std::all_of(found_.begin(), found_.end(), [](bool f) { return f; });
+}
+
+std::vector<GridMark> PuzzleSolving::Marks() const {
+    std::vector<GridMark> marks;
+    for (std::size_t word = 0; word < spans_.size(); ++word)
+        if (found_[word])
+            marks.push_back({spans_[word], GridMarkKind::Found});
+    if (selection_)
+        marks.push_back({selection_->Cells, GridMarkKind::Selection});
+    if (AnswersShown)
+        for (const WordSpan& span : spans_)
+            marks.push_back({span, GridMarkKind::Answer});
+    if (CursorShown)
+        marks.push_back(
+            {{0, Cursor.Row, Cursor.Column, Cursor.Row, Cursor.Column}, GridMarkKind::Cursor});
+    return marks;
+}

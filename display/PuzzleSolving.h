@@ -1,0 +1,55 @@
+#pragma once
+
+#include "display/PuzzleDrawing.h"
+#include "engine/WordSpans.h"
+
+#include <QPointF>
+
+#include <optional>
+#include <vector>
+
+// The cell a selection from `start` reaches toward a point given in cells (x columns, y rows):
+// along the nearest of the eight directions, as far as the point goes along it, and no farther
+// than the grid of `side` cells.
+GridCell SelectionEnd(GridCell start, QPointF towards, int side);
+
+// A puzzle being solved on screen: the words found, the cells being selected, the keyboard's
+// cell, and whether the answers are shown. Nothing of it reaches the printed page but the
+// answers.
+class PuzzleSolving {
+public:
+    explicit PuzzleSolving(std::vector<WordSpan> spans = {});
+
+    const std::vector<WordSpan>& Spans() const { return spans_; }
+    bool AnswersShown = false;
+
+    // The cells from `start` to `end`, which should lie in a line (see SelectionEnd).
+    void BeginSelection(GridCell start);
+    void MoveSelection(GridCell end);
+    bool Selecting() const { return selection_.has_value(); }
+    GridCell SelectionStart() const { return selection_->FirstCell(); }
+    // Ends the selection: the word it spans from either end is found, and its index among the
+    // spans returned; a selection that spans no word not yet found vanishes.
+    std::optional<std::size_t> EndSelection();
+    void CancelSelection() { selection_.reset(); }
+
+    bool Found(std::size_t word) const { return found_[word]; }
+    bool AllFound() const;
+
+    // The keyboard's cell, shown while the grid has the focus.
+    GridCell Cursor{1, 1};
+    bool CursorShown = false;
+
+    // What the grid shows over its letters, from the bottom up.
+    std::vector<GridMark> Marks() const;
+
+private:
+    struct Selection {
+        WordSpan Cells;
+        GridCell FirstCell() const { return {Cells.FirstRow, Cells.FirstColumn}; }
+    };
+
+    std::vector<WordSpan> spans_;
+    std::vector<bool> found_;
+    std::optional<Selection> selection_;
+};
