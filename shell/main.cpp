@@ -1,19 +1,56 @@
 #include "platform/FileSizeSignal.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
+#include "shell/CommandLine.h"
+#include "shell/Worksheets.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeSignal();
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quorvalith"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quorvalith"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QV_PROGRAM_VERSION));
+    // Read before any application object: help, the version and a wrong line need no display,
+    // and the GUI application aborts where there is none.
+    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
+    // Qt gets the program's name alone: every argument is the program's own.
+    int qtArgc = 1;
+    switch (line.Do) {
+    case CommandLine::Action::Help: {
+        const QCoreApplication app(qtArgc, argv);
+        std::fputs(CommandLineHelp().toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+    case CommandLine::Action::Version:
+        std::puts(line.Text.toLocal8Bit().constData());
+        return 0;
+    case CommandLine::Action::Refused:
+        PrintFailure(line.Text);
+        return 1;
+    case CommandLine::Action::Worksheets:
+        return WriteWorksheets(line, qtArgc, argv);
+    case CommandLine::Action::Window:
+        break;
+    }
+
+    QApplication app(qtArgc, argv);
     // Desktops match the windows to the installed desktop entry by it (Wayland needs it).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvalith.Quorvalith"));
     QtPlatformServices platform;
     ClockRandomSource random(ClockRandomSource::SystemClock());
     frmMain window(platform, random);
     window.Start();
+    // Once the window is up, so that what the file brings is said over it.
+    if (!line.FileName.isEmpty())
+        QMetaObject::invokeMethod(
+            &window,
+            [&window, fileName = QFileInfo(line.FileName).absoluteFilePath()] {
+                window.OpenFromCommandLine(fileName);
+            },
+            Qt::QueuedConnection);
     return QApplication::exec();
 }

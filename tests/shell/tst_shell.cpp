@@ -480,6 +480,13 @@ void tst_Shell::messageShowsWholePrompt_data() {
                         scripted.FileAnswers.enqueue(folder.path());
                         Trigger(main, "mnuOpen");
                     });
+    ShownMessageRow("file named at the start is missing", "no such file",
+                    [](frmMain& main, ScriptedPlatform&) {
+                        main.OpenFromCommandLine(
+                            QStringLiteral("/home/someone/Documents/Word search puzzles/Third "
+                                           "class, autumn term/Animals of the farm and of the "
+                                           "woods nearby.qvl"));
+                    });
     ShownMessageRow("entries left out", "Only the first 101",
                     [](frmMain& main, ScriptedPlatform& scripted) {
                         QStringList words;

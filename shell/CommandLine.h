@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the program is asked to do by its command line.
+struct CommandLine {
+    enum class Action {
+        Window,     // the main window, with FileName opened when one is given
+        Help,       // Text holds the help
+        Version,    // Text holds the version line
+        Worksheets, // FileName's puzzles written to PdfName
+        Refused,    // Text says why the command line is wrong
+    };
+    // The most puzzles one run writes.
+    static constexpr int MaxCopies = 100;
+
+    Action Do = Action::Window;
+    QString FileName;
+    QString PdfName;
+    bool Answers = false;
+    int Copies = 1;
+    QString Text;
+};
+
+// The arguments as the program was given them, its own name first.
+QStringList ArgumentsOf(int argc, char* argv[]);
+
+// Reads the arguments without any application object, so that help, the version and a wrong
+// line need no display; the help text alone wants one (it names the program), and gets it from
+// the caller.
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The help text, for a command line that asked for it. Needs the application object.
+QString CommandLineHelp();
+
+// Tells the user on the standard error why the program gives up: one line, the program's name
+// first.
+void PrintFailure(const QString& text);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/PuzzleGrid.h"
+#include "engine/WordSpans.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class RandomSource;
+struct CommandLine;
+
+// One puzzle of the list, with the places of its words for its answer key.
+struct Worksheet {
+    int Side = 0;
+    PuzzleCells Cells{};
+    std::vector<WordSpan> Answers;
+
+    PuzzleGrid Grid() const { return {Side, Cells}; }
+};
+
+// The puzzles of one puzzle file's list, or why it gave none.
+struct Worksheets {
+    QString Title;
+    QStringList Words;
+    std::vector<Worksheet> Puzzles;
+    QString Failure; // one line, without the file's name; empty when the puzzles were made
+};
+
+// Makes `copies` puzzles of the file's words, each as Create Puzzle makes it from the list the
+// file loads, all drawing from the one `random`, so that each differs from the others.
+Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& random);
+
+// Writes the puzzles the command line asks for to its PDF file, their answer keys after them
+// when it asks for those, and gives the exit status. The PDF is replaced only once every page
+// went out. A failure is one line on the standard error, naming the file and the reason.
+// The application object is made here, once the puzzles are made and the PDF's folder has
+// taken a file: offscreen unless QT_QPA_PLATFORM names a platform.
+int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]);

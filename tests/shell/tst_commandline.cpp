@@ -1,0 +1,540 @@
+#include "MainWindowFixture.h"
+#include "PdfText.h"
+#include "documents/PuzzleFile.h"
+#include "platform/WordListBox.h"
+#include "shell/frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QLineEdit>
+#include <QMap>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <linux/securebits.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+struct Finished {
+    int Status = -1; // -1: the program did not end by itself
+    QString Out;
+    QString Err;
+};
+
+// Runs the program as from a terminal without a desktop: no display, no platform named, no
+// session's runtime folder. Even as root it obeys file permissions, as a user's program does.
+Finished RunProgram(const QStringList& arguments) {
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
+        environment.remove(QString::fromLatin1(name));
+    program.setProcessEnvironment(environment);
+    // Not root: the call fails, and permissions are obeyed anyway.
+    program.setChildProcessModifier([] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); });
+    program.start(QStringLiteral(QV_PROGRAM), arguments);
+    Finished finished;
+    if (!program.waitForFinished(60000)) {
+        program.kill();
+        program.waitForFinished();
+    } else if (program.exitStatus() == QProcess::NormalExit) {
+        finished.Status = program.exitCode();
+    }
+    finished.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    finished.Err = QString::fromLocal8Bit(program.readAllStandardError());
+    return finished;
+}
+
+QByteArray FixtureBytes(const char* name) {
+    QFile file(QFINDTESTDATA(QStringLiteral("../documents/fixtures/") + QLatin1String(name)));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no fixture %s", name);
+    return file.readAll();
+}
+
+QByteArray PuzzleFileOf(std::u16string_view title, const QStringList& words) {
+    std::vector<std::u16string> entries;
+    for (const QString& word : words)
+        entries.push_back(word.toStdU16String());
+    return QByteArray::fromStdString(WritePuzzleFile(title, entries));
+}
+
+const QStringList Fruits = {
+    QStringLiteral("APPLE"),   QStringLiteral("BANANA"),  QStringLiteral("CHERRY"),
+    QStringLiteral("ORANGE"),  QStringLiteral("MANGO"),   QStringLiteral("PAPAYA"),
+    QStringLiteral("LEMON"),   QStringLiteral("GRAPES"),  QStringLiteral("MULBERRY"),
+    QStringLiteral("APRICOT"), QStringLiteral("AVOCADO"), QStringLiteral("COCONUT"),
+};
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// One printed page as the reader found it: its words, and the grid below the word list, row by
+// row.
+struct PrintedSheet {
+    QStringList Words;
+    QStringList GridRows;
+};
+
+// The pages of a worksheet PDF, each starting at its title, which is one word.
+QList<PrintedSheet> ReadSheets(const QString& fileName, const QString& title,
+                               const QStringList& listed) {
+    QList<QList<PdfWord>> pages;
+    for (const PdfWord& word : ReadPdf(fileName).Words) {
+        if (word.Text == title || pages.isEmpty())
+            pages.append(QList<PdfWord>());
+        pages.last().append(word);
+    }
+    QList<PrintedSheet> sheets;
+    for (const QList<PdfWord>& words : pages) {
+        PrintedSheet sheet;
+        double listBottom = 0;
+        for (const PdfWord& word : words) {
+            sheet.Words << word.Text;
+            if (listed.contains(word.Text))
+                listBottom = std::max(listBottom, word.Box.bottom());
+        }
+        // The letters of a row stand on one line: by their top, then left to right.
+        std::map<int, std::map<double, QString>> rows;
+        for (const PdfWord& word : words)
+            if (word.Box.top() > listBottom)
+                rows[qRound(word.Box.top())][word.Box.left()] += word.Text;
+        for (const auto& [top, row] : rows) {
+            QString letters;
+            for (const auto& [left, text] : row)
+                letters += text;
+            sheet.GridRows << letters;
+        }
+        sheets << sheet;
+    }
+    return sheets;
+}
+
+// Whether the word reads somewhere in the grid, in one of the eight directions.
+bool HiddenIn(const QStringList& rows, const QString& word) {
+    const int side = static_cast<int>(rows.size());
+    const auto at = [&](int row, int column) {
+        return row >= 0 && row < side && column >= 0 && column < rows[row].size()
+                   ? rows[row][column]
+                   : QChar();
+    };
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            for (int down = -1; down <= 1; ++down)
+                for (int across = -1; across <= 1; ++across) {
+                    if (down == 0 && across == 0)
+                        continue;
+                    int i = 0;
+                    while (i < word.size() && at(row + i * down, column + i * across) == word[i])
+                        ++i;
+                    if (i == word.size())
+                        return true;
+                }
+    return false;
+}
+
+// A square grid of 10 to 30 letters a side that hides every word.
+void VerifyPuzzle(const PrintedSheet& sheet, const QStringList& words) {
+    const qsizetype side = sheet.GridRows.size();
+    QVERIFY2(side >= 10 && side <= 30, qPrintable(sheet.GridRows.join(u'/')));
+    for (const QString& row : sheet.GridRows)
+        QCOMPARE(row.size(), side);
+    for (const QString& word : words)
+        QVERIFY2(HiddenIn(sheet.GridRows, word), qPrintable(word));
+}
+
+// Every file under a folder with what it holds, and every folder.
+QMap<QString, QByteArray> FolderContents(const QString& path) {
+    QMap<QString, QByteArray> contents;
+    QDirIterator entries(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                         QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QString entry = entries.next();
+        QFile file(entry);
+        contents.insert(entry, entries.fileInfo().isFile() && file.open(QIODevice::ReadOnly)
+                                   ? file.readAll()
+                                   : QByteArray("folder"));
+    }
+    return contents;
+}
+
+// What the puzzle file named on the command line is.
+enum class Input { Written, Missing, Folder, Unreadable };
+// What stands where the PDF is to go.
+enum class Output { OldPdf, Nothing, ReadOnlyFolder, Folder, MissingFolder };
+// Whose name the failure starts with.
+enum class Named { Input, Pdf, Neither };
+} // namespace
+
+Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Output)
+Q_DECLARE_METATYPE(Named)
+
+class tst_CommandLine : public QObject, private MainWindowFixture {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        OpenWindow();
+    }
+    void cleanup() {
+        CloseWindow();
+        folder.reset();
+    }
+
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void pdfHoldsThePuzzle_data();
+    void pdfHoldsThePuzzle();
+    void copiesAreDifferentPuzzles();
+    void answerKeysFollowInTheirOrder();
+    void failureIsOneLineAndLeavesNoPdf_data();
+    void failureIsOneLineAndLeavesNoPdf();
+    void namedFileOpensAsOpenDoes_data();
+    void namedFileOpensAsOpenDoes();
+    void missingNamedFileIsReported();
+    void namedFileIsSavedBackToIt();
+
+private:
+    // Each test's own.
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QString Path(const char* name) const { return folder->filePath(QLatin1String(name)); }
+};
+
+void tst_CommandLine::helpAndVersionNeedNoDisplay_data() {
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QStringList>("said");
+
+    const QStringList version = {QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\n")};
+    const QStringList help = {QStringLiteral("Usage:"),          QStringLiteral("[FILE.qvl]"),
+                              QStringLiteral("--pdf <OUT.pdf>"), QStringLiteral("--answers"),
+                              QStringLiteral("--copies <N>"),    QStringLiteral("--version")};
+    QTest::newRow("--version") << QStringLiteral("--version") << version;
+    QTest::newRow("-v") << QStringLiteral("-v") << version;
+    QTest::newRow("--help") << QStringLiteral("--help") << help;
+    QTest::newRow("-h") << QStringLiteral("-h") << help;
+}
+
+void tst_CommandLine::helpAndVersionNeedNoDisplay() {
+    QFETCH(QString, option);
+    QFETCH(QStringList, said);
+
+    const Finished finished = RunProgram({option});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    for (const QString& text : said)
+        QVERIFY2(finished.Out.contains(text), qPrintable(finished.Out));
+}
+
+void tst_CommandLine::pdfHoldsThePuzzle_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("two words") << FixtureBytes("animals.qvl") << QStringLiteral("Animals")
+                               << QStringList{QStringLiteral("CAT"), QStringLiteral("DOG")};
+    QTest::newRow("twelve words in two columns")
+        << PuzzleFileOf(u"Fruits", Fruits) << QStringLiteral("Fruits") << Fruits;
+    QTest::newRow("old format")
+        << QByteArrayLiteral("\"Quorvalith2.1\"\r\n\"Farm\"\r\n\"COW\"\r\n\"PIG\"\r\n\"HEN\"\r\n")
+        << QStringLiteral("Farm")
+        << QStringList{QStringLiteral("COW"), QStringLiteral("PIG"), QStringLiteral("HEN")};
+}
+
+void tst_CommandLine::pdfHoldsThePuzzle() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    WriteBytes(Path("Puzzle.qvl"), file);
+
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Puzzle.pdf"), Path("Puzzle.qvl")});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Out, QString());
+    QCOMPARE(ReadPdf(Path("Puzzle.pdf")).Pages, 1);
+    const QList<PrintedSheet> sheets = ReadSheets(Path("Puzzle.pdf"), title, words);
+    QCOMPARE(sheets.size(), 1);
+    for (const QString& word : words)
+        QVERIFY2(sheets[0].Words.contains(word), qPrintable(word));
+    QVERIFY(!sheets[0].Words.contains(QStringLiteral("Answer")));
+    VerifyPuzzle(sheets[0], words);
+    // Only the PDF was added.
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void tst_CommandLine::copiesAreDifferentPuzzles() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const Finished finished =
+        RunProgram({QStringLiteral("--copies"), QStringLiteral("3"), QStringLiteral("--pdf"),
+                    Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+
+    QCOMPARE(ReadPdf(Path("Fruits.pdf")).Pages, 3);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 3);
+    for (const PrintedSheet& sheet : sheets)
+        VerifyPuzzle(sheet, Fruits);
+    QVERIFY(sheets[0].GridRows != sheets[1].GridRows);
+    QVERIFY(sheets[0].GridRows != sheets[2].GridRows);
+    QVERIFY(sheets[1].GridRows != sheets[2].GridRows);
+}
+
+void tst_CommandLine::answerKeysFollowInTheirOrder() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Fruits.pdf"), QStringLiteral("--answers"),
+                    QStringLiteral("--copies"), QStringLiteral("2"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+
+    QCOMPARE(ReadPdf(Path("Fruits.pdf")).Pages, 4);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 4);
+    for (int page = 0; page < 4; ++page) {
+        const QStringList& words = sheets[page].Words;
+        const int key = words.indexOf(QStringLiteral("Answer"));
+        QCOMPARE(key >= 0 && words.value(key + 1) == QStringLiteral("Key"), page >= 2);
+        VerifyPuzzle(sheets[page], Fruits);
+    }
+    QVERIFY(sheets[0].GridRows != sheets[1].GridRows);
+    QCOMPARE(sheets[2].GridRows, sheets[0].GridRows);
+    QCOMPARE(sheets[3].GridRows, sheets[1].GridRows);
+}
+
+void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
+    QTest::addColumn<Input>("input");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
+    QTest::addColumn<Output>("output");
+    QTest::addColumn<Named>("named");
+    QTest::addColumn<QString>("said");
+
+    const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("IN")};
+    const QByteArray animals = FixtureBytes("animals.qvl");
+    const auto fileRow = [&](const char* name, Input input, const QByteArray& file,
+                             const char* said) {
+        QTest::newRow(name) << input << file << pdf << Output::OldPdf << Named::Input
+                            << QString::fromUtf8(said);
+    };
+    const auto entries = [](int count, int letters) {
+        QStringList words;
+        for (int i = 0; i < count; ++i)
+            words << QString(letters, QChar(u'A' + i % 26)) + QString::number(i);
+        return PuzzleFileOf(u"Animals", words);
+    };
+    fileRow("missing file", Input::Missing, {}, "no such file");
+    fileRow("folder", Input::Folder, {}, "cannot be read: It is a folder.");
+    fileRow("no read permission", Input::Unreadable, animals, "cannot be read: Permission denied");
+    fileRow("rejected file", Input::Written, QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n"),
+            "not a valid Quorvalith 2.2 file");
+    fileRow("empty file", Input::Written, {}, "holds no words");
+    fileRow("title and no words", Input::Written, FixtureBytes("nowords.qvl"), "holds no words");
+    fileRow("41 words", Input::Written, entries(41, 3),
+            "holds 41 words, but a puzzle holds at most 40");
+    fileRow("entries past the reader's limit", Input::Written, entries(150, 3),
+            "holds 150 words, but a puzzle holds at most 40");
+    fileRow("a word too long", Input::Written,
+            PuzzleFileOf(u"Animals", {QStringLiteral("CAT"), QString(21, u'W')}),
+            "word 2 is longer than 20 characters");
+    fileRow("too many and too long", Input::Written, entries(45, 20),
+            "holds 45 words, but a puzzle holds at most 40; 45 words are longer than 20 "
+            "characters");
+
+    const auto pdfRow = [&](const char* name, Output output, const char* said) {
+        QTest::newRow(name) << Input::Written << animals << pdf << output << Named::Pdf
+                            << QString::fromUtf8(said);
+    };
+    pdfRow("folder takes no file", Output::ReadOnlyFolder, "cannot be written: Permission denied");
+    pdfRow("PDF is a folder", Output::Folder, "cannot be written: Is a directory");
+    pdfRow("PDF's folder missing", Output::MissingFolder,
+           "cannot be written: No such file or directory");
+
+    const auto lineRow = [&](const char* name, const QStringList& arguments, const char* said) {
+        QTest::newRow(name) << Input::Written << animals << arguments << Output::OldPdf
+                            << Named::Neither << QString::fromUtf8(said);
+    };
+    const auto copies = [&](const char* count) {
+        return QStringList{QStringLiteral("--copies"), QString::fromLatin1(count)} + pdf;
+    };
+    lineRow("no copies", copies("0"), "--copies takes a number from 1 to 100, not \"0\".");
+    lineRow("too many copies", copies("101"),
+            "--copies takes a number from 1 to 100, not \"101\".");
+    lineRow("copies not a number", copies("three"),
+            "--copies takes a number from 1 to 100, not \"three\".");
+    lineRow("unknown option", QStringList{QStringLiteral("--bogus")} + pdf,
+            "Unknown option 'bogus'.");
+    lineRow("answers without a PDF", {QStringLiteral("--answers"), QStringLiteral("IN")},
+            "--answers works only with --pdf.");
+    lineRow("two files", pdf + QStringList{QStringLiteral("IN")},
+            "Only one puzzle file can be given.");
+    lineRow("PDF without a puzzle file", {QStringLiteral("--pdf"), QStringLiteral("OUT")},
+            "--pdf needs a puzzle file to take the words from.");
+}
+
+void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
+    QFETCH(Input, input);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(Output, output);
+    QFETCH(Named, named);
+    QFETCH(QString, said);
+
+    const QString in = Path("Animals.qvl");
+    switch (input) {
+    case Input::Written:
+        WriteBytes(in, file);
+        break;
+    case Input::Folder:
+        QVERIFY(QDir().mkdir(in));
+        break;
+    case Input::Unreadable:
+        WriteBytes(in, file);
+        QVERIFY(QFile::setPermissions(in, {}));
+        break;
+    case Input::Missing:
+        break;
+    }
+    QString out = Path("Animals.pdf");
+    switch (output) {
+    case Output::OldPdf:
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        break;
+    case Output::ReadOnlyFolder:
+        QVERIFY(QDir().mkdir(Path("Printed")));
+        out = Path("Printed/Animals.pdf");
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        QVERIFY(chmod(QFile::encodeName(Path("Printed")).constData(), 0555) == 0);
+        break;
+    case Output::Folder:
+        QVERIFY(QDir().mkdir(out));
+        break;
+    case Output::MissingFolder:
+        out = Path("Printed/Animals.pdf");
+        break;
+    case Output::Nothing:
+        break;
+    }
+    for (QString& argument : arguments)
+        argument = argument == QLatin1String("IN")    ? in
+                   : argument == QLatin1String("OUT") ? out
+                                                      : argument;
+    const QMap<QString, QByteArray> before = FolderContents(folder->path());
+
+    const Finished finished = RunProgram(arguments);
+    chmod(QFile::encodeName(Path("Printed")).constData(), 0755);
+    QCOMPARE(finished.Status, 1);
+    QCOMPARE(finished.Out, QString());
+    const QString name = named == Named::Input ? in + QStringLiteral(": ")
+                         : named == Named::Pdf ? out + QStringLiteral(": ")
+                                               : QString();
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + name + said + QLatin1Char('\n'));
+    // No PDF, not even a part of one, and an old one as it was.
+    QCOMPARE(FolderContents(folder->path()), before);
+}
+
+void tst_CommandLine::namedFileOpensAsOpenDoes_data() {
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said"); // the message shown; empty: none
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<bool>("adopted"); // it becomes the document's file
+
+    QTest::newRow("puzzle file") << FixtureBytes("animals.qvl") << QString()
+                                 << QStringList{QStringLiteral("CAT"), QStringLiteral("DOG")}
+                                 << true;
+    QTest::newRow("old format") << QByteArrayLiteral(
+                                       "\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n")
+                                << QStringLiteral("This is a Quorvalith 2.1 file.")
+                                << QStringList{QStringLiteral("CAT")} << true;
+    QTest::newRow("rejected file")
+        << QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n")
+        << QStringLiteral("Not a valid Quorvalith 2.2 File") << QStringList() << false;
+}
+
+void tst_CommandLine::namedFileOpensAsOpenDoes() {
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    QFETCH(QStringList, words);
+    QFETCH(bool, adopted);
+    WriteBytes(Path("Animals.qvl"), file);
+
+    window->OpenFromCommandLine(Path("Animals.qvl"));
+    const auto listed = [](const frmMain& main) {
+        QStringList items;
+        const auto* list = FindControl<WordListBox>(&main, "lstWordlist");
+        for (int i = 0; i < list->ListCount(); ++i)
+            items << list->List(i);
+        return items;
+    };
+    QCOMPARE(listed(*window), words);
+    QCOMPARE(platform.Messages.size(), said.isEmpty() ? 0 : 1);
+    if (!said.isEmpty())
+        QVERIFY2(platform.Messages[0].Prompt.contains(said),
+                 qPrintable(platform.Messages[0].Prompt));
+    QCOMPARE(window->Document.CurrentFileName, adopted ? Path("Animals.qvl") : QString());
+    QCOMPARE(Control<QAction>("mnuSave")->isEnabled(), adopted);
+    QVERIFY(platform.FileDialogs.isEmpty());
+
+    // The same file through Open and its dialog.
+    MainWindowFixture opened;
+    opened.OpenWindow();
+    opened.platform.FileAnswers.enqueue(Path("Animals.qvl"));
+    opened.Control<QAction>("mnuOpen")->trigger();
+    QCOMPARE(window->windowTitle(), opened.window->windowTitle());
+    QCOMPARE(listed(*window), listed(*opened.window));
+    QCOMPARE(platform.Prompts(), opened.platform.Prompts());
+    QCOMPARE(window->Document.CurrentFileName, opened.window->Document.CurrentFileName);
+    QCOMPARE(window->dlgFileName.FileName, opened.window->dlgFileName.FileName);
+    QCOMPARE(Control<QAction>("mnuSave")->isEnabled(),
+             opened.Control<QAction>("mnuSave")->isEnabled());
+}
+
+void tst_CommandLine::missingNamedFileIsReported() {
+    const QString caption = window->windowTitle();
+    window->OpenFromCommandLine(Path("Animals.qvl"));
+    QCOMPARE(platform.Messages.size(), 1);
+    QVERIFY2(platform.Messages[0].Prompt.contains(Path("Animals.qvl")) &&
+                 platform.Messages[0].Prompt.contains(QStringLiteral("no such file")),
+             qPrintable(platform.Messages[0].Prompt));
+    // The new puzzle stays, and no file was made.
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(FindControl<WordListBox>(window.get(), "lstWordlist")->ListCount(), 0);
+    QCOMPARE(window->Document.CurrentFileName, QString());
+    QVERIFY(!Control<QAction>("mnuSave")->isEnabled());
+    QVERIFY(!QFile::exists(Path("Animals.qvl")));
+}
+
+void tst_CommandLine::namedFileIsSavedBackToIt() {
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    window->OpenFromCommandLine(Path("Animals.qvl"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Animals"));
+    QTest::keyClicks(Control<QLineEdit>("txtNewWords"), QStringLiteral("HEN"));
+    QTest::keyClick(Control<QLineEdit>("txtNewWords"), Qt::Key_Return);
+
+    Control<QAction>("mnuSave")->trigger();
+    QVERIFY(platform.FileDialogs.isEmpty());
+    QFile saved(Path("Animals.qvl"));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QCOMPARE(saved.readAll(),
+             PuzzleFileOf(u"Animals",
+                          {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HEN")}));
+}
+
+QTEST_MAIN(tst_CommandLine)
+#include "tst_commandline.moc"
