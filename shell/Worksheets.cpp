@@ -6,7 +6,6 @@
 #include "platform/PrinterSurface.h"
 #include "shell/CommandLine.h"
 
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QTemporaryFile>

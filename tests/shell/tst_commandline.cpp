@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -272,8 +273,10 @@ void tst_CommandLine::pdfHoldsThePuzzle() {
         QVERIFY2(sheets[0].Words.contains(word), qPrintable(word));
     QVERIFY(!sheets[0].Words.contains(QStringLiteral("Answer")));
     VerifyPuzzle(sheets[0], words);
-    // Only the PDF was added.
+    // Only the PDF was added, and it may be read as any new file of the user's.
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    QCOMPARE(QFileInfo(Path("Puzzle.pdf")).permissions(),
+             QFileInfo(Path("Puzzle.qvl")).permissions());
 }
 
 void tst_CommandLine::copiesAreDifferentPuzzles() {
