@@ -177,7 +177,11 @@ void frmPuzzle::BuildToolbar() {
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     PuzzleToolbar->actions()[0]->setShortcut(QKeySequence::Print);
     PuzzleToolbar->actions()[1]->setShortcut(Qt::Key_Escape);
-    PuzzleToolbar->actions()[2]->setCheckable(true);
+    // Show Answers stays down while the answers are shown. A screen reader toggles it without
+    // a click, so the grid follows the button's state.
+    QAction* answers = PuzzleToolbar->actions()[2];
+    answers->setCheckable(true);
+    connect(answers, &QAction::toggled, this, &frmPuzzle::ShowAnswers);
 }
 
 void frmPuzzle::SetWordCaption(int index, const QString& caption) {
@@ -272,8 +276,13 @@ void frmPuzzle::cmdPrint_Click() {
 }
 
 void frmPuzzle::cmdShowAnswers_Click() {
-    // The button stays down while the answers are shown.
-    solving_.AnswersShown = PuzzleToolbar->actions()[2]->isChecked();
+    ShowAnswers(PuzzleToolbar->actions()[2]->isChecked());
+}
+
+void frmPuzzle::ShowAnswers(bool shown) {
+    if (solving_.AnswersShown == shown)
+        return;
+    solving_.AnswersShown = shown;
     DrawGrid();
 }
 

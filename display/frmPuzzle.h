@@ -71,6 +71,7 @@ private:
     void BuildWordLabels();
     // Names the grid for screen readers by its letters, once it is drawn.
     void DescribeGrid();
+    void ShowAnswers(bool shown);
     // Draws the grid afresh with what the solving marks on it.
     void DrawGrid();
 

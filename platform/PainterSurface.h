@@ -11,9 +11,10 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPainterPathStroker>
 #include <QPen>
 #include <QPointF>
+#include <QRectF>
+#include <QTransform>
 
 #include <algorithm>
 #include <functional>
@@ -89,13 +90,14 @@ public:
     void Capsule(double x1, double y1, double x2, double y2, double radius, const QColor& line,
                  const QColor& fill) override {
         const double k = UnitsPerTwip();
-        QPainterPath segment(QPointF(x1 * k, y1 * k));
-        segment.lineTo(x2 * k, y2 * k);
-        // A segment of no length still strokes to its round cap: a circle.
-        QPainterPathStroker stroker;
-        stroker.setWidth(2 * radius * k);
-        stroker.setCapStyle(Qt::RoundCap);
-        const QPainterPath shape = stroker.createStroke(segment).simplified();
+        // A rounded bar along the x axis, as long as the segment, turned and moved onto it; a
+        // segment of no length gives a circle.
+        const QLineF segment(x1 * k, y1 * k, x2 * k, y2 * k);
+        const double r = radius * k;
+        QPainterPath bar;
+        bar.addRoundedRect(QRectF(-r, -r, segment.length() + 2 * r, 2 * r), r, r);
+        const QPainterPath shape =
+            QTransform().translate(segment.x1(), segment.y1()).rotate(-segment.angle()).map(bar);
         const QPen pen(line, drawWidth_ * TwipsPerDrawWidth * k);
         Paint([pen, fill, shape](QPainter& painter) {
             painter.save();

@@ -2,6 +2,7 @@
 
 #include "RecordingSurface.h"
 #include "engine/PuzzleGrid.h"
+#include "engine/WordSpans.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -25,6 +26,21 @@ inline LetterGrid GridOfSide(int size) {
         for (int column = 1; column <= size; ++column)
             grid.Cells[row][column] = static_cast<char16_t>(u'A' + (row * 7 + column) % 26);
     return grid;
+}
+
+// Words of four letters from the middle of a grid of `size` in each of the eight directions,
+// and one from corner to corner.
+inline std::vector<WordSpan> SpansInEveryDirection(int size) {
+    const int middle = size / 2;
+    std::vector<WordSpan> spans;
+    int slot = 1;
+    for (int rowStep : {-1, 0, 1})
+        for (int columnStep : {-1, 0, 1})
+            if (rowStep != 0 || columnStep != 0)
+                spans.push_back(
+                    {slot++, middle, middle, middle + 3 * rowStep, middle + 3 * columnStep});
+    spans.push_back({slot, 1, 1, size, size});
+    return spans;
 }
 
 inline std::vector<RecordedOperation> Prints(const RecordingSurface& surface) {

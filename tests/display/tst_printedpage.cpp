@@ -94,6 +94,11 @@ private slots:
     void pageFontsAndEnd();
     void printedWordListInsideTheFrame_data();
     void printedWordListInsideTheFrame();
+
+    // The answer key.
+    void answerKeyOutlinesEveryWord_data();
+    void answerKeyOutlinesEveryWord();
+    void printedAnswerKey();
 };
 
 void tst_PrintedPage::gridStepAndFont_data() {
@@ -452,6 +457,117 @@ void tst_PrintedPage::printedWordListInsideTheFrame() {
         }
         // The next column starts a gap, shrunk with the words, beyond this one's widest word.
         left += widest + gap / 20;
+    }
+}
+
+void tst_PrintedPage::answerKeyOutlinesEveryWord_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("10 by 10") << 10;
+    QTest::newRow("30 by 30") << 30;
+}
+
+void tst_PrintedPage::answerKeyOutlinesEveryWord() {
+    QFETCH(int, size);
+    const LetterGrid grid = GridOfSide(size);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(size);
+    const QStringList words = Fruits();
+    RecordingSurface plain;
+    QVERIFY(PrintPuzzlePage(plain, QStringLiteral("Orchard"), words, grid.View()));
+    RecordingSurface key;
+    QVERIFY(PrintPuzzlePage(key, QStringLiteral("Orchard"), words, grid.View(), spans));
+
+    // The page without answers has no outline.
+    QVERIFY(plain.OperationsOf(Kind::Capsule).empty());
+
+    // One outline per word, from the middle of its first letter's box to that of its last.
+    const std::vector<RecordedOperation> letters = GridPrints(key, size);
+    const auto middle = [&](int row, int column) {
+        const RecordedOperation& print =
+            letters[static_cast<std::size_t>((row - 1) * size + column - 1)];
+        return print.from + QPointF(100.0 / 2, print.font.size * 20 / 2);
+    };
+    const std::vector<RecordedOperation> outlines = key.OperationsOf(Kind::Capsule);
+    QCOMPARE(outlines.size(), spans.size());
+    const double step = letters[1].from.x() - letters[0].from.x();
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        const WordSpan& span = spans[i];
+        const RecordedOperation& outline = outlines[i];
+        QCOMPARE(outline.from, middle(span.FirstRow, span.FirstColumn));
+        QCOMPARE(outline.to, middle(span.LastRow, span.LastColumn));
+        // Round the letters, and clear of a neighbouring row's outline; grey, and empty, so
+        // that every letter stays black on white.
+        QVERIFY(outline.radius > letters[0].font.size * 20 / 2);
+        QVERIFY(outline.radius < step / 2);
+        QCOMPARE(outline.line.red(), outline.line.green());
+        QCOMPARE(outline.line.green(), outline.line.blue());
+        QVERIFY(outline.line.red() > 64 && outline.line.red() < 192);
+        QCOMPARE(outline.fill.alpha(), 0);
+    }
+    // The outlines go under the letters.
+    const auto& operations = key.Operations();
+    const auto lastOutline = std::find_if(operations.rbegin(), operations.rend(),
+                                          [](auto& op) { return op.kind == Kind::Capsule; });
+    QVERIFY(std::distance(operations.begin(), lastOutline.base()) <=
+            std::distance(operations.begin(),
+                          std::find_if(operations.begin(), operations.end(), [&](auto& op) {
+                              return op.kind == Kind::Print && op.from == letters[0].from &&
+                                     op.text == letters[0].text;
+                          })));
+
+    // The same page with one more line, centred under the title and above the frame.
+    std::vector<RecordedOperation> prints = Prints(key);
+    const auto line = std::find_if(prints.begin(), prints.end(),
+                                   [](auto& op) { return op.text == QLatin1String("Answer Key"); });
+    QVERIFY(line != prints.end());
+    QCOMPARE(line - prints.begin(), 1);
+    QCOMPARE(line->from.x(), (key.ScaleWidth() - 100.0 * line->text.size()) / 2);
+    QVERIFY(line->from.y() >= prints[0].from.y() + 26 * 20);
+    QVERIFY(line->from.y() + line->font.size * 20 <= 1584);
+    QVERIFY(!line->font.bold);
+    prints.erase(line);
+    const std::vector<RecordedOperation> plainPrints = Prints(plain);
+    QCOMPARE(prints.size(), plainPrints.size());
+    for (std::size_t i = 0; i < prints.size(); ++i) {
+        QCOMPARE(prints[i].text, plainPrints[i].text);
+        QCOMPARE(prints[i].from, plainPrints[i].from);
+        QCOMPARE(prints[i].font, plainPrints[i].font);
+    }
+}
+
+void tst_PrintedPage::printedAnswerKey() {
+    // Today's page and the answer key of the same puzzle, printed as the print command does.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const LetterGrid grid = GridOfSide(15);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(15);
+    const auto print = [&](const QString& name, std::span<const WordSpan> answers) {
+        const QString fileName = dir.filePath(name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(fileName);
+        PrinterSurface page(printer);
+        if (!PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(), grid.View(), answers))
+            qFatal("the page was not printed");
+        return ReadPdf(fileName);
+    };
+    const PdfPage plain = print(QStringLiteral("plain.pdf"), {});
+    const PdfPage key = print(QStringLiteral("key.pdf"), spans);
+
+    // Every word and letter where today's page has it; the two words of the key's line besides.
+    QCOMPARE(key.Pages, 1);
+    QList<PdfWord> rest;
+    QStringList line;
+    for (const PdfWord& word : key.Words) {
+        if (word.Text == QLatin1String("Answer") || word.Text == QLatin1String("Key"))
+            line << word.Text;
+        else
+            rest << word;
+    }
+    QCOMPARE(line, QStringList({QStringLiteral("Answer"), QStringLiteral("Key")}));
+    QCOMPARE(rest.size(), plain.Words.size());
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        QCOMPARE(rest[i].Text, plain.Words[i].Text);
+        QVERIFY(qAbs(rest[i].Box.left() - plain.Words[i].Box.left()) < 0.01);
+        QVERIFY(qAbs(rest[i].Box.top() - plain.Words[i].Box.top()) < 0.01);
     }
 }
 

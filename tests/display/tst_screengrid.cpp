@@ -4,6 +4,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+
+using Kind = RecordedOperation::Kind;
+
 // The grid as the puzzle window's picture box draws it, on the recording surface.
 class tst_ScreenGrid : public QObject {
     Q_OBJECT
@@ -11,6 +15,9 @@ class tst_ScreenGrid : public QObject {
 private slots:
     void screenPositions_data();
     void screenPositions();
+    void marksUnderTheLetters_data();
+    void marksUnderTheLetters();
+    void cellsUnderPoints();
 };
 
 void tst_ScreenGrid::screenPositions_data() {
@@ -52,6 +59,88 @@ void tst_ScreenGrid::screenPositions() {
     QVERIFY2(qAbs(print.from.x() - position.x()) < 1e-9,
              qPrintable(QString::number(print.from.x())));
     QCOMPARE(print.font, boxFont);
+}
+
+void tst_ScreenGrid::marksUnderTheLetters_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("10 by 10") << 10;
+    QTest::newRow("30 by 30") << 30;
+}
+
+void tst_ScreenGrid::marksUnderTheLetters() {
+    QFETCH(int, size);
+    const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
+    RecordingSurface picture(boxFont);
+    picture.SetScaleWidth(7815);
+    const LetterGrid grid = GridOfSide(size);
+    // Every kind of mark, and an answer in each direction.
+    std::vector<GridMark> marks;
+    for (const WordSpan& span : SpansInEveryDirection(size))
+        marks.push_back({span, GridMarkKind::Answer});
+    marks.push_back({{1, 1, 1, 1, 4}, GridMarkKind::Found});
+    marks.push_back({{0, 2, 2, 5, 5}, GridMarkKind::Selection});
+    marks.push_back({{0, 3, 7, 3, 7}, GridMarkKind::Cursor});
+    DrawPuzzleGrid(picture, grid.View(), marks);
+
+    // The marks first, each from the middle of its first letter to that of its last; then the
+    // letters, where they stand without marks.
+    const auto& operations = picture.Operations();
+    const auto firstPrint = std::find_if(operations.begin(), operations.end(),
+                                         [](auto& op) { return op.kind == Kind::Print; });
+    const std::vector<RecordedOperation> outlines(operations.begin(), firstPrint);
+    const std::vector<RecordedOperation> capsules = picture.OperationsOf(Kind::Capsule);
+    QCOMPARE(capsules.size(), marks.size());
+    const std::vector<RecordedOperation> letters = Prints(picture);
+    QCOMPARE(letters.size(), std::size_t(size * size));
+    const auto middle = [&](int row, int column) {
+        const RecordedOperation& print =
+            letters[static_cast<std::size_t>((row - 1) * size + column - 1)];
+        return print.from + QPointF(100.0 / 2, boxFont.size * 20 / 2);
+    };
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        const WordSpan& span = marks[i].Span;
+        QCOMPARE(outlines[i + 1].kind, Kind::Capsule); // after the draw width
+        QCOMPARE(outlines[i + 1].from, middle(span.FirstRow, span.FirstColumn));
+        QCOMPARE(outlines[i + 1].to, middle(span.LastRow, span.LastColumn));
+    }
+    RecordingSurface unmarked(boxFont);
+    unmarked.SetScaleWidth(7815);
+    DrawPuzzleGrid(unmarked, grid.View());
+    const std::vector<RecordedOperation> plain = Prints(unmarked);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        QCOMPARE(letters[i].from, plain[i].from);
+
+    // Answers and the cursor are rings; found words and the selection lie on fillings, each
+    // kind in a colour of its own.
+    QCOMPARE(capsules[0].fill.alpha(), 0);
+    QCOMPARE(capsules.back().fill.alpha(), 0);
+    const RecordedOperation& found = capsules[capsules.size() - 3];
+    const RecordedOperation& selection = capsules[capsules.size() - 2];
+    QVERIFY(found.fill.alpha() == 255 && selection.fill.alpha() == 255);
+    QVERIFY(found.fill != selection.fill);
+    QVERIFY(capsules[0].line != found.line && capsules[0].line != selection.line);
+}
+
+void tst_ScreenGrid::cellsUnderPoints() {
+    const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
+    RecordingSurface picture(boxFont);
+    picture.SetScaleWidth(7815);
+    const LetterGrid grid = GridOfSide(12);
+    const ScreenGridLayout layout(picture, grid.View());
+    const double step = layout.Step();
+    // A letter's middle and anything within half a step of it is its cell.
+    for (const GridCell cell : {GridCell{1, 1}, GridCell{12, 12}, GridCell{5, 9}}) {
+        const QPointF centre = layout.Centre(cell.Row, cell.Column);
+        for (const QPointF offset : {QPointF(0, 0), QPointF(0.45, -0.45), QPointF(-0.45, 0.45)})
+            QCOMPARE(layout.CellAt(centre + offset * step), std::optional<GridCell>(cell));
+        QCOMPARE(layout.InCells(centre), QPointF(cell.Column, cell.Row));
+    }
+    // Beyond half a step from the outer letters lies no cell.
+    for (const QPointF outside : {layout.Centre(1, 1) - QPointF(0.6, 0) * step,
+                                  layout.Centre(1, 1) - QPointF(0, 0.6) * step,
+                                  layout.Centre(12, 12) + QPointF(0.6, 0) * step,
+                                  layout.Centre(12, 12) + QPointF(0, 0.6) * step})
+        QCOMPARE(layout.CellAt(outside), std::optional<GridCell>());
 }
 
 QTEST_MAIN(tst_ScreenGrid)

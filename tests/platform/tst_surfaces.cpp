@@ -92,6 +92,8 @@ private slots:
     void pictureLineIsBlackAndAsWideAsSet_data();
     void pictureLineIsBlackAndAsWideAsSet();
     void printEndsTheLine();
+    void pictureCapsuleRoundsItsSegment_data();
+    void pictureCapsuleRoundsItsSegment();
 
     void recordingKeepsEveryOperation();
     void recordingMeasuresByItsRules();
@@ -338,6 +340,66 @@ void tst_Surfaces::pictureKeepsEarlierDrawing() {
     const QImage image = Snapshot(box);
     QVERIFY(!InkBounds(image.copy(0, 0, 100, 100), LightYellow).isEmpty());
     QVERIFY(!InkBounds(image.copy(190, 190, 100, 100), LightYellow).isEmpty());
+}
+
+void tst_Surfaces::pictureCapsuleRoundsItsSegment_data() {
+    QTest::addColumn<QLineF>("segment"); // in twips
+
+    QTest::newRow("across") << QLineF(1500, 2250, 3000, 2250);
+    QTest::newRow("diagonal, backwards") << QLineF(3000, 3000, 1500, 1500);
+    QTest::newRow("no length: a circle") << QLineF(2250, 2250, 2250, 2250);
+}
+
+void tst_Surfaces::pictureCapsuleRoundsItsSegment() {
+    QFETCH(QLineF, segment);
+    PictureBox box;
+    box.resize(300, 300);
+    box.SetBackColor(LightYellow);
+    PictureSurface surface(box);
+    surface.SetDrawWidth(2);
+    const QColor line(30, 90, 200);
+    const QColor fill(204, 220, 250);
+    const double radius = 300;
+    surface.Capsule(segment.x1(), segment.y1(), segment.x2(), segment.y2(), radius, line, fill);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QImage image = Snapshot(box);
+    const auto colourAt = [&](QPointF twips) {
+        return image.pixelColor((twips / PictureBox::TwipsPerPixel).toPoint());
+    };
+
+    // Filled along the segment; outlined at the radius all round it, beyond its ends too;
+    // nothing farther out.
+    const QPointF along =
+        segment.length() > 0 ? (segment.p2() - segment.p1()) / segment.length() : QPointF(1, 0);
+    const QPointF across(-along.y(), along.x());
+    for (const QPointF point : {segment.p1(), segment.center(), segment.p2()})
+        QCOMPARE(colourAt(point), fill);
+    // The outline is smoothed: a pixel next to the point has nearly its colour.
+    const auto lineNear = [&](QPointF twips) {
+        const QPoint pixel = (twips / PictureBox::TwipsPerPixel).toPoint();
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor c = image.pixelColor(pixel + QPoint(dx, dy));
+                if (qAbs(c.red() - line.red()) + qAbs(c.green() - line.green()) +
+                        qAbs(c.blue() - line.blue()) <
+                    60)
+                    return true;
+            }
+        return false;
+    };
+    for (const QPointF point :
+         {segment.center() + across * radius, segment.center() - across * radius,
+          segment.p1() - along * radius, segment.p2() + along * radius})
+        QVERIFY(lineNear(point));
+    for (const QPointF point :
+         {segment.center() + across * (radius + 60), segment.p1() - along * (radius + 60),
+          segment.p2() + along * (radius + 60)})
+        QCOMPARE(colourAt(point), LightYellow);
+
+    // Cls leaves the background only.
+    box.Cls();
+    QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
 }
 
 void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet_data() {

@@ -117,6 +117,7 @@ void tst_Access::controlsHaveNames_data() {
         {"puzzle", "", Role::Window, "Quorvalith-New Puzzle"},
         {"puzzle", "PuzzleToolbar:Print", Role::Button, "Print"},
         {"puzzle", "PuzzleToolbar:Back", Role::Button, "Go Back"},
+        {"puzzle", "PuzzleToolbar:Answers", Role::CheckBox, "Show Answers"},
         {"puzzle", "lblBigTitle", Role::StaticText, "New Puzzle"},
         {"puzzle", "fraWords", Role::List, "Words"},
         {"puzzle", "lblWords0", Role::ListItem, "CAT"},
