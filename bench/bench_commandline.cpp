@@ -1,7 +1,7 @@
 // Times the command line's worksheets as a user meets them: the program started as a new
 // process, to its end with the PDF written, and prints the medians:
 //   --pdf of 40 animal names with --answers (a puzzle and its key),
-//   --pdf of the same with --copies 30,
+//   --pdf of the same with --copies 30, without and with --answers,
 //   and, for comparison, --version: the program's start and end with nothing done.
 // No display is needed: the program prints offscreen.
 
@@ -78,6 +78,8 @@ int main() {
     Report("--version", {"--version"}, 0);
     Report("--pdf, 40 words, --answers (2 pages)", {"--pdf", pdf, "--answers", list}, 150);
     Report("--pdf, 40 words, --copies 30 (30 pages)", {"--pdf", pdf, "--copies", "30", list}, 1000);
+    Report("the same with --answers (60 pages)",
+           {"--pdf", pdf, "--copies", "30", "--answers", list}, 0);
     std::filesystem::remove_all(folder);
     return 0;
 }
