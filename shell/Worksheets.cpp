@@ -105,6 +105,15 @@ bool PrintWorksheets(const Worksheets& sheets, bool answers, const QString& file
 // no window is made, so only the program's own report reaches the user.
 void Unheard(QtMsgType, const QMessageLogContext&, const QString&) {}
 
+// Whether both names lead to one file, through links too.
+bool SameFile(const QString& one, const QString& other) {
+    struct stat first {};
+    struct stat second {};
+    return stat(QFile::encodeName(one).constData(), &first) == 0 &&
+           stat(QFile::encodeName(other).constData(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
 int Failed(const QString& fileName, const QString& reason) {
     PrintFailure(fileName + QStringLiteral(": ") + reason);
     return 1;
@@ -159,6 +168,9 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
+    // The PDF would take the place of the words it was made of.
+    if (SameFile(line.PdfName, line.FileName))
+        return Failed(line.PdfName, QStringLiteral("is the puzzle file itself"));
     PdfInPlace pdf(line.PdfName);
     if (!pdf.Open())
         return Failed(line.PdfName, QStringLiteral("cannot be written: ") + pdf.ErrorString());

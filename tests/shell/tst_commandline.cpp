@@ -364,6 +364,10 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
         QTest::newRow(name) << Input::Written << animals << pdf << output << Named::Pdf
                             << QString::fromUtf8(said);
     };
+    QTest::newRow("PDF is the puzzle file")
+        << Input::Written << animals
+        << QStringList{QStringLiteral("--pdf"), QStringLiteral("IN"), QStringLiteral("IN")}
+        << Output::Nothing << Named::Input << QStringLiteral("is the puzzle file itself");
     pdfRow("folder takes no file", Output::ReadOnlyFolder, "cannot be written: Permission denied");
     pdfRow("PDF is a folder", Output::Folder, "cannot be written: Is a directory");
     pdfRow("PDF's folder missing", Output::MissingFolder,
