@@ -7,7 +7,8 @@
 // bare program's:
 //   start: the process started, to the main window's first pixels;
 //   Create Puzzle: the click, to the puzzle window's first pixels (12 words, 40 x 20 letters);
-//   the program's resident memory over 150 Create / Go Back cycles.
+//   the program's resident memory over 150 Create / Go Back cycles;
+//   Show Answers on a 30 x 30 puzzle: the click, to the last pixels of the repainted window.
 
 #include "BenchLists.h"
 
@@ -49,9 +50,10 @@ constexpr auto Patience = std::chrono::seconds(30);
 constexpr int AreaHeight = 428;
 constexpr int WordBoxX = 176 + 83, WordBoxY = 104 + 9;
 constexpr int CreateX = 440 + 47, CreateY = 104 + 13;
-// The puzzle window, and its second toolbar button, Go Back.
+// The puzzle window, its second toolbar button, Go Back, and its third, Show Answers.
 constexpr int PuzzleWidth = 860, PuzzleHeight = 553;
 constexpr int GoBackX = 36, GoBackY = 12;
+constexpr int AnswersX = 60, AnswersY = 12;
 
 // Every process the harness started and has not ended yet.
 std::vector<pid_t> children;
@@ -217,6 +219,12 @@ public:
             const auto seen = windows_.find(window);
             return seen != windows_.end() && seen->second.LastDrawn > since;
         });
+    }
+
+    // Waits until no window has been drawn on for a while; the last time `window` was.
+    Clock::time_point LastDrawn(Window window) {
+        Settle();
+        return windows_[window].LastDrawn;
     }
 
     // Waits until no window has been drawn on for a while.
@@ -421,6 +429,15 @@ public:
         GoBack();
     }
 
+    // Clicks Show Answers on the puzzle window; the milliseconds to the last of its drawing.
+    double ToggleAnswers() {
+        puzzle_ = desktop_.Place(puzzle_.Id);
+        desktop_.MovePointer(puzzle_.X + AnswersX, puzzle_.Y + AnswersY);
+        desktop_.Settle();
+        const Clock::time_point clicked = desktop_.Click();
+        return Milliseconds(desktop_.LastDrawn(puzzle_.Id) - clicked);
+    }
+
     // Clicks Go Back and waits until the main window is drawn again.
     void GoBack() {
         puzzle_ = desktop_.Place(puzzle_.Id);
@@ -503,6 +520,19 @@ std::vector<long> MeasureMemory(Desktop& desktop, const Program& program,
     return kib;
 }
 
+// Show Answers pressed and pressed again on one puzzle, Runs times each way.
+void MeasureAnswers(Desktop& desktop, const Program& program,
+                    const std::vector<std::u16string>& words, Figures& shown, Figures& hidden) {
+    Session session(desktop, program);
+    session.Type(words);
+    session.FirstPuzzle();
+    session.CreatePuzzle();
+    for (int run = 0; run < Runs; ++run) {
+        shown.Ms.push_back(session.ToggleAnswers());
+        hidden.Ms.push_back(session.ToggleAnswers());
+    }
+}
+
 void Report(const char* what, Figures& ours, Figures& theirs, double target) {
     const double ratio = ours.Median() / theirs.Median();
     std::printf("%-44s %8.2f ms %8.2f ms %7.2fx  (<= %.2fx) %s\n", what, ours.Median(),
@@ -532,6 +562,9 @@ int main() {
     MeasureCreate(desktop, program, BenchLists::C, create40);
     MeasureCreate(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C, bareCreate40);
 
+    Figures answersShown, answersHidden;
+    MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
+
     const std::vector<long> memory = MeasureMemory(desktop, program, BenchLists::C);
     const std::vector<long> bareMemory =
         MeasureMemory(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C);
@@ -542,6 +575,14 @@ int main() {
     Report("start to the main window's first pixels", start, bareStart, 1.15);
     Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
     Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.5);
+    for (auto& [what, figures] :
+         {std::pair<const char*, Figures&>{"shown", answersShown}, {"hidden", answersHidden}}) {
+        const double median = figures.Median();
+        std::printf("Show Answers, 30 x 30, to the repainted window: %-6s %6.2f ms (%.2f-%.2f)  "
+                    "(<= 5 ms) %s\n",
+                    what, median, figures.Ms.front(), figures.Ms.back(),
+                    median <= 5 ? "ok" : "OVER");
+    }
     std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
                 "letters (target: within 1 MiB):\n",
                 MemoryCycles);

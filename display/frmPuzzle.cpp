@@ -208,6 +208,7 @@ void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
     grid_.emplace(grid);
     solving_ = PuzzleSolving(std::move(spans));
     solving_.AnswersShown = PuzzleToolbar->actions()[2]->isChecked();
+    DescribeGrid();
     DrawGrid();
 }
 
@@ -229,10 +230,8 @@ void frmPuzzle::Form_Load() {
 
 void frmPuzzle::setVisible(bool visible) {
     const bool opening = visible && !isVisible();
-    if (opening) {
+    if (opening)
         CentreWindow(this);
-        DescribeGrid();
-    }
     QWidget::setVisible(visible);
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)
@@ -241,9 +240,22 @@ void frmPuzzle::setVisible(bool visible) {
 
 void frmPuzzle::DescribeGrid() {
     // The grid is a drawing: a screen reader is told its letters in words.
-    const PuzzleGrid grid = grid_.value_or(GridOf(owner_.Engine));
-    ui->pctPuzzle->setAccessibleName(QStringLiteral("Letter grid, %1 by %1").arg(grid.Side));
-    ui->pctPuzzle->setAccessibleDescription(GridRows(grid));
+    NameGrid();
+    ui->pctPuzzle->setAccessibleDescription(GridRows(*grid_));
+}
+
+void frmPuzzle::NameGrid() {
+    const PuzzleGrid grid = *grid_;
+    QString name = QStringLiteral("Letter grid, %1 by %1").arg(grid.Side);
+    // While the keys move over the grid, a screen reader hears the cell they are on.
+    if (solving_.CursorShown) {
+        const GridCell cursor = solving_.Cursor;
+        name += QStringLiteral(", row %1, column %2: %3")
+                    .arg(cursor.Row)
+                    .arg(cursor.Column)
+                    .arg(CellText(grid.Cells[cursor.Row][cursor.Column]));
+    }
+    ui->pctPuzzle->setAccessibleName(name);
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
@@ -311,6 +323,7 @@ bool frmPuzzle::GridEvent(QEvent* event) {
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         solving_.CursorShown = event->type() == QEvent::FocusIn;
+        NameGrid();
         DrawGrid();
         return false;
     default:
@@ -390,6 +403,7 @@ bool frmPuzzle::GridKey(const QKeyEvent& event) {
     if (solving_.Selecting())
         solving_.MoveSelection(
             SelectionEnd(solving_.SelectionStart(), QPointF(cursor.Column, cursor.Row), side));
+    NameGrid();
     DrawGrid();
     return true;
 }

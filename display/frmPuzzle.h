@@ -69,8 +69,10 @@ private:
 
     void BuildToolbar();
     void BuildWordLabels();
-    // Names the grid for screen readers by its letters, once it is drawn.
+    // Describes the grid for screen readers by its letters, once it is drawn; its name holds
+    // the keyboard's cell while it has the focus.
     void DescribeGrid();
+    void NameGrid();
     void ShowAnswers(bool shown);
     // Draws the grid afresh with what the solving marks on it.
     void DrawGrid();

@@ -233,9 +233,11 @@ void tst_Solving::keysFindWords() {
     while (puzzle->focusWidget() != Grid())
         QTest::keyClick(puzzle->focusWidget(), Qt::Key_Tab);
     QVERIFY(Picture() != unsolved);
+    QCOMPARE(Grid()->accessibleName(), QStringLiteral("Letter grid, 10 by 10, row 1, column 1: X"));
     // From the top left corner to the C of CAT, Space, two cells on, Space.
     QTest::keyClick(Grid(), Qt::Key_Down);
     QTest::keyClick(Grid(), Qt::Key_Right);
+    QCOMPARE(Grid()->accessibleName(), QStringLiteral("Letter grid, 10 by 10, row 2, column 2: C"));
     QTest::keyClick(Grid(), Qt::Key_Space);
     QTest::keyClick(Grid(), Qt::Key_Right);
     QTest::keyClick(Grid(), Qt::Key_Right);
