@@ -1,5 +1,7 @@
 #include "display/PuzzleSolving.h"
 
+#include "engine/Directions.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -29,10 +31,10 @@ GridCell SelectionEnd(GridCell start, QPointF towards, int side) {
     // The nearest of the eight directions, an eighth of a turn apart.
     const int octant =
         static_cast<int>(std::lround(std::atan2(rows, columns) / (std::numbers::pi / 4))) & 7;
-    constexpr int RowStep[] = {0, 1, 1, 1, 0, -1, -1, -1};
-    constexpr int ColumnStep[] = {1, 1, 0, -1, -1, -1, 0, 1};
-    const int rowStep = RowStep[octant];
-    const int columnStep = ColumnStep[octant];
+    // The direction codes of the eighths, turning from the right towards the bottom.
+    constexpr int OctantDirection[] = {3, 5, 1, 6, 4, 8, 2, 7};
+    const int rowStep = Directions::RowStep[OctantDirection[octant]];
+    const int columnStep = Directions::ColumnStep[OctantDirection[octant]];
     // How far the point goes along the direction, in steps from cell to cell.
     const double along = rowStep != 0 && columnStep != 0
                              ? (rows * rowStep + columns * columnStep) / 2
