@@ -101,8 +101,9 @@ bool PrintWorksheets(const Worksheets& sheets, bool answers, const QString& file
     return page.EndDoc();
 }
 
-// Without a desktop session Qt says at its start what a window would lack (a runtime folder);
-// no window is made, so only the program's own report reaches the user.
+// Qt's own messages are for windows and developers (without a desktop session it says at its
+// start that a window would lack a runtime folder): no window is made, and the user is told of
+// a failure in one line of the program's own.
 void Unheard(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Whether both names lead to one file, through links too.
@@ -178,9 +179,8 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     // No window is shown, so no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QtMessageHandler heard = qInstallMessageHandler(Unheard);
+    qInstallMessageHandler(Unheard);
     const QGuiApplication app(qtArgc, argv);
-    qInstallMessageHandler(heard);
     if (!PrintWorksheets(sheets, line.Answers, pdf.TemporaryName()))
         return Failed(line.PdfName, QStringLiteral("the pages could not be printed to it"));
     if (!pdf.Commit())
