@@ -2,6 +2,7 @@
 
 #include "engine/Directions.h"
 #include "engine/PuzzleEngine.h"
+#include "engine/WordSpans.h"
 
 #include <QTest>
 
@@ -313,6 +314,7 @@ private slots:
     void morePassesAtTheLargestSide_data();
     void morePassesAtTheLargestSide();
     void searchSpreadsTheWords();
+    void placedWordSpans();
     void searchPlacesTheDensestLists();
     void searchOutOfTimeLeavesNothing();
 
@@ -971,6 +973,35 @@ void TestEngine::morePassesAtTheLargestSide() {
         QCOMPARE(log, PositionsThenFill(failures * 75 + 26, 898));
         QCOMPARE(Run(engine, {3, 1, 1}, 1), u"A"_qs);
         QCOMPARE(Run(engine, {3, 2, 1}, 1), u"B"_qs);
+    }
+}
+
+void TestEngine::placedWordSpans() {
+    // A space takes no cell, so a span covers the letters only; an entry of spaces alone
+    // covers no cell and has no span.
+    const VectorWordSource source(Entries({"ICE CREAM", "  ", "CAT", "A"}));
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(source, random);
+        engine.LoadWordsArray();
+        QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+        const std::vector<WordSpan> spans = PlacedWordSpans(engine);
+        QCOMPARE(spans.size(), std::size_t(3));
+        const QStringList letters = {"ICECREAM", "CAT", "A"};
+        const int wordSlots[] = {1, 3, 4};
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const WordSpan& span = spans[i];
+            QCOMPARE(span.Slot, wordSlots[i]);
+            const WordPlacement at = engine.Placements[span.Slot];
+            QVERIFY((GridCell{span.FirstRow, span.FirstColumn} == GridCell{at.Row, at.Column}));
+            const int length = static_cast<int>(letters[static_cast<qsizetype>(i)].size());
+            QCOMPARE(Run(engine, {at.Direction, span.FirstRow, span.FirstColumn}, length),
+                     letters[static_cast<qsizetype>(i)]);
+            QCOMPARE(span.LastRow,
+                     span.FirstRow + (length - 1) * Directions::RowStep[at.Direction]);
+            QCOMPARE(span.LastColumn,
+                     span.FirstColumn + (length - 1) * Directions::ColumnStep[at.Direction]);
+        }
     }
 }
 
