@@ -142,14 +142,14 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
     for (const std::u16string& word : contents.Words)
         sheets.Words << QString::fromStdU16String(word);
     const VectorWordSource words(contents.Words);
+    const CapacityReport capacity = PuzzleEngine(words, random).CheckCapacity();
+    if (!capacity.WithinCapacity()) {
+        sheets.Failure = CapacityFailure(capacity, contents);
+        return sheets;
+    }
     for (int copy = 0; copy < copies; ++copy) {
         // A fresh engine for each, as the main window's is when it is shown again.
         PuzzleEngine engine(words, random);
-        const CapacityReport capacity = engine.CheckCapacity();
-        if (!capacity.WithinCapacity()) {
-            sheets.Failure = CapacityFailure(capacity, contents);
-            return sheets;
-        }
         engine.LoadWordsArray();
         if (engine.LoadPuzzleArray() != PuzzleResult::Complete) {
             sheets.Failure =
