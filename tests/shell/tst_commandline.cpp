@@ -457,29 +457,38 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
 }
 
 void tst_CommandLine::namedFileOpensAsOpenDoes_data() {
+    QTest::addColumn<Input>("input"); // Written or Folder
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("said"); // the message shown; empty: none
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<bool>("adopted"); // it becomes the document's file
 
-    QTest::newRow("puzzle file") << FixtureBytes("animals.qvl") << QString()
+    QTest::newRow("puzzle file") << Input::Written << FixtureBytes("animals.qvl") << QString()
                                  << QStringList{QStringLiteral("CAT"), QStringLiteral("DOG")}
                                  << true;
-    QTest::newRow("old format") << QByteArrayLiteral(
+    QTest::newRow("old format") << Input::Written
+                                << QByteArrayLiteral(
                                        "\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n")
                                 << QStringLiteral("This is a Quorvalith 2.1 file.")
                                 << QStringList{QStringLiteral("CAT")} << true;
     QTest::newRow("rejected file")
-        << QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n")
+        << Input::Written << QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n")
         << QStringLiteral("Not a valid Quorvalith 2.2 File") << QStringList() << false;
+    QTest::newRow("unreadable file")
+        << Input::Folder << QByteArray() << QStringLiteral("could not be read") << QStringList()
+        << false;
 }
 
 void tst_CommandLine::namedFileOpensAsOpenDoes() {
+    QFETCH(Input, input);
     QFETCH(QByteArray, file);
     QFETCH(QString, said);
     QFETCH(QStringList, words);
     QFETCH(bool, adopted);
-    WriteBytes(Path("Animals.qvl"), file);
+    if (input == Input::Folder)
+        QVERIFY(QDir().mkdir(Path("Animals.qvl")));
+    else
+        WriteBytes(Path("Animals.qvl"), file);
 
     window->OpenFromCommandLine(Path("Animals.qvl"));
     const auto listed = [](const frmMain& main) {
