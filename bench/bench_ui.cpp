@@ -540,9 +540,21 @@ void Report(const char* what, Figures& ours, Figures& theirs, double target) {
     std::printf("%-44s %8.2f-%.2f %7.2f-%.2f\n", "    range", ours.Ms.front(), ours.Ms.back(),
                 theirs.Ms.front(), theirs.Ms.back());
 }
+
+void ReportAnswers(Figures& shown, Figures& hidden) {
+    for (auto& [what, figures] :
+         {std::pair<const char*, Figures&>{"shown", shown}, {"hidden", hidden}}) {
+        const double median = figures.Median();
+        std::printf("Show Answers, 30 x 30, to the repainted window: %-6s %6.2f ms (%.2f-%.2f)  "
+                    "(<= 5 ms) %s\n",
+                    what, median, figures.Ms.front(), figures.Ms.back(),
+                    median <= 5 ? "ok" : "OVER");
+    }
+}
 } // namespace
 
-int main() {
+// With the argument "answers", only Show Answers is timed.
+int main(int argc, char* argv[]) {
     // A harness stopped from outside takes its desktop with it.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) {
@@ -551,6 +563,12 @@ int main() {
         });
     const Program program{QV_PROGRAM, {}};
     Desktop desktop;
+    Figures answersShown, answersHidden;
+    if (argc > 1 && std::string(argv[1]) == "answers") {
+        MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
+        ReportAnswers(answersShown, answersHidden);
+        return 0;
+    }
 
     Figures start, bareStart;
     MeasureStart(desktop, program, {QV_BARE_WINDOW, {}}, start, bareStart);
@@ -562,7 +580,6 @@ int main() {
     MeasureCreate(desktop, program, BenchLists::C, create40);
     MeasureCreate(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C, bareCreate40);
 
-    Figures answersShown, answersHidden;
     MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
 
     const std::vector<long> memory = MeasureMemory(desktop, program, BenchLists::C);
@@ -575,14 +592,7 @@ int main() {
     Report("start to the main window's first pixels", start, bareStart, 1.15);
     Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
     Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.5);
-    for (auto& [what, figures] :
-         {std::pair<const char*, Figures&>{"shown", answersShown}, {"hidden", answersHidden}}) {
-        const double median = figures.Median();
-        std::printf("Show Answers, 30 x 30, to the repainted window: %-6s %6.2f ms (%.2f-%.2f)  "
-                    "(<= 5 ms) %s\n",
-                    what, median, figures.Ms.front(), figures.Ms.back(),
-                    median <= 5 ? "ok" : "OVER");
-    }
+    ReportAnswers(answersShown, answersHidden);
     std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
                 "letters (target: within 1 MiB):\n",
                 MemoryCycles);

@@ -63,9 +63,11 @@ private:
     QPointF halfLetter_;
 };
 
-// The grid as the puzzle window shows it, in the surface's own font; the marks go under the
-// letters, in their order.
-void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid, std::span<const GridMark> marks = {});
+// The grid as the puzzle window shows it, in the surface's own font.
+void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid);
+// Marks round the grid's letters, in their order, measured by the font the letters are in: they
+// go on a layer of their own under the letters.
+void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMark> each);
 
 // The printed page: the title, the words in columns of ten inside a frame, and the grid. With
 // answers it is the answer key: each is outlined on the grid and a line under the title says

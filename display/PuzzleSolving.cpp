@@ -86,11 +86,15 @@ std::vector<GridMark> PuzzleSolving::Marks() const {
             marks.push_back({spans_[word], GridMarkKind::Found});
     if (selection_)
         marks.push_back({selection_->Cells, GridMarkKind::Selection});
-    if (AnswersShown)
-        for (const WordSpan& span : spans_)
-            marks.push_back({span, GridMarkKind::Answer});
     if (CursorShown)
         marks.push_back(
             {{0, Cursor.Row, Cursor.Column, Cursor.Row, Cursor.Column}, GridMarkKind::Cursor});
+    return marks;
+}
+
+std::vector<GridMark> PuzzleSolving::AnswerMarks() const {
+    std::vector<GridMark> marks;
+    for (const WordSpan& span : spans_)
+        marks.push_back({span, GridMarkKind::Answer});
     return marks;
 }

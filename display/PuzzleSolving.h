@@ -13,15 +13,13 @@
 // than the grid of `side` cells.
 GridCell SelectionEnd(GridCell start, QPointF towards, int side);
 
-// A puzzle being solved on screen: the words found, the cells being selected, the keyboard's
-// cell, and whether the answers are shown. Nothing of it reaches the printed page but the
-// answers.
+// A puzzle being solved on screen: the words found, the cells being selected and the keyboard's
+// cell. Nothing of it reaches the printed page.
 class PuzzleSolving {
 public:
     explicit PuzzleSolving(std::vector<WordSpan> spans = {});
 
     const std::vector<WordSpan>& Spans() const { return spans_; }
-    bool AnswersShown = false;
 
     // The cells from `start` to `end`, which should lie in a line (see SelectionEnd).
     void BeginSelection(GridCell start);
@@ -40,8 +38,9 @@ public:
     GridCell Cursor{1, 1};
     bool CursorShown = false;
 
-    // What the grid shows over its letters, from the bottom up.
+    // What the grid shows round its letters, from the bottom up; and its answers.
     std::vector<GridMark> Marks() const;
+    std::vector<GridMark> AnswerMarks() const;
 
 private:
     struct Selection {

@@ -56,17 +56,19 @@ std::optional<GridCell> ScreenGridLayout::CellAt(QPointF point) const {
     return cell;
 }
 
-void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid, std::span<const GridMark> marks) {
-    const ScreenGridLayout layout(picture, grid);
-    if (!marks.empty())
-        picture.SetDrawWidth(MarkDrawWidth);
-    for (const GridMark& mark : marks) {
+void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMark> each) {
+    const ScreenGridLayout layout(marks, grid);
+    marks.SetDrawWidth(MarkDrawWidth);
+    for (const GridMark& mark : each) {
         const MarkLook look = LookOf(mark.Kind);
         MarkSpan(
-            picture, mark.Span,
-            [&layout](int row, int column) { return layout.Centre(row, column); },
+            marks, mark.Span, [&layout](int row, int column) { return layout.Centre(row, column); },
             layout.MarkRadius(), look.Line, look.Fill);
     }
+}
+
+void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid) {
+    const ScreenGridLayout layout(picture, grid);
     for (int row = 1; row <= grid.Side; ++row) {
         for (int column = 1; column <= grid.Side; ++column) {
             const QPointF corner = layout.Corner(row, column);

@@ -40,6 +40,12 @@ constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
     {"Answers", imlPuzzleToolbar[3].File, "Show Answers", "Show Answers"},
 };
 
+// The picture box's layers under its letters: what the user found and selects, and above it the
+// answers.
+constexpr int SolvingLayer = 0;
+constexpr int AnswersLayer = 1;
+static_assert(AnswersLayer < PictureBox::DrawingLayer);
+
 // Design twips are 15 to the pixel.
 constexpr int WordColumnLeft[] = {8, 168};
 constexpr int WordTop = 104;
@@ -207,8 +213,16 @@ PictureBox& frmPuzzle::PuzzlePicture() const {
 void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
     grid_.emplace(grid);
     solving_ = PuzzleSolving(std::move(spans));
-    solving_.AnswersShown = PuzzleToolbar->actions()[2]->isChecked();
     DescribeGrid();
+    PictureBox& box = *ui->pctPuzzle;
+    box.Cls();
+    PictureSurface letters(box);
+    DrawPuzzleGrid(letters, grid);
+    // The answers are drawn once, and shown or hidden by the button.
+    box.Cls(AnswersLayer);
+    PictureSurface answers(box, AnswersLayer);
+    DrawGridMarks(answers, grid, solving_.AnswerMarks());
+    box.ShowLayer(AnswersLayer, AnswersShown());
     DrawGrid();
 }
 
@@ -216,9 +230,9 @@ void frmPuzzle::DrawGrid() {
     if (!grid_)
         return;
     PictureBox& box = *ui->pctPuzzle;
-    box.Cls();
-    PictureSurface picture(box);
-    DrawPuzzleGrid(picture, *grid_, solving_.Marks());
+    box.Cls(SolvingLayer);
+    PictureSurface marks(box, SolvingLayer);
+    DrawGridMarks(marks, *grid_, solving_.Marks());
 }
 
 void frmPuzzle::Form_Load() {
@@ -292,10 +306,11 @@ void frmPuzzle::cmdShowAnswers_Click() {
 }
 
 void frmPuzzle::ShowAnswers(bool shown) {
-    if (solving_.AnswersShown == shown)
-        return;
-    solving_.AnswersShown = shown;
-    DrawGrid();
+    ui->pctPuzzle->ShowLayer(AnswersLayer, shown);
+}
+
+bool frmPuzzle::AnswersShown() const {
+    return PuzzleToolbar->actions()[2]->isChecked();
 }
 
 bool frmPuzzle::eventFilter(QObject* watched, QEvent* event) {

@@ -50,7 +50,7 @@ public:
     // The finished grid and its placed words: drawn, and ready to be solved afresh.
     void ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans);
     // Whether the grid shows its answers, which the printed page then shows too.
-    bool AnswersShown() const { return solving_.AnswersShown; }
+    bool AnswersShown() const;
     // index counts the buttons from 1, left to right.
     void PuzzleToolbar_ButtonClick(int index);
     void cmdPrint_Click();
@@ -74,7 +74,7 @@ private:
     void DescribeGrid();
     void NameGrid();
     void ShowAnswers(bool shown);
-    // Draws the grid afresh with what the solving marks on it.
+    // Draws what the solving marks on the grid afresh.
     void DrawGrid();
 
     // Solving: a drag along the letters, or the arrow keys and Space, selects them.

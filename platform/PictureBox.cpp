@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 // What the box shows is a drawing: screen readers meet an image, named and described by
@@ -45,22 +46,75 @@ void PictureBox::SetBackColor(const QColor& color) {
     update();
 }
 
-void PictureBox::Record(const std::function<void(QPainter&)>& step) {
-    // The steps themselves are kept and run again at each paint, as a picture would replay
-    // them; keeping them costs next to nothing, where a picture per step costs a painter each.
-    steps_.push_back(step);
+void PictureBox::Record(const std::function<void(QPainter&)>& step, int layer) {
+    // The steps themselves are kept and run again whenever the layer is painted, as a picture
+    // would replay them; keeping them costs next to nothing, where a picture per step costs a
+    // painter each.
+    Layer& kept = layers_[static_cast<std::size_t>(layer)];
+    kept.Steps.push_back(step);
+    kept.Stale = true;
     update();
 }
 
-void PictureBox::Cls() {
-    steps_.clear();
+void PictureBox::Cls(int layer) {
+    Layer& cleared = layers_[static_cast<std::size_t>(layer)];
+    cleared.Steps.clear();
+    cleared.Stale = true;
     update();
+}
+
+void PictureBox::ShowLayer(int layer, bool shown) {
+    Layer& changed = layers_[static_cast<std::size_t>(layer)];
+    if (changed.Shown == shown)
+        return;
+    changed.Shown = shown;
+    update();
+}
+
+void PictureBox::Ready(Layer& layer) {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    if (!layer.Stale && layer.Pixels.size() == pixels && layer.Pixels.devicePixelRatio() == ratio)
+        return;
+    layer.Stale = false;
+    if (layer.Steps.empty()) {
+        layer.Pixels = QPixmap();
+        return;
+    }
+    layer.Pixels = QPixmap(pixels);
+    layer.Pixels.setDevicePixelRatio(ratio);
+    layer.Pixels.fill(Qt::transparent);
+    QPainter painter(&layer.Pixels);
+    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    for (const auto& step : layer.Steps)
+        step(painter);
+}
+
+void PictureBox::ReadyHiddenLaterOn() {
+    if (readyingLater_)
+        return;
+    readyingLater_ = true;
+    QTimer::singleShot(0, this, [this] {
+        readyingLater_ = false;
+        for (Layer& layer : layers_)
+            if (!layer.Shown)
+                Ready(layer);
+    });
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), backColor_);
-    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
-    for (const auto& step : steps_)
-        step(painter);
+    bool hiddenStale = false;
+    for (Layer& layer : layers_) {
+        if (!layer.Shown) {
+            hiddenStale = hiddenStale || layer.Stale;
+            continue;
+        }
+        Ready(layer);
+        if (!layer.Pixels.isNull())
+            painter.drawPixmap(0, 0, layer.Pixels);
+    }
+    if (hiddenStale)
+        ReadyHiddenLaterOn();
 }

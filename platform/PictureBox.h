@@ -2,8 +2,10 @@
 
 #include <QColor>
 #include <QPicture>
+#include <QPixmap>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -17,11 +19,17 @@ protected:
 
 // The puzzle window's picture box. It keeps everything drawn into it, in twips, and shows it
 // at 15 twips to the pixel whenever it is painted; a new one is blank, and Cls makes it so again.
+// What is drawn goes to its top layer, the drawing; marks may go to the layers under it. Each
+// layer is kept as pixels once painted, so a change to one paints that one again, and a layer
+// hidden or shown paints none.
 class PictureBox : public QWidget {
     Q_OBJECT
 
 public:
     static constexpr int TwipsPerPixel = 15;
+    // Layers from the bottom up; the drawing is the top one.
+    static constexpr int LayerCount = 3;
+    static constexpr int DrawingLayer = LayerCount - 1;
 
     explicit PictureBox(QWidget* parent = nullptr);
 
@@ -32,14 +40,29 @@ public:
     int TwipsHeight() const { return height() * TwipsPerPixel; }
 
     // Keeps one drawing step, painted in twips, and shows it from the next paint on.
-    void Record(const std::function<void(QPainter&)>& step);
-    // Forgets every step: the box shows its background only, until the next is kept.
-    void Cls();
+    void Record(const std::function<void(QPainter&)>& step, int layer = DrawingLayer);
+    // Forgets every step of the layer; Cls of the drawing leaves the box blank but for marks.
+    void Cls(int layer = DrawingLayer);
+    // A hidden layer keeps its steps, and is made ready while the box is idle, so that showing
+    // it draws nothing.
+    void ShowLayer(int layer, bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Layer {
+        std::vector<std::function<void(QPainter&)>> Steps;
+        QPixmap Pixels;
+        bool Stale = true;
+        bool Shown = true;
+    };
+    // Paints the layer's steps into its pixels, when they are not the box's as it is now.
+    void Ready(Layer& layer);
+    // Readies the hidden layers once the event loop is idle.
+    void ReadyHiddenLaterOn();
+
     QColor backColor_;
-    std::vector<std::function<void(QPainter&)>> steps_;
+    std::array<Layer, LayerCount> layers_;
+    bool readyingLater_ = false;
 };

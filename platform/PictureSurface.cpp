@@ -1,4 +1,5 @@
 #include "platform/PictureSurface.h"
 
-PictureSurface::PictureSurface(PictureBox& box)
-    : PainterSurface(box.font(), box.palette().color(QPalette::WindowText)), box_(box) {}
+PictureSurface::PictureSurface(PictureBox& box, int layer)
+    : PainterSurface(box.font(), box.palette().color(QPalette::WindowText)), box_(box),
+      layer_(layer) {}

@@ -7,8 +7,8 @@
 // also when it was drawn before the box was first shown.
 class PictureSurface final : public PainterSurface {
 public:
-    // Starts with the box's own font, in the box's text colour.
-    explicit PictureSurface(PictureBox& box);
+    // Starts with the box's own font, in the box's text colour; draws into the layer.
+    explicit PictureSurface(PictureBox& box, int layer = PictureBox::DrawingLayer);
 
     double ScaleWidth() const override { return box_.TwipsWidth(); }
     // The box shows what was drawn at once; there is no page to send.
@@ -16,8 +16,9 @@ public:
 
 private:
     const QPaintDevice& Device() const override { return twips_; }
-    void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step); }
+    void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step, layer_); }
 
     PictureBox& box_;
+    int layer_;
     TwipsPicture twips_;
 };

@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-#include <algorithm>
-
 using Kind = RecordedOperation::Kind;
 
 // The grid as the puzzle window's picture box draws it, on the recording surface.
@@ -15,8 +13,8 @@ class tst_ScreenGrid : public QObject {
 private slots:
     void screenPositions_data();
     void screenPositions();
-    void marksUnderTheLetters_data();
-    void marksUnderTheLetters();
+    void marksRoundTheLetters_data();
+    void marksRoundTheLetters();
     void cellsUnderPoints();
 };
 
@@ -61,13 +59,13 @@ void tst_ScreenGrid::screenPositions() {
     QCOMPARE(print.font, boxFont);
 }
 
-void tst_ScreenGrid::marksUnderTheLetters_data() {
+void tst_ScreenGrid::marksRoundTheLetters_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("10 by 10") << 10;
     QTest::newRow("30 by 30") << 30;
 }
 
-void tst_ScreenGrid::marksUnderTheLetters() {
+void tst_ScreenGrid::marksRoundTheLetters() {
     QFETCH(int, size);
     const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
     RecordingSurface picture(boxFont);
@@ -80,16 +78,15 @@ void tst_ScreenGrid::marksUnderTheLetters() {
     marks.push_back({{1, 1, 1, 1, 4}, GridMarkKind::Found});
     marks.push_back({{0, 2, 2, 5, 5}, GridMarkKind::Selection});
     marks.push_back({{0, 3, 7, 3, 7}, GridMarkKind::Cursor});
-    DrawPuzzleGrid(picture, grid.View(), marks);
+    RecordingSurface marked(boxFont);
+    marked.SetScaleWidth(7815);
+    DrawGridMarks(marked, grid.View(), marks);
+    DrawPuzzleGrid(picture, grid.View());
 
-    // The marks first, each from the middle of its first letter to that of its last; then the
-    // letters, where they stand without marks.
-    const auto& operations = picture.Operations();
-    const auto firstPrint = std::find_if(operations.begin(), operations.end(),
-                                         [](auto& op) { return op.kind == Kind::Print; });
-    const std::vector<RecordedOperation> outlines(operations.begin(), firstPrint);
-    const std::vector<RecordedOperation> capsules = picture.OperationsOf(Kind::Capsule);
+    // Marks only, each from the middle of its first letter to that of its last.
+    const std::vector<RecordedOperation> capsules = marked.OperationsOf(Kind::Capsule);
     QCOMPARE(capsules.size(), marks.size());
+    QVERIFY(Prints(marked).empty());
     const std::vector<RecordedOperation> letters = Prints(picture);
     QCOMPARE(letters.size(), std::size_t(size * size));
     const auto middle = [&](int row, int column) {
@@ -99,16 +96,10 @@ void tst_ScreenGrid::marksUnderTheLetters() {
     };
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const WordSpan& span = marks[i].Span;
-        QCOMPARE(outlines[i + 1].kind, Kind::Capsule); // after the draw width
-        QCOMPARE(outlines[i + 1].from, middle(span.FirstRow, span.FirstColumn));
-        QCOMPARE(outlines[i + 1].to, middle(span.LastRow, span.LastColumn));
+        QCOMPARE(capsules[i].from, middle(span.FirstRow, span.FirstColumn));
+        QCOMPARE(capsules[i].to, middle(span.LastRow, span.LastColumn));
+        QCOMPARE(capsules[i].drawWidth, 2);
     }
-    RecordingSurface unmarked(boxFont);
-    unmarked.SetScaleWidth(7815);
-    DrawPuzzleGrid(unmarked, grid.View());
-    const std::vector<RecordedOperation> plain = Prints(unmarked);
-    for (std::size_t i = 0; i < plain.size(); ++i)
-        QCOMPARE(letters[i].from, plain[i].from);
 
     // Answers and the cursor are rings; found words and the selection lie on fillings, each
     // kind in a colour of its own.

@@ -92,6 +92,7 @@ private slots:
     void pictureLineIsBlackAndAsWideAsSet_data();
     void pictureLineIsBlackAndAsWideAsSet();
     void printEndsTheLine();
+    void pictureLayersUnderTheDrawing();
     void pictureCapsuleRoundsItsSegment_data();
     void pictureCapsuleRoundsItsSegment();
 
@@ -340,6 +341,44 @@ void tst_Surfaces::pictureKeepsEarlierDrawing() {
     const QImage image = Snapshot(box);
     QVERIFY(!InkBounds(image.copy(0, 0, 100, 100), LightYellow).isEmpty());
     QVERIFY(!InkBounds(image.copy(190, 190, 100, 100), LightYellow).isEmpty());
+}
+
+void tst_Surfaces::pictureLayersUnderTheDrawing() {
+    PictureBox box;
+    box.resize(300, 300);
+    box.SetBackColor(LightYellow);
+    const QColor fill(204, 220, 250);
+    PictureSurface marks(box, 0);
+    marks.Capsule(1500, 1500, 3000, 1500, 900, fill, fill);
+    PictureSurface drawing(box);
+    drawing.SetFontSize(24);
+    drawing.SetCurrentX(1500);
+    drawing.SetCurrentY(1200);
+    drawing.Print(QStringLiteral("W"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    // The drawing's ink lies over the mark, in its own colour.
+    const QImage both = Snapshot(box);
+    const QRect ink = InkBounds(both, LightYellow);
+    int black = 0;
+    for (int y = ink.top(); y <= ink.bottom(); ++y)
+        for (int x = ink.left(); x <= ink.right(); ++x)
+            black += both.pixelColor(x, y) == Qt::black;
+    QVERIFY(black > 10);
+    QCOMPARE(both.pixelColor(150, 100), fill);
+
+    // Hidden, the mark's layer leaves the drawing as it is without it; shown, it is back;
+    // cleared, it is gone while the drawing stays.
+    box.ShowLayer(0, false);
+    const QImage hidden = Snapshot(box);
+    QCOMPARE(hidden.pixelColor(150, 100), LightYellow);
+    box.ShowLayer(0, true);
+    QCOMPARE(Snapshot(box), both);
+    box.Cls(0);
+    QCOMPARE(Snapshot(box), hidden);
+    box.Cls();
+    QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
 }
 
 void tst_Surfaces::pictureCapsuleRoundsItsSegment_data() {
