@@ -223,12 +223,10 @@ void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
     PictureSurface answers(box, AnswersLayer);
     DrawGridMarks(answers, grid, solving_.AnswerMarks());
     box.ShowLayer(AnswersLayer, AnswersShown());
-    DrawGrid();
+    DrawSolving();
 }
 
-void frmPuzzle::DrawGrid() {
-    if (!grid_)
-        return;
+void frmPuzzle::DrawSolving() {
     PictureBox& box = *ui->pctPuzzle;
     box.Cls(SolvingLayer);
     PictureSurface marks(box, SolvingLayer);
@@ -320,6 +318,9 @@ bool frmPuzzle::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool frmPuzzle::GridEvent(QEvent* event) {
+    // Nothing is solved before the grid is shown.
+    if (!grid_)
+        return false;
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:
@@ -339,7 +340,7 @@ bool frmPuzzle::GridEvent(QEvent* event) {
     case QEvent::FocusOut:
         solving_.CursorShown = event->type() == QEvent::FocusIn;
         NameGrid();
-        DrawGrid();
+        DrawSolving();
         return false;
     default:
         return false;
@@ -356,8 +357,6 @@ std::optional<GridCell> frmPuzzle::CellUnder(QPointF pixels, QPointF* inCells) c
 }
 
 void frmPuzzle::GridMouse(const QMouseEvent& event) {
-    if (!grid_)
-        return;
     QPointF inCells;
     const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
     if (event.type() == QEvent::MouseButtonPress) {
@@ -376,11 +375,11 @@ void frmPuzzle::GridMouse(const QMouseEvent& event) {
             return;
         }
     }
-    DrawGrid();
+    DrawSolving();
 }
 
 bool frmPuzzle::GridKey(const QKeyEvent& event) {
-    if (!grid_ || event.modifiers() & ~Qt::KeypadModifier)
+    if (event.modifiers() & ~Qt::KeypadModifier)
         return false;
     GridCell& cursor = solving_.Cursor;
     const int side = grid_->Side;
@@ -400,7 +399,7 @@ bool frmPuzzle::GridKey(const QKeyEvent& event) {
     case Qt::Key_Space:
         if (!solving_.Selecting()) {
             solving_.BeginSelection(cursor);
-            DrawGrid();
+            DrawSolving();
         } else {
             EndSelection();
         }
@@ -409,7 +408,7 @@ bool frmPuzzle::GridKey(const QKeyEvent& event) {
         if (!solving_.Selecting())
             return false;
         solving_.CancelSelection();
-        DrawGrid();
+        DrawSolving();
         return true;
     default:
         return false;
@@ -419,14 +418,14 @@ bool frmPuzzle::GridKey(const QKeyEvent& event) {
         solving_.MoveSelection(
             SelectionEnd(solving_.SelectionStart(), QPointF(cursor.Column, cursor.Row), side));
     NameGrid();
-    DrawGrid();
+    DrawSolving();
     return true;
 }
 
 void frmPuzzle::EndSelection() {
     if (const std::optional<std::size_t> word = solving_.EndSelection())
         WordFound(*word);
-    DrawGrid();
+    DrawSolving();
 }
 
 void frmPuzzle::WordFound(std::size_t word) {

@@ -75,7 +75,7 @@ private:
     void NameGrid();
     void ShowAnswers(bool shown);
     // Draws what the solving marks on the grid afresh.
-    void DrawGrid();
+    void DrawSolving();
 
     // Solving: a drag along the letters, or the arrow keys and Space, selects them.
     bool GridEvent(QEvent* event);
