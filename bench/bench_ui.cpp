@@ -553,7 +553,21 @@ void ReportAnswers(Figures& shown, Figures& hidden) {
 }
 } // namespace
 
-// With the argument "answers", only Show Answers is timed.
+void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bareMemory) {
+    std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
+                "letters (target: within 1 MiB):\n",
+                MemoryCycles);
+    for (const auto& [who, kib] :
+         {std::pair{"the program", memory}, {"the bare window", bareMemory}}) {
+        std::printf("    %-16s", who);
+        for (const long sample : kib)
+            std::printf(" %7.2f MiB", sample / 1024.0);
+        const double growth = (kib.back() - kib.front()) / 1024.0;
+        std::printf("   %+.2f MiB %s\n", growth, std::abs(growth) <= 1.0 ? "ok" : "OVER");
+    }
+}
+
+// With the argument "answers", only Show Answers is timed; with "memory", only the memory.
 int main(int argc, char* argv[]) {
     // A harness stopped from outside takes its desktop with it.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
@@ -564,9 +578,15 @@ int main(int argc, char* argv[]) {
     const Program program{QV_PROGRAM, {}};
     Desktop desktop;
     Figures answersShown, answersHidden;
-    if (argc > 1 && std::string(argv[1]) == "answers") {
+    const std::string only = argc > 1 ? argv[1] : "";
+    if (only == "answers") {
         MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
         ReportAnswers(answersShown, answersHidden);
+        return 0;
+    }
+    if (only == "memory") {
+        ReportMemory(MeasureMemory(desktop, program, BenchLists::C),
+                     MeasureMemory(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C));
         return 0;
     }
 
@@ -593,16 +613,6 @@ int main(int argc, char* argv[]) {
     Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
     Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.5);
     ReportAnswers(answersShown, answersHidden);
-    std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
-                "letters (target: within 1 MiB):\n",
-                MemoryCycles);
-    for (const auto& [who, kib] :
-         {std::pair{"the program", memory}, {"the bare window", bareMemory}}) {
-        std::printf("    %-16s", who);
-        for (const long sample : kib)
-            std::printf(" %7.2f MiB", sample / 1024.0);
-        const double growth = (kib.back() - kib.front()) / 1024.0;
-        std::printf("   %+.2f MiB %s\n", growth, std::abs(growth) <= 1.0 ? "ok" : "OVER");
-    }
+    ReportMemory(memory, bareMemory);
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "platform/FileSizeSignal.h"
+#include "platform/LargeBlocks.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "shell/CommandLine.h"
@@ -12,6 +13,7 @@
 
 int main(int argc, char* argv[]) {
     IgnoreFileSizeSignal();
+    ReturnLargeBlocksToTheSystem();
     QCoreApplication::setApplicationName(QStringLiteral("Quorvalith"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QV_PROGRAM_VERSION));
     // Read before any application object: help, the version and a wrong line need no display,
