@@ -25,7 +25,7 @@ inline double MarkRadius(const TwipsSurface& surface, double step) {
 template <typename Centre>
 void MarkSpan(TwipsSurface& surface, const WordSpan& span, Centre centre, double radius,
               const QColor& line, const QColor& fill) {
-    const QPointF first = centre(span.FirstRow, span.FirstColumn);
-    const QPointF last = centre(span.LastRow, span.LastColumn);
+    const QPointF first = centre(span.First());
+    const QPointF last = centre(span.Last());
     surface.Capsule(first.x(), first.y(), last.x(), last.y(), radius, line, fill);
 }

@@ -160,8 +160,9 @@ void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
         for (const WordSpan& span : answers)
             MarkSpan(
                 printer, span,
-                [&](int row, int column) {
-                    return LetterCentre(printer, corner(row, column), grid.Cells[row][column]);
+                [&](GridCell cell) {
+                    return LetterCentre(printer, corner(cell.Row, cell.Column),
+                                        grid.Cells[cell.Row][cell.Column]);
                 },
                 radius, AnswerLine, Qt::transparent);
     }

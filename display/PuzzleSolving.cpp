@@ -16,10 +16,10 @@ int StepsInside(int from, int step, int side) {
     return side;
 }
 
-bool SpansCells(const WordSpan& span, GridCell a, GridCell b) {
-    const GridCell first{span.FirstRow, span.FirstColumn};
-    const GridCell last{span.LastRow, span.LastColumn};
-    return (first == a && last == b) || (first == b && last == a);
+// Whether the selection runs from one end of the word to the other, either way round.
+bool SpansWord(const WordSpan& selection, const WordSpan& word) {
+    return (selection.First() == word.First() && selection.Last() == word.Last()) ||
+           (selection.First() == word.Last() && selection.Last() == word.First());
 }
 } // namespace
 
@@ -49,25 +49,23 @@ PuzzleSolving::PuzzleSolving(std::vector<WordSpan> spans)
     : spans_(std::move(spans)), found_(spans_.size(), false) {}
 
 void PuzzleSolving::BeginSelection(GridCell start) {
-    selection_ = Selection{{0, start.Row, start.Column, start.Row, start.Column}};
+    selection_ = WordSpan::Of(start);
 }
 
 void PuzzleSolving::MoveSelection(GridCell end) {
     if (!selection_)
         return;
-    selection_->Cells.LastRow = end.Row;
-    selection_->Cells.LastColumn = end.Column;
+    selection_->LastRow = end.Row;
+    selection_->LastColumn = end.Column;
 }
 
 std::optional<std::size_t> PuzzleSolving::EndSelection() {
     if (!selection_)
         return std::nullopt;
-    const WordSpan cells = selection_->Cells;
+    const WordSpan selection = *selection_;
     selection_.reset();
-    const GridCell a{cells.FirstRow, cells.FirstColumn};
-    const GridCell b{cells.LastRow, cells.LastColumn};
     for (std::size_t word = 0; word < spans_.size(); ++word) {
-        if (!found_[word] && SpansCells(spans_[word], a, b)) {
+        if (!found_[word] && SpansWord(selection, spans_[word])) {
             found_[word] = true;
             return word;
         }
@@ -85,10 +83,9 @@ std::vector<GridMark> PuzzleSolving::Marks() const {
         if (found_[word])
             marks.push_back({spans_[word], GridMarkKind::Found});
     if (selection_)
-        marks.push_back({selection_->Cells, GridMarkKind::Selection});
+        marks.push_back({*selection_, GridMarkKind::Selection});
     if (CursorShown)
-        marks.push_back(
-            {{0, Cursor.Row, Cursor.Column, Cursor.Row, Cursor.Column}, GridMarkKind::Cursor});
+        marks.push_back({WordSpan::Of(Cursor), GridMarkKind::Cursor});
     return marks;
 }
 

@@ -25,13 +25,12 @@ public:
     void BeginSelection(GridCell start);
     void MoveSelection(GridCell end);
     bool Selecting() const { return selection_.has_value(); }
-    GridCell SelectionStart() const { return selection_->FirstCell(); }
+    GridCell SelectionStart() const { return selection_->First(); }
     // Ends the selection: the word it spans from either end is found, and its index among the
     // spans returned; a selection that spans no word not yet found vanishes.
     std::optional<std::size_t> EndSelection();
     void CancelSelection() { selection_.reset(); }
 
-    bool Found(std::size_t word) const { return found_[word]; }
     bool AllFound() const;
 
     // The keyboard's cell, shown while the grid has the focus.
@@ -43,12 +42,7 @@ public:
     std::vector<GridMark> AnswerMarks() const;
 
 private:
-    struct Selection {
-        WordSpan Cells;
-        GridCell FirstCell() const { return {Cells.FirstRow, Cells.FirstColumn}; }
-    };
-
     std::vector<WordSpan> spans_;
     std::vector<bool> found_;
-    std::optional<Selection> selection_;
+    std::optional<WordSpan> selection_;
 };

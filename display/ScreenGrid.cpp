@@ -62,7 +62,8 @@ void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMar
     for (const GridMark& mark : each) {
         const MarkLook look = LookOf(mark.Kind);
         MarkSpan(
-            marks, mark.Span, [&layout](int row, int column) { return layout.Centre(row, column); },
+            marks, mark.Span,
+            [&layout](GridCell cell) { return layout.Centre(cell.Row, cell.Column); },
             layout.MarkRadius(), look.Line, look.Fill);
     }
 }

@@ -19,8 +19,7 @@ const QString OldFormatMessage =
     QStringLiteral("For maximum performance, saving this file will update it to 2.1.1 format.");
 
 QString RejectedFileMessage() {
-    return QStringLiteral("Not a valid Quorvalith ") +
-           QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion)) +
+    return QStringLiteral("Not a valid ") + PuzzleFileKind() +
            QStringLiteral(" File or file corrupted");
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "documents/PuzzleFile.h"
 #include "platform/ShortText.h"
 
 #include <QList>
 #include <QString>
 
 #include <cstddef>
+#include <string>
 
 // Messages that opening and saving a puzzle file show, in one place for the program and its
 // tests.
@@ -13,6 +15,12 @@ struct FileMessage {
     QString Prompt;
     QString Title;
 };
+
+// The kind of file the program reads and writes, with its format's version: "Quorvalith 2.2".
+inline QString PuzzleFileKind() {
+    return QStringLiteral("Quorvalith ") +
+           QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion));
+}
 
 // A file that holds more entries than the reader takes. `atLeast`: the count stopped early.
 inline FileMessage EntriesLeftOutMessage(std::size_t entries, bool atLeast) {

@@ -20,6 +20,11 @@ struct WordSpan {
     int LastRow = 0;
     int LastColumn = 0;
 
+    GridCell First() const { return {FirstRow, FirstColumn}; }
+    GridCell Last() const { return {LastRow, LastColumn}; }
+    // The span of one cell, as a selection starts.
+    static WordSpan Of(GridCell cell) { return {0, cell.Row, cell.Column, cell.Row, cell.Column}; }
+
     bool operator==(const WordSpan&) const = default;
 };
 

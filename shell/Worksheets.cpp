@@ -2,6 +2,7 @@
 
 #include "display/PuzzleDrawing.h"
 #include "documents/DocumentTitle.h"
+#include "documents/FileMessages.h"
 #include "documents/FileRead.h"
 #include "platform/PrinterSurface.h"
 #include "shell/CommandLine.h"
@@ -130,9 +131,8 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
     else if (!file.Failure.isEmpty())
         sheets.Failure = QStringLiteral("cannot be read: ") + file.Failure;
     else if (contents.Version == PuzzleFileVersion::Rejected)
-        sheets.Failure = QStringLiteral("not a valid Quorvalith ") +
-                         QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion)) +
-                         QStringLiteral(" file");
+        sheets.Failure =
+            QStringLiteral("not a valid ") + PuzzleFileKind() + QStringLiteral(" file");
     else if (contents.Words.empty())
         sheets.Failure = QStringLiteral("holds no words");
     if (!sheets.Failure.isEmpty())

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -288,29 +289,42 @@ void tst_Solving::printingShowsTheAnswersOnly() {
     const QString folder = QDir(home.path()).filePath(QStringLiteral("Documents"));
     QVERIFY(QDir().mkpath(folder));
     const QString fileName = QDir(folder).filePath(QStringLiteral("New Puzzle.pdf"));
+    // The printed page's words, and the page as a reader independent of the writer shows it.
+    struct Printed {
+        PdfPage Text;
+        QImage Page;
+    };
     const auto printed = [&] {
         platform.PrinterAnswers.enqueue(true);
         puzzle->cmdPrint_Click();
-        const PdfPage page = ReadPdf(fileName);
+        const QString image = QDir(folder).filePath(QStringLiteral("page"));
+        QProcess pdftoppm;
+        pdftoppm.start(QStringLiteral("pdftoppm"),
+                       {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
+                        QStringLiteral("-singlefile"), fileName, image});
+        if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
+            qFatal("pdftoppm (poppler-utils) could not show the printed page");
+        Printed page{ReadPdf(fileName), QImage(image + QStringLiteral(".png"))};
         QFile::remove(fileName);
+        QFile::remove(image + QStringLiteral(".png"));
         return page;
     };
-    const PdfPage plain = printed();
+    const Printed plain = printed();
     // A word found changes nothing on the paper.
     Drag(At(2, 2), At(2, 4));
     QVERIFY(Struck(1));
-    const PdfPage solved = printed();
-    QCOMPARE(solved.Words.size(), plain.Words.size());
-    for (qsizetype i = 0; i < plain.Words.size(); ++i)
-        QCOMPARE(solved.Words[i].Text, plain.Words[i].Text);
-    // With the answers shown, the page is the answer key.
+    const Printed solved = printed();
+    QVERIFY(!plain.Page.isNull());
+    QCOMPARE(solved.Page, plain.Page);
+    // With the answers shown, the page is the answer key: rings besides a line of words.
     AnswersButton()->trigger();
-    const PdfPage key = printed();
-    QCOMPARE(key.Words.size(), plain.Words.size() + 2);
+    const Printed key = printed();
+    QCOMPARE(key.Text.Words.size(), plain.Text.Words.size() + 2);
     QStringList words;
-    for (const PdfWord& word : key.Words)
+    for (const PdfWord& word : key.Text.Words)
         words << word.Text;
     QVERIFY(words.join(u' ').startsWith(QStringLiteral("New Puzzle Answer Key CAT DOG OWL EMU")));
+    QVERIFY(key.Page != plain.Page);
 }
 
 QTEST_MAIN(tst_Solving)
