@@ -4,7 +4,11 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
+#include <map>
+#include <string_view>
 
 namespace {
 const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
@@ -25,13 +29,16 @@ const QCommandLineOption CopiesOption(
         .arg(CommandLine::MaxCopies),
     QStringLiteral("N"));
 
+// In the order the help lists them.
+const std::array<const QCommandLineOption*, 5> Options = {&HelpOption, &VersionOption, &PdfOption,
+                                                          &AnswersOption, &CopiesOption};
+
 void DefineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Create and print word-search puzzles. With a puzzle file, the program "
                        "starts with it opened."));
-    for (const QCommandLineOption& option :
-         {HelpOption, VersionOption, PdfOption, AnswersOption, CopiesOption})
-        parser.addOption(option);
+    for (const QCommandLineOption* option : Options)
+        parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("FILE.qvl"), QStringLiteral("A puzzle file."),
                                  QStringLiteral("[FILE.qvl]"));
 }
@@ -41,6 +48,99 @@ CommandLine Refused(const QString& reason) {
     line.Do = CommandLine::Action::Refused;
     line.Text = reason;
     return line;
+}
+
+// An option's name as the help shows it first: the long one.
+QString LongName(const QCommandLineOption& option) {
+    return QStringLiteral("--") + option.names().last();
+}
+
+// The options a command line gives, with their values (empty for a switch), and its files.
+struct GivenArguments {
+    std::map<const QCommandLineOption*, QString> Options;
+    QStringList Files;
+    QString Wrong; // why the line is refused; empty when it is not
+};
+
+// Reads the arguments as a GNU tool does: "--name", "--name=VALUE" or "--name VALUE" (the next
+// argument is the value, whatever it starts with), "-h" and "-v" for the options with a short
+// name, "--" before arguments that are all files, "-" alone a file. Unlike Qt's parser, which
+// takes "-platform" as "-p -l -a ..." or, told to, as "--platform", a word after one dash is
+// refused whole, and an option given twice is refused rather than the last value kept. The first
+// wrong argument is the one named.
+GivenArguments ReadArguments(const QStringList& arguments) {
+    GivenArguments given;
+    const auto wrong = [&given](const QString& reason) {
+        given.Wrong = reason;
+        return given;
+    };
+    bool options = true;
+    // The first is the program's own name.
+    for (auto argument = arguments.cbegin() + (arguments.isEmpty() ? 0 : 1);
+         argument != arguments.cend(); ++argument) {
+        if (!options || *argument == u"-" || !argument->startsWith(u'-')) {
+            given.Files << *argument;
+            continue;
+        }
+        if (*argument == u"--") {
+            options = false;
+            continue;
+        }
+        const bool longForm = argument->startsWith(u"--");
+        const qsizetype assignment = argument->indexOf(u'=');
+        const QString spelled = argument->left(assignment);
+        const QString name = spelled.mid(longForm ? 2 : 1);
+        const auto named = std::find_if(Options.cbegin(), Options.cend(), [&](const auto* option) {
+            return (longForm || name.size() == 1) && option->names().contains(name);
+        });
+        if (named == Options.cend())
+            return wrong(
+                QStringLiteral("Unknown option '%1'.").arg(name.isEmpty() ? *argument : spelled));
+        const QCommandLineOption& option = **named;
+        if (given.Options.contains(&option))
+            return wrong(QStringLiteral("%1 can be given only once.").arg(LongName(option)));
+        QString value;
+        if (option.valueName().isEmpty()) {
+            if (assignment >= 0)
+                return wrong(QStringLiteral("%1 takes no value.").arg(spelled));
+        } else if (assignment >= 0) {
+            value = argument->mid(assignment + 1);
+        } else if (++argument == arguments.cend()) {
+            return wrong(QStringLiteral("%1 needs a value.").arg(spelled));
+        } else {
+            value = *argument;
+        }
+        given.Options.emplace(&option, value);
+    }
+    return given;
+}
+
+// The text with each control character written as C writes it in a string: a line feed as
+// "\n", an escape as "\x1b", a C1 control or a line separator as "\u009b". A name in a message
+// then cannot end the line or send the terminal a command; any other character, "é" or "日本" as
+// much as "A", stays as it is.
+QString Escaped(const QString& text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool control = c.category() == QChar::Other_Control ||
+                             c.category() == QChar::Separator_Line ||
+                             c.category() == QChar::Separator_Paragraph;
+        if (!control) {
+            escaped += c;
+            continue;
+        }
+        // \a to \r, one after the other.
+        constexpr std::u16string_view named = u"abtnvfr";
+        if (code >= u'\a' && code <= u'\r')
+            escaped += QLatin1Char('\\') + QChar(named[code - u'\a']);
+        else if (code < 0x80)
+            escaped += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+        else
+            escaped += QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
+    }
+    return escaped;
 }
 } // namespace
 
@@ -52,48 +152,60 @@ QStringList ArgumentsOf(int argc, char* argv[]) {
 }
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
-    QCommandLineParser parser;
-    DefineOptions(parser);
-    if (!parser.parse(arguments))
-        return Refused(parser.errorText());
+    const GivenArguments given = ReadArguments(arguments);
+    if (!given.Wrong.isEmpty())
+        return Refused(given.Wrong);
+    const auto isSet = [&given](const QCommandLineOption& option) {
+        return given.Options.contains(&option);
+    };
+    const auto value = [&given](const QCommandLineOption& option) {
+        const auto found = given.Options.find(&option);
+        return found == given.Options.end() ? QString() : found->second;
+    };
 
     CommandLine line;
-    if (parser.isSet(HelpOption)) {
+    if (isSet(HelpOption)) {
         line.Do = CommandLine::Action::Help;
         return line;
     }
-    if (parser.isSet(VersionOption)) {
+    if (isSet(VersionOption)) {
+        // As a GNU tool says it: the version line first, which scripts read, then the copyright
+        // LICENSE names and the license.
         line.Do = CommandLine::Action::Version;
         line.Text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                    QCoreApplication::applicationVersion();
+                    QCoreApplication::applicationVersion() +
+                    QStringLiteral("\nCopyright (C) " QV_COPYRIGHT
+                                   "\nLicense: MIT <https://opensource.org/licenses/MIT>"
+                                   "\nThis is free software: you are free to change and "
+                                   "redistribute it."
+                                   "\nThere is NO WARRANTY, to the extent permitted by law.");
         return line;
     }
-    const QStringList files = parser.positionalArguments();
+    const QStringList& files = given.Files;
     if (files.size() > 1)
         return Refused(QStringLiteral("Only one puzzle file can be given."));
     line.FileName = files.value(0);
 
-    const bool pdf = parser.isSet(PdfOption);
+    const bool pdf = isSet(PdfOption);
     for (const QCommandLineOption* option : {&AnswersOption, &CopiesOption})
-        if (parser.isSet(*option) && !pdf)
-            return Refused(
-                QStringLiteral("--%1 works only with --pdf.").arg(option->names().last()));
+        if (isSet(*option) && !pdf)
+            return Refused(QStringLiteral("%1 works only with --pdf.").arg(LongName(*option)));
     if (!pdf)
         return line;
     line.Do = CommandLine::Action::Worksheets;
-    line.PdfName = parser.value(PdfOption);
+    line.PdfName = value(PdfOption);
     if (line.PdfName.isEmpty())
         return Refused(QStringLiteral("--pdf needs the name of the PDF file to write."));
     if (line.FileName.isEmpty())
         return Refused(QStringLiteral("--pdf needs a puzzle file to take the words from."));
-    line.Answers = parser.isSet(AnswersOption);
-    if (parser.isSet(CopiesOption)) {
+    line.Answers = isSet(AnswersOption);
+    if (isSet(CopiesOption)) {
         bool number = false;
-        line.Copies = parser.value(CopiesOption).toInt(&number);
+        line.Copies = value(CopiesOption).toInt(&number);
         if (!number || line.Copies < 1 || line.Copies > CommandLine::MaxCopies)
             return Refused(QStringLiteral("--copies takes a number from 1 to %1, not \"%2\".")
                                .arg(CommandLine::MaxCopies)
-                               .arg(parser.value(CopiesOption)));
+                               .arg(value(CopiesOption)));
     }
     return line;
 }
@@ -105,7 +217,13 @@ QString CommandLineHelp() {
 }
 
 void PrintFailure(const QString& text) {
-    std::fputs(
-        (QStringLiteral("quorvalith: ") + text + QLatin1Char('\n')).toLocal8Bit().constData(),
-        stderr);
+    std::fputs((QStringLiteral("quorvalith: ") + Escaped(text) + QLatin1Char('\n'))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
+}
+
+void PrintRefusal(const QString& reason) {
+    PrintFailure(reason);
+    std::fputs("Try 'quorvalith --help' for more information.\n", stderr);
 }

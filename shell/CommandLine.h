@@ -8,7 +8,7 @@ struct CommandLine {
     enum class Action {
         Window,     // the main window, with FileName opened when one is given
         Help,       // Text holds the help
-        Version,    // Text holds the version line
+        Version,    // Text holds the version line, then the copyright and the license
         Worksheets, // FileName's puzzles written to PdfName
         Refused,    // Text says why the command line is wrong
     };
@@ -35,5 +35,9 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 QString CommandLineHelp();
 
 // Tells the user on the standard error why the program gives up: one line, the program's name
-// first.
+// first. A control character in the text, as a file's name may hold, is written as an escape
+// ("\n", "\x1b"), so that it neither ends the line nor reaches the terminal.
 void PrintFailure(const QString& text);
+
+// Tells the user why the command line is refused, as PrintFailure does, and where the help is.
+void PrintRefusal(const QString& reason);

@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
         std::puts(line.Text.toLocal8Bit().constData());
         return 0;
     case CommandLine::Action::Refused:
-        PrintFailure(line.Text);
+        PrintRefusal(line.Text);
         return 1;
     case CommandLine::Action::Worksheets:
         return WriteWorksheets(line, qtArgc, argv);

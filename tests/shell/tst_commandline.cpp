@@ -203,6 +203,15 @@ private slots:
     void answerKeysFollowInTheirOrder();
     void failureIsOneLineAndLeavesNoPdf_data();
     void failureIsOneLineAndLeavesNoPdf();
+    // The command line as a GNU tool's.
+    void refusalNamesTheArgumentAndTheHelp_data();
+    void refusalNamesTheArgumentAndTheHelp();
+    void gnuSpellingsAreTaken_data();
+    void gnuSpellingsAreTaken();
+    void versionNamesCopyrightAndLicense_data();
+    void versionNamesCopyrightAndLicense();
+    void namesInFailuresStayOnOneLine_data();
+    void namesInFailuresStayOnOneLine();
     void namedFileOpensAsOpenDoes_data();
     void namedFileOpensAsOpenDoes();
     void missingNamedFileIsReported();
@@ -386,7 +395,7 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     lineRow("copies not a number", copies("three"),
             "--copies takes a number from 1 to 100, not \"three\".");
     lineRow("unknown option", QStringList{QStringLiteral("--bogus")} + pdf,
-            "Unknown option 'bogus'.");
+            "Unknown option '--bogus'.");
     lineRow("answers without a PDF", {QStringLiteral("--answers"), QStringLiteral("IN")},
             "--answers works only with --pdf.");
     lineRow("two files", pdf + QStringList{QStringLiteral("IN")},
@@ -451,9 +460,187 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
     const QString name = named == Named::Input ? in + QStringLiteral(": ")
                          : named == Named::Pdf ? out + QStringLiteral(": ")
                                                : QString();
-    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + name + said + QLatin1Char('\n'));
+    // A wrong command line is refused with the way to the help after the reason.
+    const QString help = named == Named::Neither
+                             ? QStringLiteral("Try 'quorvalith --help' for more information.\n")
+                             : QString();
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + name + said + QLatin1Char('\n') + help);
     // No PDF, not even a part of one, and an old one as it was.
     QCOMPARE(FolderContents(folder->path()), before);
+}
+
+namespace {
+// The arguments with IN and OUT replaced by the files' paths, as an argument or as the value
+// after "=".
+QStringList WithPaths(QStringList arguments, const QString& in, const QString& out) {
+    for (QString& argument : arguments) {
+        const qsizetype value = argument.indexOf(u'=') + 1;
+        const QStringView given = QStringView(argument).mid(value);
+        if (given == QLatin1String("IN") || given == QLatin1String("OUT"))
+            argument = argument.left(value) + (given == QLatin1String("IN") ? in : out);
+    }
+    return arguments;
+}
+} // namespace
+
+void tst_CommandLine::refusalNamesTheArgumentAndTheHelp_data() {
+    QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
+    QTest::addColumn<QString>("said");
+
+    const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("IN")};
+    const auto row = [](const char* name, const QStringList& arguments, const char* said) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(said);
+    };
+    // A word after one dash is refused whole, as Qt's options are, not read letter by letter.
+    row("Qt's -platform",
+        QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + pdf,
+        "Unknown option '-platform'.");
+    row("Qt's -style=", {QStringLiteral("-style=fusion"), QStringLiteral("IN")},
+        "Unknown option '-style'.");
+    row("-pdf", {QStringLiteral("-pdf"), QStringLiteral("OUT"), QStringLiteral("IN")},
+        "Unknown option '-pdf'.");
+    row("-help", {QStringLiteral("-help")}, "Unknown option '-help'.");
+    row("-version", {QStringLiteral("-version")}, "Unknown option '-version'.");
+    row("-h and -v together", {QStringLiteral("-hv")}, "Unknown option '-hv'.");
+    row("unknown letter", QStringList{QStringLiteral("-x")} + pdf, "Unknown option '-x'.");
+    row("non-ASCII name", QStringList{QStringLiteral("--größe")} + pdf,
+        "Unknown option '--größe'.");
+    row("the first wrong one", {QStringLiteral("--bogus"), QStringLiteral("-platform")},
+        "Unknown option '--bogus'.");
+    // Given twice, in any spelling: the first value is not silently replaced.
+    row("--pdf twice", QStringList{QStringLiteral("--pdf"), QStringLiteral("OUT")} + pdf,
+        "--pdf can be given only once.");
+    row("--copies twice",
+        QStringList{QStringLiteral("--copies=2"), QStringLiteral("--copies"), QStringLiteral("3")} +
+            pdf,
+        "--copies can be given only once.");
+    row("--answers twice",
+        QStringList{QStringLiteral("--answers"), QStringLiteral("--answers")} + pdf,
+        "--answers can be given only once.");
+    row("-v and --version", {QStringLiteral("-v"), QStringLiteral("--version")},
+        "--version can be given only once.");
+    row("-h twice", {QStringLiteral("-h"), QStringLiteral("-h")}, "--help can be given only once.");
+    // Values.
+    row("value to a switch", QStringList{QStringLiteral("--answers=yes")} + pdf,
+        "--answers takes no value.");
+    row("value to -h", {QStringLiteral("-h=1")}, "-h takes no value.");
+    row("--pdf last", {QStringLiteral("IN"), QStringLiteral("--pdf")}, "--pdf needs a value.");
+    row("--copies last", pdf + QStringList{QStringLiteral("--copies")}, "--copies needs a value.");
+    // Control characters are shown, not sent to the terminal.
+    row("control characters in an option", {QStringLiteral("--bo\ngus\x1b[31m")},
+        "Unknown option '--bo\\ngus\\x1b[31m'.");
+    row("control character in a value",
+        QStringList{QStringLiteral("--copies"), QStringLiteral("1\r2")} + pdf,
+        "--copies takes a number from 1 to 100, not \"1\\r2\".");
+}
+
+void tst_CommandLine::refusalNamesTheArgumentAndTheHelp() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    const QMap<QString, QByteArray> before = FolderContents(folder->path());
+
+    const Finished finished =
+        RunProgram(WithPaths(arguments, Path("Animals.qvl"), Path("Animals.pdf")));
+    QCOMPARE(finished.Status, 1);
+    QCOMPARE(finished.Out, QString());
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + said +
+                               QStringLiteral("\nTry 'quorvalith --help' for more information.\n"));
+    // Refused before anything is done.
+    QCOMPARE(FolderContents(folder->path()), before);
+}
+
+void tst_CommandLine::gnuSpellingsAreTaken_data() {
+    QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
+    QTest::addColumn<int>("pages");
+
+    QTest::newRow("--pdf=OUT") << QStringList{QStringLiteral("--pdf=OUT"), QStringLiteral("IN")}
+                               << 1;
+    QTest::newRow("--copies=2") << QStringList{QStringLiteral("--copies=2"),
+                                               QStringLiteral("--pdf"), QStringLiteral("OUT"),
+                                               QStringLiteral("IN")}
+                                << 2;
+    QTest::newRow("file first") << QStringList{QStringLiteral("IN"), QStringLiteral("--answers"),
+                                               QStringLiteral("--pdf"), QStringLiteral("OUT")}
+                                << 2;
+    QTest::newRow("-- before the file")
+        << QStringList{QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("--"),
+                       QStringLiteral("IN")}
+        << 1;
+}
+
+void tst_CommandLine::gnuSpellingsAreTaken() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, pages);
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+
+    const Finished finished =
+        RunProgram(WithPaths(arguments, Path("Animals.qvl"), Path("Animals.pdf")));
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Out, QString());
+    QCOMPARE(ReadPdf(Path("Animals.pdf")).Pages, pages);
+}
+
+void tst_CommandLine::versionNamesCopyrightAndLicense_data() {
+    QTest::addColumn<QString>("option");
+
+    QTest::newRow("--version") << QStringLiteral("--version");
+    QTest::newRow("-v") << QStringLiteral("-v");
+}
+
+void tst_CommandLine::versionNamesCopyrightAndLicense() {
+    QFETCH(QString, option);
+    // The holder LICENSE names.
+    QFile license(QFINDTESTDATA("../../LICENSE"));
+    QVERIFY(license.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString holder;
+    for (const QString& text : QString::fromUtf8(license.readAll()).split(u'\n'))
+        if (text.startsWith(QLatin1String("Copyright (c) ")) && holder.isEmpty())
+            holder = text.mid(14);
+    QVERIFY(!holder.isEmpty());
+
+    const Finished finished = RunProgram({option});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    // The version line first and alone, as scripts read it.
+    QCOMPARE(finished.Out,
+             QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\nCopyright (C) ") + holder +
+                 QStringLiteral("\nLicense: MIT <https://opensource.org/licenses/MIT>\n"
+                                "This is free software: you are free to change and redistribute "
+                                "it.\nThere is NO WARRANTY, to the extent permitted by law.\n"));
+}
+
+void tst_CommandLine::namesInFailuresStayOnOneLine_data() {
+    QTest::addColumn<QString>("name"); // of the puzzle file, which is missing
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("line feed") << QStringLiteral("a\nb.qvl") << QStringLiteral("a\\nb.qvl");
+    QTest::newRow("carriage return and tab")
+        << QStringLiteral("a\rb\tc.qvl") << QStringLiteral("a\\rb\\tc.qvl");
+    QTest::newRow("colour") << QStringLiteral("\x1b[31mred\x1b[0m.qvl")
+                            << QStringLiteral("\\x1b[31mred\\x1b[0m.qvl");
+    QTest::newRow("bell, backspace and delete")
+        << QStringLiteral("\a\b\x7f.qvl") << QStringLiteral("\\a\\b\\x7f.qvl");
+    QTest::newRow("C1 controls") << QStringLiteral(u"\u009b31m\u0085.qvl")
+                                 << QStringLiteral("\\u009b31m\\u0085.qvl");
+    QTest::newRow("line separator")
+        << QStringLiteral(u"a\u2028b.qvl") << QStringLiteral("a\\u2028b.qvl");
+    QTest::newRow("accents and ideographs")
+        << QStringLiteral(u"Été 日本.qvl") << QStringLiteral(u"Été 日本.qvl");
+}
+
+void tst_CommandLine::namesInFailuresStayOnOneLine() {
+    QFETCH(QString, name);
+    QFETCH(QString, shown);
+    const QString in = folder->filePath(name);
+
+    const Finished finished = RunProgram({QStringLiteral("--pdf"), Path("Out.pdf"), in});
+    QCOMPARE(finished.Status, 1);
+    QCOMPARE(finished.Out, QString());
+    // Not a wrong command line: no way to the help.
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + folder->path() + QLatin1Char('/') +
+                               shown + QStringLiteral(": no such file\n"));
 }
 
 void tst_CommandLine::namedFileOpensAsOpenDoes_data() {
