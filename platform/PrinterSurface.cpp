@@ -1,8 +1,8 @@
 #include "platform/PrinterSurface.h"
 
-#include <QPrinter>
+#include <QPagedPaintDevice>
 
-PrinterSurface::PrinterSurface(QPrinter& printer)
+PrinterSurface::PrinterSurface(QPagedPaintDevice& printer)
     : PainterSurface(QFont(), Qt::black), printer_(printer) {
     painter_.begin(&printer_);
 }

@@ -1,0 +1,262 @@
+#include "platform/SafeFileWriter.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+// Links are followed as the system follows them; a loop ends in the system's own error.
+constexpr int MostLinks = 40;
+
+// The name a link leads to, even when nothing is there yet.
+QString FollowLinks(const QString& fileName) {
+    QString path = QFileInfo(fileName).absoluteFilePath();
+    for (int hop = 0; hop < MostLinks; ++hop) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            break;
+        path = info.symLinkTarget();
+    }
+    return path;
+}
+
+// A file waits for its name under a hidden one beside the target: this start, then six random
+// letters.
+constexpr char WaitingStart[] = ".quorvalith-";
+constexpr qsizetype WaitingLetters = 6;
+
+QByteArray WaitingName() {
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = WaitingStart;
+    for (qsizetype i = 0; i < WaitingLetters; ++i)
+        name += Letters[QRandomGenerator::system()->bounded(int(sizeof Letters) - 1)];
+    return name;
+}
+
+// A writer holds a lock on its file from the start, so a waiting file that can be locked was
+// left by a writer that was killed in the instant between naming it and renaming it over the
+// old file: it goes, so that such files never gather.
+void RemoveAbandoned(int folder) {
+    const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* entries = listing >= 0 ? fdopendir(listing) : nullptr;
+    if (!entries) {
+        if (listing >= 0)
+            close(listing);
+        return;
+    }
+    while (const dirent* entry = readdir(entries)) {
+        const QByteArray name(entry->d_name);
+        if (!name.startsWith(WaitingStart) ||
+            name.size() != qsizetype(sizeof WaitingStart) - 1 + WaitingLetters)
+            continue;
+        const int file = openat(folder, entry->d_name,
+                                O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        if (file < 0)
+            continue;
+        struct stat waiting {};
+        if (fstat(file, &waiting) == 0 && S_ISREG(waiting.st_mode) &&
+            flock(file, LOCK_EX | LOCK_NB) == 0)
+            unlinkat(folder, entry->d_name, 0);
+        close(file);
+    }
+    closedir(entries);
+}
+
+mode_t NewFileMode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+} // namespace
+
+SafeFileWriter::SafeFileWriter(const QString& fileName, Waiting waiting)
+    : fileName_(fileName), waiting_(waiting) {}
+
+SafeFileWriter::~SafeFileWriter() {
+    Discard();
+}
+
+QString SafeFileWriter::Folder() const {
+    return QFileInfo(target_.isEmpty() ? fileName_ : target_).absolutePath();
+}
+
+bool SafeFileWriter::Open() {
+    target_ = FollowLinks(fileName_);
+    const QByteArray name = QFile::encodeName(target_);
+    struct stat old {};
+    if (stat(name.constData(), &old) == 0) {
+        if (!S_ISREG(old.st_mode))
+            return Fail(Failure::NotRegularFile, EEXIST);
+        // Root may write any file, but a file that grants writing to no one is kept as it is.
+        if ((old.st_mode & 0222) == 0 || faccessat(AT_FDCWD, name.constData(), W_OK, AT_EACCESS))
+            return Fail(Failure::ReadOnly, errno == EROFS ? EROFS : EACCES);
+        replaces_ = true;
+        oldMode_ = old.st_mode & 07777;
+    } else if (errno != ENOENT) {
+        return Fail(errno == ENAMETOOLONG ? Failure::NameTooLong : Failure::Write, errno);
+    }
+
+    folder_ = ::open(QFile::encodeName(Folder()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder_ < 0)
+        return Fail(errno == EACCES ? Failure::FolderTakesNoFile : Failure::Write, errno);
+    if (waiting_ == Waiting::Unnamed) {
+        handle_ = openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        // A file system without unnamed files says so in one of these ways.
+        if (handle_ < 0 && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+            waiting_ = Waiting::Named;
+    }
+    if (waiting_ == Waiting::Named)
+        OpenNamed();
+    if (handle_ < 0) {
+        const bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
+        return Fail(refused ? Failure::FolderTakesNoFile : Failure::Write, errno);
+    }
+    flock(handle_, LOCK_EX);
+    RemoveAbandoned(folder_);
+    return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+}
+
+void SafeFileWriter::OpenNamed() {
+    for (int attempt = 0; attempt < 100 && handle_ < 0; ++attempt) {
+        const QByteArray name = WaitingName();
+        handle_ = openat(folder_, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
+        if (handle_ >= 0)
+            temporaryName_ = QFile::decodeName(name);
+        else if (errno != EEXIST)
+            break;
+    }
+}
+
+qint64 SafeFileWriter::readData(char*, qint64) {
+    return -1;
+}
+
+// Every write is checked, and a short one is retried until the disk says why it takes no more.
+// After a failure nothing more is written: the file will not be named.
+qint64 SafeFileWriter::writeData(const char* data, qint64 size) {
+    if (writeError_ != 0)
+        return -1;
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t written = ::write(handle_, data + done, static_cast<size_t>(size - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            writeError_ = written < 0 ? errno : EIO;
+            setErrorString(QString::fromLocal8Bit(std::strerror(writeError_)));
+            return -1;
+        }
+        done += written;
+    }
+    written_ += done;
+    return done;
+}
+
+bool SafeFileWriter::Commit() {
+    if (handle_ < 0)
+        return false;
+    if (writeError_ != 0)
+        return Fail(Failure::Write, writeError_);
+    struct stat written {};
+    if (fstat(handle_, &written) != 0)
+        return Fail(Failure::Write, errno);
+    if (written.st_size != written_)
+        return Fail(Failure::Write, EIO);
+    // An old file keeps its permissions; a new one gets those of any new file.
+    if (fchmod(handle_, replaces_ ? oldMode_ : NewFileMode()) != 0 || fdatasync(handle_) != 0)
+        return Fail(Failure::Write, errno);
+    const QByteArray name = QFile::encodeName(QFileInfo(target_).fileName());
+    if (temporaryName_.isEmpty() && !NameUnnamed())
+        return false;
+    if (!temporaryName_.isEmpty() &&
+        renameat(folder_, QFile::encodeName(temporaryName_).constData(), folder_,
+                 name.constData()) != 0)
+        return Fail(Failure::Write, errno);
+    temporaryName_.clear();
+    QIODevice::close();
+    ::close(handle_);
+    handle_ = -1;
+    return true;
+}
+
+// A new file takes its name at once; an old one is replaced by a rename, which needs a name to
+// rename from.
+bool SafeFileWriter::NameUnnamed() {
+    if (!replaces_) {
+        const int error = LinkUnnamed(QFile::encodeName(QFileInfo(target_).fileName()));
+        if (error == 0)
+            return true;
+        if (error != EEXIST)
+            return Fail(Failure::Write, error);
+    }
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const QByteArray name = WaitingName();
+        const int error = LinkUnnamed(name);
+        if (error == 0) {
+            temporaryName_ = QFile::decodeName(name);
+            return true;
+        }
+        if (error != EEXIST)
+            return Fail(Failure::Write, error);
+    }
+    return Fail(Failure::Write, EEXIST);
+}
+
+// The errno of giving the unnamed file `name` in its folder, or 0.
+int SafeFileWriter::LinkUnnamed(const QByteArray& name) const {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(handle_);
+    if (linkat(AT_FDCWD, self.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    if (errno != ENOENT)
+        return errno;
+    // Without /proc only a program that may read any file can name it.
+    return linkat(handle_, "", folder_, name.constData(), AT_EMPTY_PATH) == 0 ? 0 : errno;
+}
+
+QString SafeFileWriter::Reason() const {
+    switch (failure_) {
+    case Failure::NotRegularFile:
+        return QStringLiteral("The name belongs to something that is not a regular file");
+    case Failure::ReadOnly:
+        return QStringLiteral("The file is read-only");
+    case Failure::NameTooLong:
+        return QStringLiteral("The file name is too long");
+    case Failure::FolderTakesNoFile:
+        return QStringLiteral("The folder does not allow new files");
+    case Failure::None:
+    case Failure::Write:
+        break;
+    }
+    return errorString();
+}
+
+bool SafeFileWriter::Fail(Failure failure, int error) {
+    failure_ = failure;
+    setErrorString(failure == Failure::NotRegularFile
+                       ? QStringLiteral("Not a regular file")
+                       : QString::fromLocal8Bit(std::strerror(error)));
+    Discard();
+    return false;
+}
+
+void SafeFileWriter::Discard() {
+    if (isOpen())
+        QIODevice::close();
+    if (!temporaryName_.isEmpty())
+        unlinkat(folder_, QFile::encodeName(temporaryName_).constData(), 0);
+    temporaryName_.clear();
+    for (int* handle : {&handle_, &folder_})
+        if (*handle >= 0) {
+            ::close(*handle);
+            *handle = -1;
+        }
+}
