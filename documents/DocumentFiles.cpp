@@ -4,14 +4,12 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/PlatformServices.h"
+#include "platform/SafeFileWriter.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <string_view>
 
 namespace {
 const QString OldFormatMessage =
@@ -21,18 +19,6 @@ const QString OldFormatMessage =
 QString RejectedFileMessage() {
     return QStringLiteral("Not a valid ") + PuzzleFileKind() +
            QStringLiteral(" File or file corrupted");
-}
-
-// A buffered file would commit a file that the disk took only in part, so every write is
-// checked, and a short one is retried until the disk says why it takes no more.
-bool WriteAll(QSaveFile& file, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const qint64 written = file.write(bytes.data(), static_cast<qint64>(bytes.size()));
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
 }
 
 // The failure, the file and the reason, each on its own line.
@@ -80,13 +66,13 @@ bool frmMain::SaveFile(const QString& fileName) {
     const std::string bytes = WritePuzzleFile(title, words);
 
     // The old file is replaced only once the new one is whole, so a failed save destroys nothing.
-    // Only where the folder takes no new file is the file written in place.
-    QSaveFile file(fileName);
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !WriteAll(file, bytes) ||
-        !file.commit()) {
+    SafeFileWriter file(fileName);
+    if (!file.Open() ||
+        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+            static_cast<qint64>(bytes.size()) ||
+        !file.Commit()) {
         ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved."),
-                          fileName, file.errorString());
+                          fileName, SaveFailureReason(file.Reason()));
         return false;
     }
     // The document holds what its file now holds.

@@ -49,3 +49,9 @@ inline FileMessage QuotesChangedMessage(const QList<SavedChange>& changes) {
     }
     return {prompt, QStringLiteral("Important!")};
 }
+
+// Why a save failed, and that nothing is lost.
+inline QString SaveFailureReason(const QString& reason) {
+    return reason + QStringLiteral(". Your puzzle is still open; save it in another folder with "
+                                   "Save As.");
+}

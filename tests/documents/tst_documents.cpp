@@ -1,4 +1,6 @@
 #include "MainWindowFixture.h"
+#include "Permissions.h"
+#include "SmallDisk.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
@@ -26,12 +28,10 @@
 #include <QToolBar>
 
 #include <csignal>
-#include <linux/capability.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -119,48 +119,6 @@ private:
     rlimit before_{};
     void (*oldHandler_)(int) = nullptr;
 };
-// While it lives, this thread obeys file permissions even as root: it gives up the power to
-// override them, which it keeps permitted and takes back at the end.
-class PermissionsObeyed {
-public:
-    PermissionsObeyed() { gaveUp_ = SetOverride(false); }
-    ~PermissionsObeyed() {
-        if (gaveUp_)
-            SetOverride(true);
-    }
-    PermissionsObeyed(const PermissionsObeyed&) = delete;
-    PermissionsObeyed& operator=(const PermissionsObeyed&) = delete;
-
-private:
-    // Whether the thread's power changed.
-    static bool SetOverride(bool on) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-        constexpr unsigned Override = 1u << CAP_DAC_OVERRIDE;
-        if (syscall(SYS_capget, &header, data) != 0 || !(data[0].permitted & Override) ||
-            bool(data[0].effective & Override) == on)
-            return false;
-        data[0].effective = on ? data[0].effective | Override : data[0].effective & ~Override;
-        return syscall(SYS_capset, &header, data) == 0;
-    }
-
-    bool gaveUp_ = false;
-};
-
-// A folder that takes no new file while it lives; the files in it keep their own permissions.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(QString path) : path_(std::move(path)) {
-        chmod(QFile::encodeName(path_).constData(), 0555);
-    }
-    ~ReadOnlyFolder() { chmod(QFile::encodeName(path_).constData(), 0755); }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    QString path_;
-};
-
 // A puzzle file whose entries after the title are W1, W2, ... Wn.
 QByteArray FileWithEntries(int count) {
     QByteArray bytes = "\"2.2\"\r\n\"T\"\r\n";
@@ -279,6 +237,9 @@ private slots:
     void failedSaveDestroysNothing();
     void saveInAReadOnlyFolder_data();
     void saveInAReadOnlyFolder();
+    void saveOnAFullDiskKeepsTheOldFile_data();
+    void saveOnAFullDiskKeepsTheOldFile();
+    void killedSaveLeavesTheOldFileOrTheNew();
     void failedOpenTakesTheFileAway_data();
     void failedOpenTakesTheFileAway();
 
@@ -869,20 +830,21 @@ void tst_Documents::saveInAReadOnlyFolder_data() {
     QTest::addColumn<bool>("writableFile");
     QTest::addColumn<bool>("newFile"); // by Save As, else Save over the document's own
     QTest::addColumn<bool>("fullDisk");
-    QTest::addColumn<bool>("saved");
-    // The folder takes no new file, so the file is written in place.
-    QTest::newRow("writable file") << true << false << false << true;
-    QTest::newRow("read-only file") << false << false << false << false;
-    QTest::newRow("new file") << true << true << false << false;
-    // Every write is still checked.
-    QTest::newRow("writable file, disk full") << true << false << true << false;
+    QTest::addColumn<QString>("reason");
+    // The old file is never written in place: where no new file can be made beside it, the
+    // save fails before anything is touched.
+    const QString noNewFiles = QStringLiteral("The folder does not allow new files");
+    QTest::newRow("writable file") << true << false << false << noNewFiles;
+    QTest::newRow("read-only file") << false << false << false << "The file is read-only";
+    QTest::newRow("new file") << true << true << false << noNewFiles;
+    QTest::newRow("writable file, disk full") << true << false << true << noNewFiles;
 }
 
 void tst_Documents::saveInAReadOnlyFolder() {
     QFETCH(bool, writableFile);
     QFETCH(bool, newFile);
     QFETCH(bool, fullDisk);
-    QFETCH(bool, saved);
+    QFETCH(QString, reason);
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("locked")));
     const QString own =
         File(QStringLiteral("locked/own.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
@@ -908,22 +870,98 @@ void tst_Documents::saveInAReadOnlyFolder() {
             Menu("mnuSave");
     }
 
-    QCOMPARE(window->Document.PuzzleSaved, saved);
-    if (saved) {
-        QVERIFY(platform.Messages.isEmpty());
-        QCOMPARE(ReadBytes(own), QByteArray("\"2.2\"\r\n\"Kept and changed\"\r\n\"ANT\"\r\n"));
-        QCOMPARE(FolderContents(Path(QStringLiteral("locked"))).keys(), QStringList{"own.qvl"});
-        QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept and changed"));
-        return;
-    }
+    QVERIFY(!window->Document.PuzzleSaved);
     QCOMPARE(platform.Messages.size(), 1);
-    QVERIFY2(platform.Messages[0].Prompt.contains(QDir::toNativeSeparators(path)),
-             qPrintable(platform.Messages[0].Prompt));
+    QCOMPARE(platform.Messages[0].Prompt,
+             QStringLiteral("The puzzle could not be saved.\n\n") + QDir::toNativeSeparators(path) +
+                 QLatin1Char('\n') + reason +
+                 QStringLiteral(". Your puzzle is still open; save it in another folder with "
+                                "Save As."));
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Kept"));
     QCOMPARE(window->Document.CurrentFileName, own);
-    // Written in place, a file cut short by the disk is not what it was; the others are.
-    if (!fullDisk)
-        QCOMPARE(FolderContents(Path(QStringLiteral("locked"))), before);
+    QCOMPARE(Title()->text(), QStringLiteral("Kept and changed"));
+    QCOMPARE(FolderContents(Path(QStringLiteral("locked"))), before);
+}
+
+void tst_Documents::saveOnAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<SaveCommand>("command");
+    QTest::addColumn<QString>("target"); // empty: the document's own file
+    QTest::newRow("Save") << SaveCommand::Save << QString();
+    QTest::newRow("Save As over another file") << SaveCommand::SaveAs << "disk/old.qvl";
+    QTest::newRow("Save As a new file") << SaveCommand::SaveAs << "disk/new.qvl";
+}
+
+void tst_Documents::saveOnAFullDiskKeepsTheOldFile() {
+    QFETCH(SaveCommand, command);
+    QFETCH(QString, target);
+    QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("disk")));
+    const SmallDisk disk(Path(QStringLiteral("disk")), 64);
+    if (!disk.Mounted())
+        QSKIP("this process may not mount a file system");
+    const QString own = File(QStringLiteral("disk/own.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
+    File(QStringLiteral("disk/old.qvl"), "\"2.2\"\r\n\"Old\"\r\n\"BEE\"\r\n");
+    Open(own);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral(" and changed"));
+    disk.Fill();
+    const QMap<QString, QByteArray> before = FolderContents(Path(QStringLiteral("disk")));
+    const QString path = target.isEmpty() ? own : Path(target);
+
+    if (command == SaveCommand::Save)
+        Menu("mnuSave");
+    else
+        SaveAs(path);
+
+    QCOMPARE(platform.Messages.size(), 1);
+    QCOMPARE(platform.Messages[0].Prompt,
+             QStringLiteral("The puzzle could not be saved.\n\n") + QDir::toNativeSeparators(path) +
+                 QStringLiteral("\nNo space left on device. Your puzzle is still open; save it in "
+                                "another folder with Save As."));
+    QCOMPARE(FolderContents(Path(QStringLiteral("disk"))), before);
+    QVERIFY(!window->Document.PuzzleSaved);
+    QCOMPARE(window->Document.CurrentFileName, own);
+}
+
+void tst_Documents::killedSaveLeavesTheOldFileOrTheNew() {
+    const QByteArray old = "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n";
+    const QString own = File(QStringLiteral("own.qvl"), old);
+    Open(own);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral(" and changed"));
+    for (int i = 0; i < 300; ++i)
+        AddWord(QStringLiteral("W%1").arg(i));
+    QByteArray saved = "\"2.2\"\r\n\"Kept and changed\"\r\n";
+    for (const QString& word : Words())
+        saved += "\"" + word.toLatin1() + "\"\r\n";
+
+    // A child saves over and over until it is killed, at moments spread over a save's time.
+    // The file is always the old one or the new one, whole; beside it there is at most the new
+    // one, whole, under its hidden name when the kill came between naming it and renaming it,
+    // and the next save takes that away.
+    for (int trial = 0; trial < 40; ++trial) {
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            alarm(30);
+            for (;;)
+                window->SaveFile(own);
+        }
+        usleep(static_cast<useconds_t>(200 + trial * 250));
+        kill(child, SIGKILL);
+        QCOMPARE(waitpid(child, nullptr, 0), child);
+        const QMap<QString, QByteArray> files = FolderContents(folder->path());
+        QVERIFY(files.contains(QStringLiteral("own.qvl")));
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            QVERIFY2(file.value() == saved ||
+                         (file.key() == QLatin1String("own.qvl") && file.value() == old),
+                     qPrintable(file.key()));
+            QVERIFY2(file.key() == QLatin1String("own.qvl") ||
+                         file.key().startsWith(QLatin1String(".quorvalith-")),
+                     qPrintable(file.key()));
+        }
+    }
+    QVERIFY(window->SaveFile(own));
+    QCOMPARE(FolderContents(folder->path()).keys(), QStringList{QStringLiteral("own.qvl")});
 }
 
 void tst_Documents::failedOpenTakesTheFileAway_data() {
