@@ -73,6 +73,7 @@ void frmMain::cmdCreatePuzzle_Click() {
         return;
     }
 
+    TellOfMissingFonts(this);
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
     // Labels are set after the load, which empties them.

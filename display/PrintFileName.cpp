@@ -50,10 +50,9 @@ QString PrintFileName(const QString& title) {
     return QDir(folder).filePath(name + Extension);
 }
 
-QString PrintFailurePrompt(const QString& fileName) {
-    const QString failure = QStringLiteral("The puzzle could not be printed.");
+QString PrintFailurePrompt(const QString& fileName, const QString& reason) {
     if (fileName.isEmpty())
-        return failure;
-    return failure + QStringLiteral("\n\nThe file could not be written:\n") +
-           QDir::toNativeSeparators(fileName);
+        return QStringLiteral("The puzzle could not be printed.");
+    return QStringLiteral("The puzzle could not be printed to %1: %2.")
+        .arg(QDir::toNativeSeparators(fileName), reason);
 }

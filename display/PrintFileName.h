@@ -8,5 +8,6 @@
 // cut to the longest name a file system allows.
 QString PrintFileName(const QString& title);
 
-// What the user is told when the printer cannot start: with the file, when printing to one.
-QString PrintFailurePrompt(const QString& fileName);
+// What the user is told when the puzzle could not be printed: with the file and the reason
+// ("No space left on device"), when printing to one.
+QString PrintFailurePrompt(const QString& fileName, const QString& reason);

@@ -1,20 +1,26 @@
 #include "shell/Worksheets.h"
 
 #include "display/PuzzleDrawing.h"
+#include "display/PuzzleFonts.h"
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
+#include "platform/PdfPrinting.h"
 #include "platform/PrinterSurface.h"
+#include "platform/SafeFileWriter.h"
 #include "shell/CommandLine.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QTemporaryFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents& contents) {
@@ -38,74 +44,74 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     return parts.join(QStringLiteral("; "));
 }
 
-// The PDF is written to a temporary file beside it, which takes its place only once the pages
-// are whole: a failed run leaves no PDF behind, and an old one as it was.
-class PdfInPlace {
-public:
-    explicit PdfInPlace(const QString& fileName)
-        : fileName_(fileName), temporary_(fileName + QStringLiteral(".XXXXXX")) {}
-
-    // False when the folder takes no file.
-    bool Open() { return temporary_.open(); }
-    QString TemporaryName() const { return temporary_.fileName(); }
-    QString ErrorString() const { return error_.isEmpty() ? temporary_.errorString() : error_; }
-
-    bool Commit() {
-        // An old file keeps its permissions; a new one gets those of any new file here.
-        const QByteArray name = QFile::encodeName(fileName_);
-        struct stat old {};
-        mode_t mode = 0;
-        if (stat(name.constData(), &old) == 0 && S_ISREG(old.st_mode)) {
-            mode = old.st_mode & 07777;
-        } else {
-            const mode_t mask = umask(0);
-            umask(mask);
-            mode = 0666 & ~mask;
-        }
-        fchmod(temporary_.handle(), mode);
-        if (std::rename(QFile::encodeName(temporary_.fileName()).constData(), name.constData()) !=
-            0) {
-            error_ = QString::fromLocal8Bit(std::strerror(errno));
-            return false;
-        }
-        temporary_.setAutoRemove(false);
-        return true;
-    }
-
-private:
-    QString fileName_;
-    QTemporaryFile temporary_;
-    QString error_;
-};
-
 // The puzzles, then with `answers` their keys in the same order, one to a page.
-bool PrintWorksheets(const Worksheets& sheets, bool answers, const QString& fileName) {
+bool PrintWorksheets(const Worksheets& sheets, bool answers, QIODevice& pdf) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(fileName);
-    PrinterSurface page(printer);
-    bool first = true;
-    const auto draw = [&](const Worksheet& sheet, std::span<const WordSpan> key) {
-        if (!first && !page.NewPage())
-            return false;
-        first = false;
-        DrawPuzzlePage(page, sheets.Title, sheets.Words, sheet.Grid(), key);
-        return true;
-    };
-    for (const Worksheet& sheet : sheets.Puzzles)
-        if (!draw(sheet, {}))
-            return false;
-    if (answers)
-        for (const Worksheet& sheet : sheets.Puzzles)
-            if (!draw(sheet, sheet.Answers))
+    return PrintPdf(printer, pdf, [&](PrinterSurface& page) {
+        bool first = true;
+        const auto draw = [&](const Worksheet& sheet, std::span<const WordSpan> key) {
+            if (!first && !page.NewPage())
                 return false;
-    return page.EndDoc();
+            first = false;
+            DrawPuzzlePage(page, sheets.Title, sheets.Words, sheet.Grid(), key);
+            return true;
+        };
+        for (const Worksheet& sheet : sheets.Puzzles)
+            if (!draw(sheet, {}))
+                return false;
+        if (answers)
+            for (const Worksheet& sheet : sheets.Puzzles)
+                if (!draw(sheet, sheet.Answers))
+                    return false;
+        return page.EndDoc();
+    });
+}
+
+// Why the PDF cannot go where the command line says, in the words of a command's message.
+QString WriteFailure(const SafeFileWriter& pdf) {
+    switch (pdf.Failed()) {
+    case SafeFileWriter::Failure::NotRegularFile:
+        return QStringLiteral("is not a regular file");
+    case SafeFileWriter::Failure::ReadOnly:
+        return QStringLiteral("is read-only");
+    case SafeFileWriter::Failure::NameTooLong:
+        return QStringLiteral("file name too long");
+    case SafeFileWriter::Failure::FolderTakesNoFile:
+        return QStringLiteral("the folder %1 cannot be written")
+            .arg(QDir::toNativeSeparators(pdf.Folder()));
+    case SafeFileWriter::Failure::None:
+    case SafeFileWriter::Failure::Write:
+        break;
+    }
+    return QStringLiteral("cannot be written: ") + pdf.errorString();
+}
+
+// Standard output takes the PDF whole, once every page is made.
+bool WriteToStandardOutput(const QByteArray& bytes, QString& failure) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(STDOUT_FILENO, bytes.constData() + done,
+                                      static_cast<size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            failure = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
+            return false;
+        }
+        done += written;
+    }
+    return true;
 }
 
 // Qt's own messages are for windows and developers (without a desktop session it says at its
 // start that a window would lack a runtime folder): no window is made, and the user is told of
-// a failure in one line of the program's own.
-void Unheard(QtMsgType, const QMessageLogContext&, const QString&) {}
+// a failure in one line of the program's own. A message that ends the program is the one
+// exception: it is the only word of why.
+void FatalOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg)
+        PrintFailure(message);
+}
 
 // Whether both names lead to one file, through links too.
 bool SameFile(const QString& one, const QString& other) {
@@ -135,6 +141,10 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
             QStringLiteral("not a valid ") + PuzzleFileKind() + QStringLiteral(" file");
     else if (contents.Words.empty())
         sheets.Failure = QStringLiteral("holds no words");
+    else if (std::ranges::all_of(contents.Words, [](const std::u16string& word) {
+                 return word.find_first_not_of(u' ') == std::u16string::npos;
+             }))
+        sheets.Failure = QStringLiteral("holds no word to hide");
     if (!sheets.Failure.isEmpty())
         return sheets;
 
@@ -169,21 +179,28 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
+    const bool toStandardOutput = line.PdfName == QLatin1String("-");
     // The PDF would take the place of the words it was made of.
-    if (SameFile(line.PdfName, line.FileName))
+    if (!toStandardOutput && SameFile(line.PdfName, line.FileName))
         return Failed(line.PdfName, QStringLiteral("is the puzzle file itself"));
-    PdfInPlace pdf(line.PdfName);
-    if (!pdf.Open())
-        return Failed(line.PdfName, QStringLiteral("cannot be written: ") + pdf.ErrorString());
+    SafeFileWriter file(line.PdfName);
+    QBuffer buffer;
+    QIODevice& pdf = toStandardOutput ? static_cast<QIODevice&>(buffer) : file;
+    if (toStandardOutput ? !buffer.open(QIODevice::WriteOnly) : !file.Open())
+        return Failed(line.PdfName, WriteFailure(file));
 
-    // No window is shown, so no display is needed.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(Unheard);
+    // No window is shown, so no display is needed, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(FatalOnly);
     const QGuiApplication app(qtArgc, argv);
-    if (!PrintWorksheets(sheets, line.Answers, pdf.TemporaryName()))
+    if (!PuzzleFontsInstalled())
+        return Failed(line.PdfName, MissingFontsFailure());
+    if (!PrintWorksheets(sheets, line.Answers, pdf))
         return Failed(line.PdfName, QStringLiteral("the pages could not be printed to it"));
-    if (!pdf.Commit())
-        return Failed(line.PdfName, QStringLiteral("cannot be written: ") + pdf.ErrorString());
+    QString failure;
+    if (toStandardOutput ? !WriteToStandardOutput(buffer.data(), failure) : !file.Commit())
+        return Failed(toStandardOutput ? QStringLiteral("standard output") : line.PdfName,
+                      toStandardOutput ? QStringLiteral("cannot be written: ") + failure
+                                       : WriteFailure(file));
     return 0;
 }

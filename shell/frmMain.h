@@ -109,6 +109,9 @@ public:
     void Print_Puzzle();
     // The puzzle window has gone back: this window takes over again.
     void PuzzleWindowGone();
+    // Without the puzzle's fonts its letters are empty boxes: the user hears of it once.
+    void TellOfMissingFonts(QWidget* owner);
+    bool MissingFontsTold = false;
 
     PlatformServices& Platform;
 

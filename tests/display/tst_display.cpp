@@ -518,8 +518,6 @@ void tst_Display::printCancelledOrFailingLeavesEverything() {
         QVERIFY(QDir().mkpath(DocumentsFolder()));
     if (blocked)
         QVERIFY(QDir().mkpath(file));
-    if (answer)
-        QTest::ignoreMessage(QtWarningMsg, "QPainter::begin(): Returned false");
     platform.PrinterAnswers.enqueue(answer);
     puzzle->cmdPrint_Click();
     qputenv("HOME", home.path().toLocal8Bit());
@@ -527,9 +525,13 @@ void tst_Display::printCancelledOrFailingLeavesEverything() {
     QCOMPARE(platform.PrinterDialogs, 1);
     if (answer) {
         QCOMPARE(platform.Messages.size(), 1);
-        QCOMPARE(platform.Messages[0].Prompt, QStringLiteral("The puzzle could not be printed.\n\n"
-                                                             "The file could not be written:\n") +
-                                                  file);
+        const QString reason = blocked ? QStringLiteral("not a regular file")
+                                       : QStringLiteral("No such file or directory");
+        QVERIFY2(platform.Messages[0].Prompt.startsWith(
+                     QStringLiteral("The puzzle could not be printed to ") + file + ": "),
+                 qPrintable(platform.Messages[0].Prompt));
+        QVERIFY2(platform.Messages[0].Prompt.endsWith(reason + '.'),
+                 qPrintable(platform.Messages[0].Prompt));
         QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
         QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
     } else {

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "SmallDisk.h"
 #include "documents/PuzzleFile.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
@@ -7,6 +8,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,14 +16,17 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -29,19 +34,29 @@ struct Finished {
     int Status = -1; // -1: the program did not end by itself
     QString Out;
     QString Err;
+    QByteArray OutBytes;
 };
 
-// Runs the program as from a terminal without a desktop: no display, no platform named, no
-// session's runtime folder. Even as root it obeys file permissions, as a user's program does.
-Finished RunProgram(const QStringList& arguments) {
-    QProcess program;
+// Starts the program as from a terminal without a desktop: no display, no platform named, no
+// session's runtime folder, and the `variables` ("NAME=value") given. Even as root it obeys
+// file permissions, as a user's program does.
+void StartProgram(QProcess& program, const QStringList& arguments,
+                  const QStringList& variables = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
+    for (const QString& variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0),
+                           variable.section(QLatin1Char('='), 1));
     program.setProcessEnvironment(environment);
     // Not root: the call fails, and permissions are obeyed anyway.
     program.setChildProcessModifier([] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); });
     program.start(QStringLiteral(QV_PROGRAM), arguments);
+}
+
+Finished RunProgram(const QStringList& arguments, const QStringList& variables = {}) {
+    QProcess program;
+    StartProgram(program, arguments, variables);
     Finished finished;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -49,7 +64,8 @@ Finished RunProgram(const QStringList& arguments) {
     } else if (program.exitStatus() == QProcess::NormalExit) {
         finished.Status = program.exitCode();
     }
-    finished.Out = QString::fromLocal8Bit(program.readAllStandardOutput());
+    finished.OutBytes = program.readAllStandardOutput();
+    finished.Out = QString::fromLocal8Bit(finished.OutBytes);
     finished.Err = QString::fromLocal8Bit(program.readAllStandardError());
     return finished;
 }
@@ -74,6 +90,11 @@ const QStringList Fruits = {
     QStringLiteral("LEMON"),   QStringLiteral("GRAPES"),  QStringLiteral("MULBERRY"),
     QStringLiteral("APRICOT"), QStringLiteral("AVOCADO"), QStringLiteral("COCONUT"),
 };
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -173,7 +194,18 @@ QMap<QString, QByteArray> FolderContents(const QString& path) {
 // What the puzzle file named on the command line is.
 enum class Input { Written, Missing, Folder, Unreadable };
 // What stands where the PDF is to go.
-enum class Output { OldPdf, Nothing, ReadOnlyFolder, Folder, MissingFolder };
+enum class Output {
+    OldPdf,
+    Nothing,
+    ReadOnlyFolder,
+    Folder,
+    MissingFolder,
+    Pipe,
+    Device,
+    ReadOnlyPdf,
+    LongName,
+    FullDisk,
+};
 // Whose name the failure starts with.
 enum class Named { Input, Pdf, Neither };
 } // namespace
@@ -212,6 +244,12 @@ private slots:
     void versionNamesCopyrightAndLicense();
     void namesInFailuresStayOnOneLine_data();
     void namesInFailuresStayOnOneLine();
+    // Where the PDF goes, and what nothing may leave behind.
+    void pdfGoesToALinksTarget();
+    void pdfToStandardOutput();
+    void pdfNeedsNoDisplayWhateverThePlatform();
+    void missingFontsAreNamed();
+    void killedRunLeavesNoPartOfAPdf();
     void namedFileOpensAsOpenDoes_data();
     void namedFileOpensAsOpenDoes();
     void missingNamedFileIsReported();
@@ -358,6 +396,9 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
             "not a valid Quorvalith 2.2 file");
     fileRow("empty file", Input::Written, {}, "holds no words");
     fileRow("title and no words", Input::Written, FixtureBytes("nowords.qvl"), "holds no words");
+    fileRow("words of spaces only", Input::Written,
+            PuzzleFileOf(u"Animals", {QStringLiteral(" "), QStringLiteral("   ")}),
+            "holds no word to hide");
     fileRow("41 words", Input::Written, entries(41, 3),
             "holds 41 words, but a puzzle holds at most 40");
     fileRow("entries past the reader's limit", Input::Written, entries(150, 3),
@@ -377,8 +418,15 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
         << Input::Written << animals
         << QStringList{QStringLiteral("--pdf"), QStringLiteral("IN"), QStringLiteral("IN")}
         << Output::Nothing << Named::Input << QStringLiteral("is the puzzle file itself");
-    pdfRow("folder takes no file", Output::ReadOnlyFolder, "cannot be written: Permission denied");
-    pdfRow("PDF is a folder", Output::Folder, "cannot be written: Is a directory");
+    // Only a regular file is replaced by the PDF; DIR stands for the test's folder.
+    pdfRow("folder takes no file", Output::ReadOnlyFolder,
+           "the folder DIR/Printed cannot be written");
+    pdfRow("PDF is a folder", Output::Folder, "is not a regular file");
+    pdfRow("PDF is a pipe", Output::Pipe, "is not a regular file");
+    pdfRow("PDF is a device", Output::Device, "is not a regular file");
+    pdfRow("PDF is read-only", Output::ReadOnlyPdf, "is read-only");
+    pdfRow("PDF's name too long", Output::LongName, "file name too long");
+    pdfRow("PDF on a full disk", Output::FullDisk, "cannot be written: No space left on device");
     pdfRow("PDF's folder missing", Output::MissingFolder,
            "cannot be written: No such file or directory");
 
@@ -428,6 +476,7 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
         break;
     }
     QString out = Path("Animals.pdf");
+    std::optional<SmallDisk> disk;
     switch (output) {
     case Output::OldPdf:
         WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
@@ -444,6 +493,30 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
     case Output::MissingFolder:
         out = Path("Printed/Animals.pdf");
         break;
+    case Output::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(out).constData(), 0666), 0);
+        break;
+    case Output::Device:
+        // The numbers of the system's null device: writing to it would be harmless.
+        if (mknod(QFile::encodeName(out).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+            QSKIP("this process may not make device files");
+        break;
+    case Output::ReadOnlyPdf:
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        QVERIFY(QFile::setPermissions(out, QFile::ReadOwner | QFile::ReadGroup));
+        break;
+    case Output::LongName:
+        out = Path(QString(256, QLatin1Char('p')).toUtf8().constData());
+        break;
+    case Output::FullDisk:
+        QVERIFY(QDir().mkdir(Path("Disk")));
+        disk.emplace(Path("Disk"), 64);
+        if (!disk->Mounted())
+            QSKIP("this process may not mount a file system");
+        out = Path("Disk/Animals.pdf");
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        disk->Fill();
+        break;
     case Output::Nothing:
         break;
     }
@@ -457,6 +530,7 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
     chmod(QFile::encodeName(Path("Printed")).constData(), 0755);
     QCOMPARE(finished.Status, 1);
     QCOMPARE(finished.Out, QString());
+    said.replace(QStringLiteral("DIR"), folder->path());
     const QString name = named == Named::Input ? in + QStringLiteral(": ")
                          : named == Named::Pdf ? out + QStringLiteral(": ")
                                                : QString();
@@ -641,6 +715,116 @@ void tst_CommandLine::namesInFailuresStayOnOneLine() {
     // Not a wrong command line: no way to the help.
     QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + folder->path() + QLatin1Char('/') +
                                shown + QStringLiteral(": no such file\n"));
+}
+
+void tst_CommandLine::pdfGoesToALinksTarget() {
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    QVERIFY(QDir().mkdir(Path("Printed")));
+    WriteBytes(Path("Printed/Animals.pdf"), QByteArrayLiteral("%PDF-1.4 the old pages"));
+    QVERIFY(QFile::link(QStringLiteral("Printed/Animals.pdf"), Path("Animals.pdf")));
+
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Animals.pdf"), Path("Animals.qvl")});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    QVERIFY(QFileInfo(Path("Animals.pdf")).isSymLink());
+    QCOMPARE(ReadPdf(Path("Printed/Animals.pdf")).Pages, 1);
+    QCOMPARE(
+        QDir(Path("Printed")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList{QStringLiteral("Animals.pdf")});
+}
+
+void tst_CommandLine::pdfToStandardOutput() {
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    const QMap<QString, QByteArray> before = FolderContents(folder->path());
+
+    const Finished finished = RunProgram({QStringLiteral("--pdf"), QStringLiteral("-"),
+                                          QStringLiteral("--answers"), Path("Animals.qvl")});
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(finished.Err, QString());
+    QVERIFY(finished.OutBytes.startsWith("%PDF-"));
+    WriteBytes(Path("Out.pdf"), finished.OutBytes);
+    QCOMPARE(ReadPdf(Path("Out.pdf")).Pages, 2);
+    QVERIFY(QFile::remove(Path("Out.pdf")));
+    QCOMPARE(FolderContents(folder->path()), before);
+
+    // A run that fails writes nothing there, not even a part of a PDF.
+    const Finished failed =
+        RunProgram({QStringLiteral("--pdf"), QStringLiteral("-"), Path("Missing.qvl")});
+    QCOMPARE(failed.Status, 1);
+    QCOMPARE(failed.OutBytes, QByteArray());
+}
+
+void tst_CommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    // As over a terminal without a display, with a desktop's platform left in the environment.
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Animals.pdf"), Path("Animals.qvl")},
+                   {QStringLiteral("QT_QPA_PLATFORM=xcb")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(ReadPdf(Path("Animals.pdf")).Pages, 1);
+}
+
+void tst_CommandLine::missingFontsAreNamed() {
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    // The system's font setup with no font in it.
+    WriteBytes(Path("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
+                                       QFile::encodeName(Path("cache")) +
+                                       "</cachedir></fontconfig>");
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Animals.pdf"), Path("Animals.qvl")},
+                   {QStringLiteral("FONTCONFIG_FILE=") + Path("fonts.conf")});
+    QCOMPARE(finished.Status, 1);
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + Path("Animals.pdf") +
+                               QStringLiteral(": no font with the puzzle's letters is installed "
+                                              "(install the package fonts-liberation2)\n"));
+    QVERIFY(!QFileInfo::exists(Path("Animals.pdf")));
+}
+
+void tst_CommandLine::killedRunLeavesNoPartOfAPdf() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const QByteArray old = QByteArrayLiteral("%PDF-1.4 the old pages");
+    WriteBytes(Path("Fruits.pdf"), old);
+    const QStringList arguments = {QStringLiteral("--pdf"),     Path("Fruits.pdf"),
+                                   QStringLiteral("--copies"),  QStringLiteral("100"),
+                                   QStringLiteral("--answers"), Path("Fruits.qvl")};
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(RunProgram(arguments).Status, 0);
+    const qint64 run = clock.nsecsElapsed() / 1000;
+    WriteBytes(Path("Fruits.pdf"), old);
+
+    // Killed at moments spread over a whole run, the PDF is the old one or a whole new one.
+    // Beside it there may be a whole new one under its hidden name, where the kill came between
+    // naming it and renaming it over the old one: the next run takes that away.
+    const auto whole = [](const QByteArray& bytes) {
+        return bytes.startsWith("%PDF-") && bytes.endsWith("%%EOF\n");
+    };
+    for (int trial = 0; trial < 20; ++trial) {
+        QProcess program;
+        StartProgram(program, arguments);
+        QVERIFY(program.waitForStarted());
+        QThread::usleep(static_cast<unsigned long>(run * trial / 18));
+        program.kill();
+        program.waitForFinished();
+        const QMap<QString, QByteArray> files = FolderContents(folder->path());
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            const QString name = QFileInfo(file.key()).fileName();
+            if (name == QLatin1String("Fruits.qvl"))
+                continue;
+            QVERIFY2(name == QLatin1String("Fruits.pdf") ||
+                         name.startsWith(QLatin1String(".quorvalith-")),
+                     qPrintable(name));
+            QVERIFY2(whole(file.value()) ||
+                         (name == QLatin1String("Fruits.pdf") && file.value() == old),
+                     qPrintable(name));
+        }
+    }
+    QCOMPARE(RunProgram(arguments).Status, 0);
+    QVERIFY(whole(ReadBytes(Path("Fruits.pdf"))));
+    QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             (QStringList{QStringLiteral("Fruits.pdf"), QStringLiteral("Fruits.qvl")}));
 }
 
 void tst_CommandLine::namedFileOpensAsOpenDoes_data() {

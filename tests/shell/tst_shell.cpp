@@ -543,7 +543,8 @@ void tst_Shell::messageShowsWholePrompt_data() {
                ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
     MessageRow("printer cannot start", "could not be printed",
                PrintFailurePrompt(QStringLiteral("/home/someone/Documents/Animals of the farm "
-                                                 "and of the woods nearby, third class.pdf")),
+                                                 "and of the woods nearby, third class.pdf"),
+                                  QStringLiteral("No space left on device")),
                ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
 }
 
