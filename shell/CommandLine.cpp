@@ -227,3 +227,10 @@ void PrintRefusal(const QString& reason) {
     PrintFailure(reason);
     std::fputs("Try 'quorvalith --help' for more information.\n", stderr);
 }
+
+void HearOnlyFatalMessages() {
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type == QtFatalMsg)
+            PrintFailure(message);
+    });
+}

@@ -104,15 +104,6 @@ bool WriteToStandardOutput(const QByteArray& bytes, QString& failure) {
     return true;
 }
 
-// Qt's own messages are for windows and developers (without a desktop session it says at its
-// start that a window would lack a runtime folder): no window is made, and the user is told of
-// a failure in one line of the program's own. A message that ends the program is the one
-// exception: it is the only word of why.
-void FatalOnly(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtFatalMsg)
-        PrintFailure(message);
-}
-
 // Whether both names lead to one file, through links too.
 bool SameFile(const QString& one, const QString& other) {
     struct stat first {};
@@ -191,7 +182,7 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
 
     // No window is shown, so no display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(FatalOnly);
+    HearOnlyFatalMessages();
     const QGuiApplication app(qtArgc, argv);
     if (!PuzzleFontsInstalled())
         return Failed(line.PdfName, MissingFontsFailure());

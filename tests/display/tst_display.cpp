@@ -2,6 +2,7 @@
 #include "DrawingTestData.h"
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
+#include "SmallDisk.h"
 #include "WindowControls.h"
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
@@ -105,6 +106,9 @@ private slots:
     void printCancelledOrFailingLeavesEverything();
     void longTitlePrints();
     void printedPdf();
+    void printedPdfIsThePrintersPage();
+    void printToAFullDiskKeepsTheOldFile_data();
+    void printToAFullDiskKeepsTheOldFile();
 };
 
 void tst_Display::initTestCase() {
@@ -637,6 +641,69 @@ void tst_Display::printedPdf() {
         QCOMPARE(again.Words[i].Text, page.Words[i].Text);
         QCOMPARE(again.Words[i].Box, page.Words[i].Box);
     }
+}
+
+void tst_Display::printedPdfIsThePrintersPage() {
+    QVERIFY(QDir().mkpath(DocumentsFolder()));
+    const QStringList words = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
+                               "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
+    SetWords(words);
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
+    frmPuzzle* puzzle = Create();
+    const QString fileName = QDir(DocumentsFolder()).filePath(QStringLiteral("Zoo.pdf"));
+    platform.PrinterAnswers.enqueue(true);
+    puzzle->cmdPrint_Click();
+    QVERIFY(platform.Messages.isEmpty());
+
+    // The same page as the printer's own PDF writer prints it to a file.
+    const QString printers = QDir(DocumentsFolder()).filePath(QStringLiteral("Printer's.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFileName(printers);
+        PrinterSurface page(printer);
+        QVERIFY(PrintPuzzlePage(page, QStringLiteral("Zoo"), words, GridOf(window->Engine)));
+    }
+    const QImage printed = PdfPageImage(fileName, 72);
+    QVERIFY(!printed.isNull());
+    QCOMPARE(printed, PdfPageImage(printers, 72));
+}
+
+void tst_Display::printToAFullDiskKeepsTheOldFile_data() {
+    QTest::addColumn<int>("room"); // bytes the disk still takes
+    QTest::newRow("disk full") << 0;
+    // The first part of the page goes to the disk before it is full.
+    QTest::newRow("disk fills") << 4096;
+}
+
+void tst_Display::printToAFullDiskKeepsTheOldFile() {
+    QFETCH(int, room);
+    QVERIFY(QDir().mkpath(DocumentsFolder()));
+    const SmallDisk disk(DocumentsFolder(), 64);
+    if (!disk.Mounted())
+        QSKIP("this process may not mount a file system");
+    const QString file = QDir(DocumentsFolder()).filePath(QStringLiteral("New Puzzle.pdf"));
+    QFile old(file);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("%PDF-1.4 the old pages") > 0);
+    old.close();
+    SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
+    frmPuzzle* puzzle = Create();
+    disk.Fill(room);
+    const QStringList before =
+        QDir(DocumentsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+
+    platform.PrinterAnswers.enqueue(true);
+    puzzle->cmdPrint_Click();
+
+    QCOMPARE(platform.Messages.size(), 1);
+    QCOMPARE(platform.Messages[0].Prompt, QStringLiteral("The puzzle could not be printed to ") +
+                                              file + QStringLiteral(": No space left on device."));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("%PDF-1.4 the old pages"));
+    QCOMPARE(
+        QDir(DocumentsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        before);
+    QVERIFY(puzzle->isVisible());
 }
 
 QTEST_MAIN(tst_Display)

@@ -297,16 +297,8 @@ void tst_Solving::printingShowsTheAnswersOnly() {
     const auto printed = [&] {
         platform.PrinterAnswers.enqueue(true);
         puzzle->cmdPrint_Click();
-        const QString image = QDir(folder).filePath(QStringLiteral("page"));
-        QProcess pdftoppm;
-        pdftoppm.start(QStringLiteral("pdftoppm"),
-                       {QStringLiteral("-r"), QStringLiteral("36"), QStringLiteral("-png"),
-                        QStringLiteral("-singlefile"), fileName, image});
-        if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
-            qFatal("pdftoppm (poppler-utils) could not show the printed page");
-        Printed page{ReadPdf(fileName), QImage(image + QStringLiteral(".png"))};
+        Printed page{ReadPdf(fileName), PdfPageImage(fileName)};
         QFile::remove(fileName);
-        QFile::remove(image + QStringLiteral(".png"));
         return page;
     };
     const Printed plain = printed();

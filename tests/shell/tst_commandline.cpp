@@ -3,6 +3,7 @@
 #include "SmallDisk.h"
 #include "documents/PuzzleFile.h"
 #include "platform/WordListBox.h"
+#include "shell/CommandLine.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -20,10 +21,14 @@
 
 #include <linux/securebits.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <map>
 #include <memory>
 #include <optional>
@@ -250,6 +255,7 @@ private slots:
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
+    void onlyAFatalMessageOfQtIsHeard();
     void namedFileOpensAsOpenDoes_data();
     void namedFileOpensAsOpenDoes();
     void missingNamedFileIsReported();
@@ -825,6 +831,31 @@ void tst_CommandLine::killedRunLeavesNoPartOfAPdf() {
     QVERIFY(whole(ReadBytes(Path("Fruits.pdf"))));
     QCOMPARE(QDir(folder->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              (QStringList{QStringLiteral("Fruits.pdf"), QStringLiteral("Fruits.qvl")}));
+}
+
+void tst_CommandLine::onlyAFatalMessageOfQtIsHeard() {
+    int error[2];
+    QCOMPARE(pipe(error), 0);
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CORE, &noCore);
+        // The end as a program meets it, without the test's own report of a crash.
+        std::signal(SIGABRT, SIG_DFL);
+        dup2(error[1], STDERR_FILENO);
+        HearOnlyFatalMessages();
+        qWarning("QStandardPaths: XDG_RUNTIME_DIR not set");
+        qFatal("Could not load the Qt platform plugin \"offscreen\"");
+    }
+    close(error[1]);
+    QFile said;
+    QVERIFY(said.open(error[0], QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    const QByteArray text = said.readAll();
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+    QCOMPARE(text, QByteArray("quorvalith: Could not load the Qt platform plugin \"offscreen\"\n"));
 }
 
 void tst_CommandLine::namedFileOpensAsOpenDoes_data() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QDir>
+#include <QFile>
+#include <QImage>
 #include <QList>
 #include <QPointF>
 #include <QProcess>
@@ -46,5 +49,19 @@ inline PdfPage ReadPdf(const QString& fileName) {
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
         page.Words.append({m.captured(5), QRectF(topLeft, bottomRight)});
     }
+    return page;
+}
+
+// The first page of a PDF as pdftoppm, a reader independent of the writer, shows it at `dpi`.
+inline QImage PdfPageImage(const QString& fileName, int dpi = 36) {
+    const QString image = fileName + QStringLiteral(".page");
+    QProcess pdftoppm;
+    pdftoppm.start(QStringLiteral("pdftoppm"),
+                   {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                    QStringLiteral("-singlefile"), fileName, image});
+    if (!pdftoppm.waitForFinished(30000) || pdftoppm.exitCode() != 0)
+        qFatal("pdftoppm (poppler-utils) could not show the printed page");
+    const QImage page(image + QStringLiteral(".png"));
+    QFile::remove(image + QStringLiteral(".png"));
     return page;
 }
