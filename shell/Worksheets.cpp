@@ -68,41 +68,63 @@ bool PrintWorksheets(const Worksheets& sheets, bool answers, QIODevice& pdf) {
     });
 }
 
-// Why the PDF cannot go where the command line says, in the words of a command's message.
-QString WriteFailure(const SafeFileWriter& pdf) {
-    switch (pdf.Failed()) {
-    case SafeFileWriter::Failure::NotRegularFile:
-        return QStringLiteral("is not a regular file");
-    case SafeFileWriter::Failure::ReadOnly:
-        return QStringLiteral("is read-only");
-    case SafeFileWriter::Failure::NameTooLong:
-        return QStringLiteral("file name too long");
-    case SafeFileWriter::Failure::FolderTakesNoFile:
-        return QStringLiteral("the folder %1 cannot be written")
-            .arg(QDir::toNativeSeparators(pdf.Folder()));
-    case SafeFileWriter::Failure::None:
-    case SafeFileWriter::Failure::Write:
-        break;
-    }
-    return QStringLiteral("cannot be written: ") + pdf.errorString();
-}
+// Where the PDF goes: its file, through the safe writer, or with "-" the standard output, which
+// takes it whole once every page is made.
+class PdfDestination {
+public:
+    explicit PdfDestination(const QString& name) : name_(name), file_(name) {}
 
-// Standard output takes the PDF whole, once every page is made.
-bool WriteToStandardOutput(const QByteArray& bytes, QString& failure) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t written = write(STDOUT_FILENO, bytes.constData() + done,
-                                      static_cast<size_t>(bytes.size() - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            failure = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
-            return false;
+    bool ToStandardOutput() const { return name_ == QLatin1String("-"); }
+    // As messages name it.
+    QString Name() const { return ToStandardOutput() ? QStringLiteral("standard output") : name_; }
+    QIODevice& Device() { return ToStandardOutput() ? static_cast<QIODevice&>(buffer_) : file_; }
+    bool Open() { return ToStandardOutput() ? buffer_.open(QIODevice::WriteOnly) : file_.Open(); }
+    bool Commit() { return ToStandardOutput() ? WriteOut() : file_.Commit(); }
+
+    // Why it could not be written, in the words of a command's message.
+    QString Failure() const {
+        if (ToStandardOutput())
+            return QStringLiteral("cannot be written: ") + outFailure_;
+        switch (file_.Failed()) {
+        case SafeFileWriter::Failure::NotRegularFile:
+            return QStringLiteral("is not a regular file");
+        case SafeFileWriter::Failure::ReadOnly:
+            return QStringLiteral("is read-only");
+        case SafeFileWriter::Failure::NameTooLong:
+            return QStringLiteral("file name too long");
+        case SafeFileWriter::Failure::FolderTakesNoFile:
+            return QStringLiteral("the folder %1 cannot be written")
+                .arg(QDir::toNativeSeparators(file_.Folder()));
+        case SafeFileWriter::Failure::None:
+        case SafeFileWriter::Failure::Write:
+            break;
         }
-        done += written;
+        return QStringLiteral("cannot be written: ") + file_.errorString();
     }
-    return true;
-}
+
+private:
+    bool WriteOut() {
+        const QByteArray& bytes = buffer_.data();
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t written = write(STDOUT_FILENO, bytes.constData() + done,
+                                          static_cast<size_t>(bytes.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0) {
+                outFailure_ = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
+                return false;
+            }
+            done += written;
+        }
+        return true;
+    }
+
+    QString name_;
+    SafeFileWriter file_;
+    QBuffer buffer_;
+    QString outFailure_;
+};
 
 // Whether both names lead to one file, through links too.
 bool SameFile(const QString& one, const QString& other) {
@@ -170,28 +192,22 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
-    const bool toStandardOutput = line.PdfName == QLatin1String("-");
+    PdfDestination pdf(line.PdfName);
     // The PDF would take the place of the words it was made of.
-    if (!toStandardOutput && SameFile(line.PdfName, line.FileName))
+    if (!pdf.ToStandardOutput() && SameFile(line.PdfName, line.FileName))
         return Failed(line.PdfName, QStringLiteral("is the puzzle file itself"));
-    SafeFileWriter file(line.PdfName);
-    QBuffer buffer;
-    QIODevice& pdf = toStandardOutput ? static_cast<QIODevice&>(buffer) : file;
-    if (toStandardOutput ? !buffer.open(QIODevice::WriteOnly) : !file.Open())
-        return Failed(line.PdfName, WriteFailure(file));
+    if (!pdf.Open())
+        return Failed(pdf.Name(), pdf.Failure());
 
     // No window is shown, so no display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     HearOnlyFatalMessages();
     const QGuiApplication app(qtArgc, argv);
     if (!PuzzleFontsInstalled())
-        return Failed(line.PdfName, MissingFontsFailure());
-    if (!PrintWorksheets(sheets, line.Answers, pdf))
-        return Failed(line.PdfName, QStringLiteral("the pages could not be printed to it"));
-    QString failure;
-    if (toStandardOutput ? !WriteToStandardOutput(buffer.data(), failure) : !file.Commit())
-        return Failed(toStandardOutput ? QStringLiteral("standard output") : line.PdfName,
-                      toStandardOutput ? QStringLiteral("cannot be written: ") + failure
-                                       : WriteFailure(file));
+        return Failed(pdf.Name(), MissingFontsFailure());
+    if (!PrintWorksheets(sheets, line.Answers, pdf.Device()))
+        return Failed(pdf.Name(), QStringLiteral("the pages could not be printed to it"));
+    if (!pdf.Commit())
+        return Failed(pdf.Name(), pdf.Failure());
     return 0;
 }
