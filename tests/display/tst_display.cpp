@@ -49,6 +49,9 @@ PuzzleLook LookOf(const frmPuzzle& puzzle) {
     look.Grid = FindControl<PictureBox>(&puzzle, "pctPuzzle")->grab().toImage();
     return look;
 }
+// Eleven words make two columns; the words print as typed.
+const QStringList ZooWords = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
+                              "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
 } // namespace
 
 class tst_Display : public QObject {
@@ -566,9 +569,7 @@ void tst_Display::longTitlePrints() {
 
 void tst_Display::printedPdf() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
-    // Eleven words make two columns; the words print as typed.
-    const QStringList words = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
-                               "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
+    const QStringList& words = ZooWords;
     SetWords(words);
     FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
     frmPuzzle* puzzle = Create();
@@ -645,8 +646,7 @@ void tst_Display::printedPdf() {
 
 void tst_Display::printedPdfIsThePrintersPage() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
-    const QStringList words = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
-                               "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
+    const QStringList& words = ZooWords;
     SetWords(words);
     FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
     frmPuzzle* puzzle = Create();

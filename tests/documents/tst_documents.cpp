@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "Permissions.h"
 #include "SmallDisk.h"
@@ -64,13 +65,6 @@ enum class TitleStart { Start, Loaded, LoadedThenNew };
 // How the input reaches the title box.
 enum class TitleInput { Typed, Pasted, Backspace };
 
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll();
-}
-
 // Types each character, whatever its keyboard: Qt Test's own typing knows Latin-1 only.
 void Type(QWidget* box, const QString& text) {
     for (const QChar c : text) {
@@ -79,12 +73,6 @@ void Type(QWidget* box, const QString& text) {
         QApplication::sendEvent(box, &press);
         QApplication::sendEvent(box, &release);
     }
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 // Every file of a folder with its bytes, and every subfolder: what a failed save must leave.

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "Permissions.h"
 #include "SmallDisk.h"
 #include "platform/SafeFileWriter.h"
@@ -21,17 +22,6 @@ using Failure = SafeFileWriter::Failure;
 
 // How the target's name is taken before the write.
 enum class Before { Nothing, OldFile, LinkToOldFile, LinkToNothing };
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // Every entry of a folder, hidden ones too, with its bytes; links by where they lead.
 QMap<QString, QByteArray> FolderContents(const QString& path) {

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
@@ -95,17 +96,6 @@ const QStringList Fruits = {
     QStringLiteral("LEMON"),   QStringLiteral("GRAPES"),  QStringLiteral("MULBERRY"),
     QStringLiteral("APRICOT"), QStringLiteral("AVOCADO"), QStringLiteral("COCONUT"),
 };
-
-QByteArray ReadBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
 
 // One printed page as the reader found it: its words, and the grid below the word list, row by
 // row.
