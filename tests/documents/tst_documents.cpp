@@ -258,6 +258,8 @@ private slots:
     void quotesTheFileCannotKeepAreToldOf();
     void longEntriesStayWholeAndShowShort();
     void saveAsWithEmptyTitleProposesEmptyName();
+    void saveAsProposesAFileNameMadeOfTheTitle_data();
+    void saveAsProposesAFileNameMadeOfTheTitle();
     void newPuzzleWithoutChangesResetsAtOnce();
 
     // The save question and the commands it guards.
@@ -599,6 +601,47 @@ void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
     QCOMPARE(ReadBytes(Path(QStringLiteral("untitled"))),
              QByteArray("\"2.2\"\r\n\"\"\r\n\"ANT\"\r\n"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-"));
+}
+
+void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("loaded"); // from a file, past the typing limit; else typed
+    QTest::addColumn<QString>("proposed");
+    // A slash would send the dialog into a folder "Grade 3".
+    QTest::newRow("slash") << QStringLiteral("Grade 3/4 Animals") << false
+                           << QStringLiteral("Grade 3-4 Animals.qvl");
+    QTest::newRow("slashes") << QStringLiteral("/Zoo//Day/") << false
+                             << QStringLiteral("-Zoo--Day-.qvl");
+    // A leading dot would hide the file.
+    QTest::newRow("dots and spaces")
+        << QStringLiteral(" . ..Zoo Day  ") << false << QStringLiteral("Zoo Day.qvl");
+    QTest::newRow("nothing left") << QStringLiteral(". .") << false << QString();
+    // File names take 255 bytes of UTF-8, ".qvl" included, cut between whole letters.
+    QTest::newRow("300 letters") << QString(300, u'a') << true << QString(251, u'a') + ".qvl";
+    QTest::newRow("two-byte letters")
+        << QString(300, u'\u00e9') << true << QString(125, u'\u00e9') + ".qvl";
+}
+
+void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle() {
+    QFETCH(QString, title);
+    QFETCH(bool, loaded);
+    QFETCH(QString, proposed);
+    if (loaded) {
+        Open(File(QStringLiteral("long.qvl"),
+                  "\"2.2\"\r\n\"" + title.toLatin1() + "\"\r\n\"ANT\"\r\n"));
+        QCOMPARE(Title()->text(), title);
+    } else {
+        AddWord(QStringLiteral("ANT"));
+        ClickTitle();
+        QTest::keyClicks(Title(), title);
+        QCOMPARE(Title()->text(), title);
+    }
+    const QString path = Path(QStringLiteral("saved.qvl"));
+    SaveAs(path);
+    QCOMPARE(platform.FileDialogs.last().FileName, proposed);
+    // The title itself stays as it is.
+    QCOMPARE(Title()->text(), title);
+    QVERIFY(QFile::exists(path));
 }
 
 void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -78,6 +79,7 @@ private slots:
     void fileDialogNamesTheFile();
     void fileDialogRefusesAMissingFolder_data();
     void fileDialogRefusesAMissingFolder();
+    void saveAsDialogProposesTheTitle();
     void programIconDrawnWithoutFonts();
     void programIconRenders_data();
     void programIconRenders();
@@ -721,6 +723,40 @@ void tst_Shell::fileDialogRefusesAMissingFolder() {
                           folder.filePath(QStringLiteral("No such folder"))));
     QVERIFY(stayedOpen);
     QCOMPARE(main.Document.CurrentFileName, folder.filePath(QStringLiteral("Animals.qvl")));
+}
+
+void tst_Shell::saveAsDialogProposesTheTitle() {
+    QTemporaryDir folder;
+    QtPlatformServices real;
+    frmMain main(real, random);
+    main.Start();
+    TypeWord(main, QStringLiteral("Apple"));
+    auto* title = FindControl<QLineEdit>(&main, "txtTitle");
+    QTest::mouseClick(title, Qt::LeftButton);
+    QTest::keyClicks(title, QStringLiteral("Grade 3/4 Animals"));
+    QString proposed;
+    WhenModalShows([&folder, &proposed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            QFAIL("no file dialog");
+        }
+        dialog->setDirectory(folder.path());
+        auto* nameBox = FindControl<QLineEdit>(dialog, "fileNameEdit");
+        proposed = nameBox->text();
+        // A name that leads into a folder would be refused over the dialog, which then stays.
+        WhenModalShows([](QWidget* box) { box->close(); });
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    Trigger(main, "mnuSaveAs");
+
+    QCOMPARE(proposed, QStringLiteral("Grade 3-4 Animals.qvl"));
+    const QString path = folder.filePath(proposed);
+    QCOMPARE(main.Document.CurrentFileName, path);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{proposed});
 }
 
 namespace {
