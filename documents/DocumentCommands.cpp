@@ -92,6 +92,14 @@ void frmMain::mnuSaveAs_Click() {
         Document.CurrentFileName = fileName;
 }
 
+void frmMain::DocumentChanged() {
+    Document.PuzzleSaved = false;
+    // After Save As the document has a file but Save is still off; whatever changes next may go
+    // there, not only a new word.
+    if (!Document.CurrentFileName.isEmpty())
+        ui->mnuSave->setEnabled(true);
+}
+
 void frmMain::mnuExit_Click() {
     Terminate();
 }

@@ -63,6 +63,8 @@ enum class BadFile { Rejected, Folder, Pipe };
 enum class TitleStart { Start, Loaded, LoadedThenNew };
 // How the input reaches the title box.
 enum class TitleInput { Typed, Pasted, Backspace };
+// A change of a saved document, other than a new word.
+enum class DocumentChange { TitleTyped, TitleClicked, WordEdited, WordDeleted, ToolbarDelete };
 
 QByteArray ReadBytes(const QString& path) {
     QFile file(path);
@@ -227,6 +229,12 @@ private:
         platform.FileAnswers.enqueue(path);
         Menu("mnuSaveAs");
     }
+    // Picks the listed word at `position`, as a click on it does.
+    void PickWord(int position) {
+        auto* list = Control<QListWidget>("lstWordlist");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(position)).center());
+    }
     bool Enabled(const char* name) {
         QObject* control = window->findChild<QObject*>(QString::fromLatin1(name));
         if (auto* action = qobject_cast<QAction*>(control))
@@ -270,6 +278,8 @@ private slots:
 
     // Which file a save goes to.
     void saveGoesToTheSaveAsFile();
+    void everyChangeAfterSaveAsGoesToItsFile_data();
+    void everyChangeAfterSaveAsGoesToItsFile();
     void saveAfterSaveAsGoesToTheNewFile();
     void saveAfterNewAndOpenGoesToTheOpenedFile();
     void openDialogStartsFromTheKeptFileName();
@@ -779,6 +789,69 @@ void tst_Documents::saveGoesToTheSaveAsFile() {
     QVERIFY(window->Document.PuzzleSaved);
 }
 
+void tst_Documents::everyChangeAfterSaveAsGoesToItsFile_data() {
+    QTest::addColumn<DocumentChange>("change");
+    QTest::addColumn<QByteArray>("saved"); // what Save then writes
+    QTest::newRow("title typed") << DocumentChange::TitleTyped
+                                 << QByteArray("\"2.2\"\r\n\"Zoo Day\"\r\n\"ANT\"\r\n\"BEE\"\r\n");
+    QTest::newRow("title clicked") << DocumentChange::TitleClicked
+                                   << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANT\"\r\n\"BEE\"\r\n");
+    QTest::newRow("word edited") << DocumentChange::WordEdited
+                                 << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANTS\"\r\n\"BEE\"\r\n");
+    QTest::newRow("word deleted") << DocumentChange::WordDeleted
+                                  << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANT\"\r\n");
+    QTest::newRow("word deleted from the toolbar")
+        << DocumentChange::ToolbarDelete << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"BEE\"\r\n");
+}
+
+void tst_Documents::everyChangeAfterSaveAsGoesToItsFile() {
+    QFETCH(DocumentChange, change);
+    QFETCH(QByteArray, saved);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("Zoo"));
+    AddWord(QStringLiteral("ANT"));
+    AddWord(QStringLiteral("BEE"));
+    const QString path = Path(QStringLiteral("zoo.qvl"));
+    SaveAs(path);
+    QVERIFY(!Enabled("mnuSave"));
+
+    switch (change) {
+    case DocumentChange::TitleTyped:
+        Title()->setFocus();
+        Title()->end(false);
+        QTest::keyClicks(Title(), QStringLiteral(" Day"));
+        break;
+    case DocumentChange::TitleClicked:
+        ClickTitle();
+        break;
+    case DocumentChange::WordEdited:
+        PickWord(0);
+        QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
+        QTest::keyClicks(Control("txtNewWords"), QStringLiteral("S"));
+        QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+        break;
+    case DocumentChange::WordDeleted:
+        PickWord(1);
+        QTest::mouseClick(Control("cmdDelete"), Qt::LeftButton);
+        break;
+    case DocumentChange::ToolbarDelete:
+        PickWord(0);
+        ToolbarButton(4);
+        break;
+    }
+    QVERIFY(!window->Document.PuzzleSaved);
+    QVERIFY(Enabled("mnuSave"));
+
+    // The toolbar's Save writes the file the document has, without asking where: no second file
+    // under a new name.
+    ToolbarButton(3);
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(FolderContents(folder->path()),
+             (QMap<QString, QByteArray>{{QStringLiteral("zoo.qvl"), saved}}));
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(platform.Messages.isEmpty());
+}
+
 void tst_Documents::saveAfterSaveAsGoesToTheNewFile() {
     const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
     const QString a = File(QStringLiteral("a.qvl"), first);
@@ -1227,11 +1300,11 @@ void tst_Documents::typingAfterSaveAsksAgain() {
     Title()->end(false);
     QTest::keyClicks(Title(), QStringLiteral("als"));
     QVERIFY(!window->Document.PuzzleSaved);
-    // Quit asks, and Yes saves the whole title (through Save As: Save waits for a new word).
+    // Quit asks, and Yes saves the whole title into the file, without asking where.
     platform.MessageAnswers << MsgBoxResult::Yes;
-    platform.FileAnswers.enqueue(path);
     Menu("mnuExit");
     QCOMPARE(platform.Prompts(), QStringList{SaveQuestion});
+    QCOMPARE(platform.FileDialogs.size(), 1);
     QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"ANT\"\r\n"));
     QVERIFY(!window->isVisible());
 }
