@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -71,6 +72,7 @@ private slots:
     void windowPlace();
     void windowsThatFitAreCentred();
     void messageBoxLooksAsDesigned();
+    void fixedWindowsOfferNoMaximizeButton();
     void messageShowsWholePrompt_data();
     void messageShowsWholePrompt();
     void fileDialogFilters_data();
@@ -354,6 +356,26 @@ void tst_Shell::messageBoxLooksAsDesigned() {
                     MsgBoxResult::No, QString());
     QVERIFY(looked);
     QCOMPARE(answer, MsgBoxResult::Cancel);
+}
+
+void tst_Shell::fixedWindowsOfferNoMaximizeButton() {
+    // What reaches the window manager: the native window's flags and size limits.
+    const auto verifyFixed = [](QWidget* shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const Qt::WindowFlags flags = shown->windowHandle()->flags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(shown->windowHandle()->minimumSize(), shown->windowHandle()->maximumSize());
+    };
+    frmAbout about(platform, window.get());
+    about.show();
+    verifyFixed(&about);
+    const std::unique_ptr<QMessageBox> box = QtPlatformServices::BuildMessageBox(
+        window.get(), QStringLiteral("Do you want to save the changes you made?"),
+        MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes, QStringLiteral("Important"));
+    box->show();
+    verifyFixed(box.get());
 }
 
 void tst_Shell::fileDialogFilters_data() {
