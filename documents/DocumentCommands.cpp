@@ -1,5 +1,6 @@
 #include "platform/Forms.h"
 #include "platform/PlatformServices.h"
+#include "platform/TitleFileName.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
@@ -81,14 +82,22 @@ void frmMain::mnuSave_Click() {
 void frmMain::mnuSaveAs_Click() {
     dlgFileName.Filter = SaveFilter;
     dlgFileName.FilterIndex = 1;
-    // With the extension, so that the Open dialog, which lists puzzle files only, finds it again.
-    const QString title = ui->txtTitle->text();
-    dlgFileName.FileName = title.isEmpty() ? QString() : title + QStringLiteral(".qvl");
+    // A bare name, so the dialog stays in its folder; with the extension, so that the Open
+    // dialog, which lists puzzle files only, finds it again.
+    dlgFileName.FileName = TitleFileName(ui->txtTitle->text(), QStringLiteral(".qvl"));
     if (!dlgFileName.ShowSave())
         return;
     const QString fileName = dlgFileName.FileName;
     if (SaveFile(fileName))
         Document.CurrentFileName = fileName;
+}
+
+void frmMain::DocumentChanged() {
+    Document.PuzzleSaved = false;
+    // After Save As the document has a file but Save is still off; whatever changes next may go
+    // there, not only a new word.
+    if (!Document.CurrentFileName.isEmpty())
+        ui->mnuSave->setEnabled(true);
 }
 
 void frmMain::mnuExit_Click() {

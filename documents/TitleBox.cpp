@@ -10,7 +10,7 @@ void frmMain::txtTitle_Change() {
 void frmMain::txtTitle_UserChange() {
     // Whatever the user does to the title makes it his own, and something to save.
     Document.TitleEntered = true;
-    Document.PuzzleSaved = false;
+    DocumentChanged();
 }
 
 void frmMain::txtTitle_Click() {
@@ -19,7 +19,7 @@ void frmMain::txtTitle_Click() {
         TitleRule->SetProgramText(QString());
         Document.TitleEntered = true;
     }
-    Document.PuzzleSaved = false;
+    DocumentChanged();
 }
 
 void frmMain::txtTitle_KeyPress() {

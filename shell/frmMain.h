@@ -88,6 +88,8 @@ public:
     void OpenFromCommandLine(const QString& fileName);
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    // Any change of the document: something to save, and Save available once it has a file.
+    void DocumentChanged();
     void mnuExit_Click();
     void Terminate();
     void Toolbar1_ButtonClick(int index);

@@ -51,7 +51,7 @@ void frmMain::CompleteEdit() {
     ClearTextbox();
     LeaveEditMode();
     WordCounter();
-    Document.PuzzleSaved = false;
+    DocumentChanged();
     HideWordButtons();
     ui->cmdCreatePuzzle->setEnabled(true);
 }
@@ -83,7 +83,7 @@ bool frmMain::DeleteSelectedWord() {
     LeaveEditMode();
     ClearTextbox();
     WordCounter();
-    Document.PuzzleSaved = false;
+    DocumentChanged();
     return true;
 }
 

@@ -44,10 +44,8 @@ void frmMain::cmdEnter_Click() {
     ClearTextbox();
     ui->cmdCreatePuzzle->setEnabled(true);
     ui->mnuSaveAs->setEnabled(true);
-    if (!Document.CurrentFileName.isEmpty())
-        ui->mnuSave->setEnabled(true);
     WordCounter();
-    Document.PuzzleSaved = false;
+    DocumentChanged();
     HideWordButtons();
 }
 

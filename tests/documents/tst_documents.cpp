@@ -64,6 +64,8 @@ enum class BadFile { Rejected, Folder, Pipe };
 enum class TitleStart { Start, Loaded, LoadedThenNew };
 // How the input reaches the title box.
 enum class TitleInput { Typed, Pasted, Backspace };
+// A change of a saved document, other than a new word.
+enum class DocumentChange { TitleTyped, TitleClicked, WordEdited, WordDeleted, ToolbarDelete };
 
 // Types each character, whatever its keyboard: Qt Test's own typing knows Latin-1 only.
 void Type(QWidget* box, const QString& text) {
@@ -173,6 +175,12 @@ private:
         platform.FileAnswers.enqueue(path);
         Menu("mnuSaveAs");
     }
+    // Picks the listed word at `position`, as a click on it does.
+    void PickWord(int position) {
+        auto* list = Control<QListWidget>("lstWordlist");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(position)).center());
+    }
     bool Enabled(const char* name) {
         QObject* control = window->findChild<QObject*>(QString::fromLatin1(name));
         if (auto* action = qobject_cast<QAction*>(control))
@@ -204,6 +212,8 @@ private slots:
     void quotesTheFileCannotKeepAreToldOf();
     void longEntriesStayWholeAndShowShort();
     void saveAsWithEmptyTitleProposesEmptyName();
+    void saveAsProposesAFileNameMadeOfTheTitle_data();
+    void saveAsProposesAFileNameMadeOfTheTitle();
     void newPuzzleWithoutChangesResetsAtOnce();
 
     // The save question and the commands it guards.
@@ -214,6 +224,8 @@ private slots:
 
     // Which file a save goes to.
     void saveGoesToTheSaveAsFile();
+    void everyChangeAfterSaveAsGoesToItsFile_data();
+    void everyChangeAfterSaveAsGoesToItsFile();
     void saveAfterSaveAsGoesToTheNewFile();
     void saveAfterNewAndOpenGoesToTheOpenedFile();
     void openDialogStartsFromTheKeptFileName();
@@ -550,6 +562,47 @@ void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-"));
 }
 
+void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("loaded"); // from a file, past the typing limit; else typed
+    QTest::addColumn<QString>("proposed");
+    // A slash would send the dialog into a folder "Grade 3".
+    QTest::newRow("slash") << QStringLiteral("Grade 3/4 Animals") << false
+                           << QStringLiteral("Grade 3-4 Animals.qvl");
+    QTest::newRow("slashes") << QStringLiteral("/Zoo//Day/") << false
+                             << QStringLiteral("-Zoo--Day-.qvl");
+    // A leading dot would hide the file.
+    QTest::newRow("dots and spaces")
+        << QStringLiteral(" . ..Zoo Day  ") << false << QStringLiteral("Zoo Day.qvl");
+    QTest::newRow("nothing left") << QStringLiteral(". .") << false << QString();
+    // File names take 255 bytes of UTF-8, ".qvl" included, cut between whole letters.
+    QTest::newRow("300 letters") << QString(300, u'a') << true << QString(251, u'a') + ".qvl";
+    QTest::newRow("two-byte letters")
+        << QString(300, u'\u00e9') << true << QString(125, u'\u00e9') + ".qvl";
+}
+
+void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle() {
+    QFETCH(QString, title);
+    QFETCH(bool, loaded);
+    QFETCH(QString, proposed);
+    if (loaded) {
+        Open(File(QStringLiteral("long.qvl"),
+                  "\"2.2\"\r\n\"" + title.toLatin1() + "\"\r\n\"ANT\"\r\n"));
+        QCOMPARE(Title()->text(), title);
+    } else {
+        AddWord(QStringLiteral("ANT"));
+        ClickTitle();
+        QTest::keyClicks(Title(), title);
+        QCOMPARE(Title()->text(), title);
+    }
+    const QString path = Path(QStringLiteral("saved.qvl"));
+    SaveAs(path);
+    QCOMPARE(platform.FileDialogs.last().FileName, proposed);
+    // The title itself stays as it is.
+    QCOMPARE(Title()->text(), title);
+    QVERIFY(QFile::exists(path));
+}
+
 void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {
     Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n"));
     QTest::keyClicks(Control("txtNewWords"), QStringLiteral("HALF"));
@@ -683,6 +736,69 @@ void tst_Documents::saveGoesToTheSaveAsFile() {
     QCOMPARE(ReadBytes(Path(QStringLiteral("a.qvl"))),
              QByteArray("\"2.2\"\r\n\"New Puzzle\"\r\n\"ANT\"\r\n\"BEE\"\r\n"));
     QVERIFY(window->Document.PuzzleSaved);
+}
+
+void tst_Documents::everyChangeAfterSaveAsGoesToItsFile_data() {
+    QTest::addColumn<DocumentChange>("change");
+    QTest::addColumn<QByteArray>("saved"); // what Save then writes
+    QTest::newRow("title typed") << DocumentChange::TitleTyped
+                                 << QByteArray("\"2.2\"\r\n\"Zoo Day\"\r\n\"ANT\"\r\n\"BEE\"\r\n");
+    QTest::newRow("title clicked") << DocumentChange::TitleClicked
+                                   << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANT\"\r\n\"BEE\"\r\n");
+    QTest::newRow("word edited") << DocumentChange::WordEdited
+                                 << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANTS\"\r\n\"BEE\"\r\n");
+    QTest::newRow("word deleted") << DocumentChange::WordDeleted
+                                  << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"ANT\"\r\n");
+    QTest::newRow("word deleted from the toolbar")
+        << DocumentChange::ToolbarDelete << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"BEE\"\r\n");
+}
+
+void tst_Documents::everyChangeAfterSaveAsGoesToItsFile() {
+    QFETCH(DocumentChange, change);
+    QFETCH(QByteArray, saved);
+    ClickTitle();
+    QTest::keyClicks(Title(), QStringLiteral("Zoo"));
+    AddWord(QStringLiteral("ANT"));
+    AddWord(QStringLiteral("BEE"));
+    const QString path = Path(QStringLiteral("zoo.qvl"));
+    SaveAs(path);
+    QVERIFY(!Enabled("mnuSave"));
+
+    switch (change) {
+    case DocumentChange::TitleTyped:
+        Title()->setFocus();
+        Title()->end(false);
+        QTest::keyClicks(Title(), QStringLiteral(" Day"));
+        break;
+    case DocumentChange::TitleClicked:
+        ClickTitle();
+        break;
+    case DocumentChange::WordEdited:
+        PickWord(0);
+        QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
+        QTest::keyClicks(Control("txtNewWords"), QStringLiteral("S"));
+        QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+        break;
+    case DocumentChange::WordDeleted:
+        PickWord(1);
+        QTest::mouseClick(Control("cmdDelete"), Qt::LeftButton);
+        break;
+    case DocumentChange::ToolbarDelete:
+        PickWord(0);
+        ToolbarButton(4);
+        break;
+    }
+    QVERIFY(!window->Document.PuzzleSaved);
+    QVERIFY(Enabled("mnuSave"));
+
+    // The toolbar's Save writes the file the document has, without asking where: no second file
+    // under a new name.
+    ToolbarButton(3);
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(FolderContents(folder->path()),
+             (QMap<QString, QByteArray>{{QStringLiteral("zoo.qvl"), saved}}));
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(platform.Messages.isEmpty());
 }
 
 void tst_Documents::saveAfterSaveAsGoesToTheNewFile() {
@@ -1210,11 +1326,11 @@ void tst_Documents::typingAfterSaveAsksAgain() {
     Title()->end(false);
     QTest::keyClicks(Title(), QStringLiteral("als"));
     QVERIFY(!window->Document.PuzzleSaved);
-    // Quit asks, and Yes saves the whole title (through Save As: Save waits for a new word).
+    // Quit asks, and Yes saves the whole title into the file, without asking where.
     platform.MessageAnswers << MsgBoxResult::Yes;
-    platform.FileAnswers.enqueue(path);
     Menu("mnuExit");
     QCOMPARE(platform.Prompts(), QStringList{SaveQuestion});
+    QCOMPARE(platform.FileDialogs.size(), 1);
     QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Animals\"\r\n\"ANT\"\r\n"));
     QVERIFY(!window->isVisible());
 }

@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -30,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
+#include <QWindow>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -70,6 +72,7 @@ private slots:
     void windowPlace();
     void windowsThatFitAreCentred();
     void messageBoxLooksAsDesigned();
+    void fixedWindowsOfferNoMaximizeButton();
     void messageShowsWholePrompt_data();
     void messageShowsWholePrompt();
     void fileDialogFilters_data();
@@ -78,6 +81,7 @@ private slots:
     void fileDialogNamesTheFile();
     void fileDialogRefusesAMissingFolder_data();
     void fileDialogRefusesAMissingFolder();
+    void saveAsDialogProposesTheTitle();
     void programIconDrawnWithoutFonts();
     void programIconRenders_data();
     void programIconRenders();
@@ -352,6 +356,26 @@ void tst_Shell::messageBoxLooksAsDesigned() {
                     MsgBoxResult::No, QString());
     QVERIFY(looked);
     QCOMPARE(answer, MsgBoxResult::Cancel);
+}
+
+void tst_Shell::fixedWindowsOfferNoMaximizeButton() {
+    // What reaches the window manager: the native window's flags and size limits.
+    const auto verifyFixed = [](QWidget* shown) {
+        QVERIFY(QTest::qWaitForWindowExposed(shown));
+        const Qt::WindowFlags flags = shown->windowHandle()->flags();
+        QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QCOMPARE(shown->windowHandle()->minimumSize(), shown->windowHandle()->maximumSize());
+    };
+    frmAbout about(platform, window.get());
+    about.show();
+    verifyFixed(&about);
+    const std::unique_ptr<QMessageBox> box = QtPlatformServices::BuildMessageBox(
+        window.get(), QStringLiteral("Do you want to save the changes you made?"),
+        MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes, QStringLiteral("Important"));
+    box->show();
+    verifyFixed(box.get());
 }
 
 void tst_Shell::fileDialogFilters_data() {
@@ -722,6 +746,40 @@ void tst_Shell::fileDialogRefusesAMissingFolder() {
                           folder.filePath(QStringLiteral("No such folder"))));
     QVERIFY(stayedOpen);
     QCOMPARE(main.Document.CurrentFileName, folder.filePath(QStringLiteral("Animals.qvl")));
+}
+
+void tst_Shell::saveAsDialogProposesTheTitle() {
+    QTemporaryDir folder;
+    QtPlatformServices real;
+    frmMain main(real, random);
+    main.Start();
+    TypeWord(main, QStringLiteral("Apple"));
+    auto* title = FindControl<QLineEdit>(&main, "txtTitle");
+    QTest::mouseClick(title, Qt::LeftButton);
+    QTest::keyClicks(title, QStringLiteral("Grade 3/4 Animals"));
+    QString proposed;
+    WhenModalShows([&folder, &proposed](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog) {
+            modal->close();
+            QFAIL("no file dialog");
+        }
+        dialog->setDirectory(folder.path());
+        auto* nameBox = FindControl<QLineEdit>(dialog, "fileNameEdit");
+        proposed = nameBox->text();
+        // A name that leads into a folder would be refused over the dialog, which then stays.
+        WhenModalShows([](QWidget* box) { box->close(); });
+        QTest::keyClick(nameBox, Qt::Key_Return);
+        if (dialog->isVisible())
+            dialog->reject();
+    });
+    Trigger(main, "mnuSaveAs");
+
+    QCOMPARE(proposed, QStringLiteral("Grade 3-4 Animals.qvl"));
+    const QString path = folder.filePath(proposed);
+    QCOMPARE(main.Document.CurrentFileName, path);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList{proposed});
 }
 
 namespace {
