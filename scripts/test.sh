@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset default -DQV_WERROR=ON >/dev/null
 cmake --build --preset default
-QT_QPA_PLATFORM=offscreen ctest --preset default "$@"
+# Every test program runs headless: its CTest entry names the platform.
+ctest --preset default -j"$(nproc)" "$@"
