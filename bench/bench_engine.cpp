@@ -11,7 +11,7 @@
 
 namespace {
 
-// One creation as the main window makes it: the arrays emptied as on its activation, then the
+// One creation as the main window makes it: the working state reset as on its activation, then the
 // words loaded and the puzzle made, with the program's own random source.
 void CreatePuzzle(benchmark::State& state, const std::vector<std::u16string>& list) {
     const VectorWordSource words(list);
@@ -19,8 +19,7 @@ void CreatePuzzle(benchmark::State& state, const std::vector<std::u16string>& li
     PuzzleEngine engine(words, random);
     double complete = 0;
     for (auto _ : state) {
-        engine.ClearWordsArray();
-        engine.ClearPuzzleArray();
+        engine.ResetWorkingState();
         engine.LoadWordsArray();
         const PuzzleResult result = engine.LoadPuzzleArray();
         benchmark::DoNotOptimize(engine.PuzzleArray);
@@ -65,8 +64,7 @@ std::vector<Calls> RecordCreations(const std::vector<std::u16string>& list) {
     for (int creation = 0; creation < 256; ++creation) {
         RecordingRandomSource recording(random);
         PuzzleEngine engine(words, recording);
-        engine.ClearWordsArray();
-        engine.ClearPuzzleArray();
+        engine.ResetWorkingState();
         engine.LoadWordsArray();
         engine.LoadPuzzleArray();
         creations.push_back(std::move(recording.Recorded));
@@ -113,8 +111,7 @@ void CreationOverFloor(benchmark::State& state, const std::vector<std::u16string
     std::size_t next = 0;
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        engine.ClearWordsArray();
-        engine.ClearPuzzleArray();
+        engine.ResetWorkingState();
         engine.LoadWordsArray();
         engine.LoadPuzzleArray();
         benchmark::DoNotOptimize(engine.PuzzleArray);

@@ -69,12 +69,8 @@ std::u16string Letters(const PuzzleEngine& engine, int slot) {
 // of the uniqueness pass.
 double Create(PuzzleEngine& engine, PuzzleResult& result) {
     const auto start = std::chrono::steady_clock::now();
-    engine.ClearWordsArray();
-    engine.ClearPuzzleArray();
-    engine.LoadWordsArray();
-    result = engine.LoadPuzzleArray();
-    if (result == PuzzleResult::Complete)
-        engine.RemoveSecondOccurrences();
+    engine.ResetWorkingState();
+    result = engine.MakePuzzle();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }
@@ -188,8 +184,8 @@ void MeasureShortList(const char* name, const std::vector<std::u16string>& list)
     int removable = 0;
     int unavoidable = 0;
     for (int creation = 0; creation < ShortListCreations; ++creation) {
-        engine.ClearWordsArray();
-        engine.ClearPuzzleArray();
+        // The steps one by one, to count the second readings before they are redrawn.
+        engine.ResetWorkingState();
         engine.LoadWordsArray();
         engine.LoadPuzzleArray();
         before += FindSecondReading(engine) == SecondReading::Removable;

@@ -79,18 +79,13 @@ void frmMain::cmdCreatePuzzle_Click() {
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 
-    Engine.LoadWordsArray();
-    if (Engine.LoadPuzzleArray() != PuzzleResult::Complete) {
-        // The window was never shown, so there is nothing to go back from: it goes, and the
-        // arrays are emptied for the next try, as going back would.
+    if (Engine.MakePuzzle() != PuzzleResult::Complete) {
+        // The window was never shown, so there is nothing to go back from: it goes. The engine
+        // has emptied its arrays for the next try, as going back would.
         delete PuzzleWindow;
-        Engine.ClearWordsArray();
-        Engine.ClearPuzzleArray();
         Platform.MsgBox(this, DoNotFitRefusal(), MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
         return;
     }
-    // Each word is to be found in one place only.
-    Engine.RemoveSecondOccurrences();
 
     hide();
     DrawToPictureBox();

@@ -69,3 +69,14 @@ void PuzzleEngine::ClearPuzzleArray() {
         for (int column = 1; column <= PuzzleSize; ++column)
             PuzzleArray[row][column] = EmptyCell;
 }
+
+void PuzzleEngine::ResetWorkingState() {
+    WordNumber = 0;
+    WordLength = 0;
+    CurrentRow = 0;
+    CurrentColumn = 0;
+    Direction = 0;
+    WordFits = true;
+    ClearWordsArray();
+    ClearPuzzleArray();
+}

@@ -84,6 +84,9 @@ public:
     void SetPuzzleSize();
     void ClearWordsArray();
     void ClearPuzzleArray();
+    // What the main window's activation resets between creations: the word being placed, its
+    // position and bounds test, and both arrays (the grid at the side of the last puzzle).
+    void ResetWorkingState();
 
     // The passes draw a direction and a start cell for each word until it lies inside the grid
     // (reseed, direction; reseed, row, column), then dry-run it; they keep their place in
@@ -97,6 +100,11 @@ public:
     // After the fill: new letters for the fill cells of every place other than its own where a
     // listed word can be read.
     void RemoveSecondOccurrences();
+
+    // One creation from the word source, on emptied arrays: the words loaded, placed and the
+    // grid filled, then each second reading redrawn. One that does not complete leaves both
+    // arrays empty, ready for the next.
+    PuzzleResult MakePuzzle();
 
 private:
     using Letters = SlotLetters<MaxLetters>;

@@ -173,15 +173,12 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
     for (int copy = 0; copy < copies; ++copy) {
         // A fresh engine for each, as the main window's is when it is shown again.
         PuzzleEngine engine(words, random);
-        engine.LoadWordsArray();
-        if (engine.LoadPuzzleArray() != PuzzleResult::Complete) {
+        if (engine.MakePuzzle() != PuzzleResult::Complete) {
             sheets.Failure =
                 QStringLiteral("the words do not fit into a puzzle of %1 by %1 letters")
                     .arg(PuzzleEngine::MaxSide);
             return sheets;
         }
-        // Each word is to be found in one place only.
-        engine.RemoveSecondOccurrences();
         sheets.Puzzles.push_back({engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)});
     }
     return sheets;

@@ -92,14 +92,7 @@ void frmMain::Start() {
 
 void frmMain::Form_Activate() {
     ui->txtNewWords->setText(QString());
-    Engine.WordNumber = 0;
-    Engine.WordLength = 0;
-    Engine.CurrentRow = 0;
-    Engine.CurrentColumn = 0;
-    Engine.Direction = 0;
-    Engine.WordFits = true;
-    Engine.ClearWordsArray();
-    Engine.ClearPuzzleArray();
+    Engine.ResetWorkingState();
 }
 
 void frmMain::lblBrindlock_Click() {

@@ -252,13 +252,8 @@ SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
 
 // One creation as the create command makes it, after the main window's activation.
 PuzzleResult Create(PuzzleEngine& engine) {
-    engine.ClearWordsArray();
-    engine.ClearPuzzleArray();
-    engine.LoadWordsArray();
-    const PuzzleResult result = engine.LoadPuzzleArray();
-    if (result == PuzzleResult::Complete)
-        engine.RemoveSecondOccurrences();
-    return result;
+    engine.ResetWorkingState();
+    return engine.MakePuzzle();
 }
 
 // A search clock that moves on one tick at every reading.
