@@ -3,7 +3,8 @@
 add_library(qv_options INTERFACE)
 target_compile_features(qv_options INTERFACE cxx_std_20)
 set(CMAKE_CXX_EXTENSIONS OFF)
-target_compile_options(qv_options INTERFACE -Wall -Wextra -Wpedantic)
+target_compile_options(qv_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wold-style-cast
+  -Woverloaded-virtual -Wnon-virtual-dtor -Wcast-qual)
 # Every symbol is bound at start, so the whole offset table is made read-only (full RELRO), as
 # Debian's hardening asks.
 target_link_options(qv_options INTERFACE LINKER:-z,now)

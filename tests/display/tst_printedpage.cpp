@@ -134,8 +134,8 @@ void tst_PrintedPage::gridStepAndFont() {
 
     RecordingSurface printer;
     printer.SetFontSizeRule([largest, grain](const RecordedFont& font) {
-        double size = grain > 0 ? std::floor(font.size / grain) * grain : font.size;
-        return largest > 0 ? std::min(size, largest) : size;
+        const double given = grain > 0 ? std::floor(font.size / grain) * grain : font.size;
+        return largest > 0 ? std::min(given, largest) : given;
     });
     const LetterGrid grid = GridOfSide(size);
     QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Grid"), {}, grid.View()));

@@ -37,7 +37,14 @@ void Walk(QAccessibleInterface* node, const QString& path,
         if (QAccessibleInterface* child = node->child(i))
             Walk(child, path + u'/' + child->object()->objectName(), nodes);
 }
+// The windows the tables speak of, and the names their rows give them.
+enum class Shown { Main, Puzzle, About };
+const char* NameOf(Shown which) {
+    return which == Shown::Main ? "main" : which == Shown::Puzzle ? "puzzle" : "about";
+}
 } // namespace
+
+Q_DECLARE_METATYPE(Shown)
 
 class tst_Access : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -45,11 +52,11 @@ class tst_Access : public QObject, private MainWindowFixture {
 private:
     std::unique_ptr<frmAbout> about;
 
-    // The window a row of the tables speaks of: "main", "puzzle" or "about".
-    QWidget* Window(const QString& which) {
-        if (which == QLatin1String("main"))
+    // The window a row of the tables speaks of.
+    QWidget* Window(Shown which) {
+        if (which == Shown::Main)
             return window.get();
-        if (which == QLatin1String("puzzle")) {
+        if (which == Shown::Puzzle) {
             if (!window->PuzzleWindow) {
                 auto* list = Control<WordListBox>("lstWordlist");
                 for (const char* word : {"CAT", "DOG"})
@@ -82,69 +89,69 @@ private slots:
 };
 
 void tst_Access::controlsHaveNames_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Shown>("which");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Role>("role");
     QTest::addColumn<QString>("name");
 
     struct Row {
-        const char* Window;
+        Shown Window;
         const char* Control;
         Role Kind;
         const char* Name;
     };
     const Row rows[] = {
-        {"main", "", Role::Window, "Quorvalith - New Puzzle"},
-        {"main", "Toolbar1:New", Role::Button, "New"},
-        {"main", "Toolbar1:Open", Role::Button, "Open"},
-        {"main", "Toolbar1:Save", Role::Button, "Save"},
-        {"main", "Toolbar1:Delete", Role::Button, "Delete Word"},
-        {"main", "lblBigTitle", Role::StaticText, "New Puzzle"},
-        {"main", "lblTitle", Role::StaticText, "Title:"},
-        {"main", "txtTitle", Role::EditableText, "Title:"},
-        {"main", "lblWord", Role::StaticText, "Word:"},
-        {"main", "txtNewWords", Role::EditableText, "Word:"},
-        {"main", "cmdEnter", Role::Button, "Enter"},
-        {"main", "cmdCreatePuzzle", Role::Button, "Create Puzzle"},
-        {"main", "cmdEditWord", Role::Button, "Edit Word"},
-        {"main", "cmdDelete", Role::Button, "Delete Word"},
-        {"main", "lblMyWordlist", Role::StaticText, "My Word List"},
-        {"main", "lstWordlist", Role::List, "My Word List"},
-        {"main", "lblWordCountLabel", Role::StaticText, "Word Count:"},
-        {"main", "lblWordCount", Role::StaticText, "0"},
-        {"main", "lblBrindlock", Role::Link, "Brindlock"},
-        {"main", "lblTM", Role::StaticText, "TM"},
-        {"puzzle", "", Role::Window, "Quorvalith-New Puzzle"},
-        {"puzzle", "PuzzleToolbar:Print", Role::Button, "Print"},
-        {"puzzle", "PuzzleToolbar:Back", Role::Button, "Go Back"},
-        {"puzzle", "PuzzleToolbar:Answers", Role::CheckBox, "Show Answers"},
-        {"puzzle", "lblBigTitle", Role::StaticText, "New Puzzle"},
-        {"puzzle", "fraWords", Role::List, "Words"},
-        {"puzzle", "lblWords0", Role::ListItem, "CAT"},
-        {"puzzle", "lblWords1", Role::ListItem, "DOG"},
-        {"puzzle", "pctPuzzle", Role::Graphic, "Letter grid, 10 by 10"},
-        {"about", "", Role::Dialog, "About Quorvalith"},
-        {"about", "lblbybrindlock", Role::Link, "Brindlock"},
-        {"about", "lblTM", Role::StaticText, "TM"},
-        {"about", "lblDescription", Role::StaticText, nullptr},
-        {"about", "lblVersion", Role::StaticText, "Version 2.2"},
-        {"about", "lblCopyright", Role::StaticText, "Copyright © Brindlock"},
-        {"about", "cmdOK", Role::Button, "OK"},
+        {Shown::Main, "", Role::Window, "Quorvalith - New Puzzle"},
+        {Shown::Main, "Toolbar1:New", Role::Button, "New"},
+        {Shown::Main, "Toolbar1:Open", Role::Button, "Open"},
+        {Shown::Main, "Toolbar1:Save", Role::Button, "Save"},
+        {Shown::Main, "Toolbar1:Delete", Role::Button, "Delete Word"},
+        {Shown::Main, "lblBigTitle", Role::StaticText, "New Puzzle"},
+        {Shown::Main, "lblTitle", Role::StaticText, "Title:"},
+        {Shown::Main, "txtTitle", Role::EditableText, "Title:"},
+        {Shown::Main, "lblWord", Role::StaticText, "Word:"},
+        {Shown::Main, "txtNewWords", Role::EditableText, "Word:"},
+        {Shown::Main, "cmdEnter", Role::Button, "Enter"},
+        {Shown::Main, "cmdCreatePuzzle", Role::Button, "Create Puzzle"},
+        {Shown::Main, "cmdEditWord", Role::Button, "Edit Word"},
+        {Shown::Main, "cmdDelete", Role::Button, "Delete Word"},
+        {Shown::Main, "lblMyWordlist", Role::StaticText, "My Word List"},
+        {Shown::Main, "lstWordlist", Role::List, "My Word List"},
+        {Shown::Main, "lblWordCountLabel", Role::StaticText, "Word Count:"},
+        {Shown::Main, "lblWordCount", Role::StaticText, "0"},
+        {Shown::Main, "lblBrindlock", Role::Link, "Brindlock"},
+        {Shown::Main, "lblTM", Role::StaticText, "TM"},
+        {Shown::Puzzle, "", Role::Window, "Quorvalith-New Puzzle"},
+        {Shown::Puzzle, "PuzzleToolbar:Print", Role::Button, "Print"},
+        {Shown::Puzzle, "PuzzleToolbar:Back", Role::Button, "Go Back"},
+        {Shown::Puzzle, "PuzzleToolbar:Answers", Role::CheckBox, "Show Answers"},
+        {Shown::Puzzle, "lblBigTitle", Role::StaticText, "New Puzzle"},
+        {Shown::Puzzle, "fraWords", Role::List, "Words"},
+        {Shown::Puzzle, "lblWords0", Role::ListItem, "CAT"},
+        {Shown::Puzzle, "lblWords1", Role::ListItem, "DOG"},
+        {Shown::Puzzle, "pctPuzzle", Role::Graphic, "Letter grid, 10 by 10"},
+        {Shown::About, "", Role::Dialog, "About Quorvalith"},
+        {Shown::About, "lblbybrindlock", Role::Link, "Brindlock"},
+        {Shown::About, "lblTM", Role::StaticText, "TM"},
+        {Shown::About, "lblDescription", Role::StaticText, nullptr},
+        {Shown::About, "lblVersion", Role::StaticText, "Version 2.2"},
+        {Shown::About, "lblCopyright", Role::StaticText, "Copyright © Brindlock"},
+        {Shown::About, "cmdOK", Role::Button, "OK"},
     };
     for (const Row& row : rows) {
         const QString control = QString::fromLatin1(row.Control);
-        QTest::addRow("%s %s", row.Window, row.Control[0] ? row.Control : "window")
-            << QString::fromLatin1(row.Window) << control << row.Kind
+        QTest::addRow("%s %s", NameOf(row.Window), row.Control[0] ? row.Control : "window")
+            << row.Window << control << row.Kind
             << (row.Name ? QString::fromUtf8(row.Name) : QString());
     }
 }
 
 void tst_Access::controlsHaveNames() {
-    QFETCH(QString, window);
+    QFETCH(Shown, which);
     QFETCH(QString, control);
     QFETCH(Role, role);
     QFETCH(QString, name);
-    QWidget* widget = ControlOf(Window(window), control);
+    QWidget* widget = ControlOf(Window(which), control);
     QAccessibleInterface* node = QAccessible::queryAccessibleInterface(widget);
     QVERIFY(node && node->isValid());
     QCOMPARE(node->role(), role);
@@ -157,20 +164,21 @@ void tst_Access::controlsHaveNames() {
 }
 
 void tst_Access::nothingUnnamed_data() {
-    QTest::addColumn<QString>("window");
-    for (const char* window : {"main", "puzzle", "about"})
-        QTest::newRow(window) << QString::fromLatin1(window);
+    QTest::addColumn<Shown>("which");
+    for (const Shown which : {Shown::Main, Shown::Puzzle, Shown::About})
+        QTest::newRow(NameOf(which)) << which;
 }
 
 // Whatever a screen reader meets in a window, a control shown or not, has a name, so a
 // control added later without one is caught here.
 void tst_Access::nothingUnnamed() {
-    QFETCH(QString, window);
+    QFETCH(Shown, which);
     // Whatever holds or moves other controls is not itself said.
     const QList<Role> holders = {Role::Client,   Role::ToolBar,   Role::MenuBar, Role::ScrollBar,
                                  Role::Grouping, Role::Separator, Role::Pane};
     QList<std::pair<QString, QAccessibleInterface*>> nodes;
-    Walk(QAccessible::queryAccessibleInterface(Window(window)), window, nodes);
+    Walk(QAccessible::queryAccessibleInterface(Window(which)), QString::fromLatin1(NameOf(which)),
+         nodes);
     QStringList unnamed;
     int said = 0;
     for (const auto& [path, node] : nodes) {
@@ -185,24 +193,20 @@ void tst_Access::nothingUnnamed() {
 }
 
 void tst_Access::makerLabelByKeyboard_data() {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Shown>("which");
     QTest::addColumn<QString>("label");
     QTest::addColumn<Qt::Key>("key");
-    QTest::newRow("main, Enter") << "main"
-                                 << "lblBrindlock" << Qt::Key_Return;
-    QTest::newRow("main, Space") << "main"
-                                 << "lblBrindlock" << Qt::Key_Space;
-    QTest::newRow("about, Enter") << "about"
-                                  << "lblbybrindlock" << Qt::Key_Return;
-    QTest::newRow("about, Space") << "about"
-                                  << "lblbybrindlock" << Qt::Key_Space;
+    QTest::newRow("main, Enter") << Shown::Main << "lblBrindlock" << Qt::Key_Return;
+    QTest::newRow("main, Space") << Shown::Main << "lblBrindlock" << Qt::Key_Space;
+    QTest::newRow("about, Enter") << Shown::About << "lblbybrindlock" << Qt::Key_Return;
+    QTest::newRow("about, Space") << Shown::About << "lblbybrindlock" << Qt::Key_Space;
 }
 
 void tst_Access::makerLabelByKeyboard() {
-    QFETCH(QString, window);
+    QFETCH(Shown, which);
     QFETCH(QString, label);
     QFETCH(Qt::Key, key);
-    QWidget* shown = Window(window);
+    QWidget* shown = Window(which);
     QWidget* maker = ControlOf(shown, label);
     // Tab reaches it from the control before it in the window's chain.
     QWidget* before = maker->previousInFocusChain();

@@ -7,7 +7,7 @@
 RecordingSurface::RecordingSurface(RecordedFont font)
     : font_(std::move(font)),
       textWidth_([](const QString& text, const RecordedFont&) { return 100.0 * text.size(); }),
-      fontSize_([](const RecordedFont& font) { return font.size; }) {}
+      fontSize_([](const RecordedFont& asked) { return asked.size; }) {}
 
 std::vector<RecordedOperation> RecordingSurface::OperationsOf(RecordedOperation::Kind kind) const {
     std::vector<RecordedOperation> found;
