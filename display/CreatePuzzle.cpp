@@ -1,5 +1,6 @@
 #include "display/frmPuzzle.h"
 #include "platform/PlatformServices.h"
+#include "platform/ShortText.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
@@ -14,10 +15,8 @@ constexpr qsizetype ListedEntries = 10;
 constexpr qsizetype ShownCharacters = 30;
 
 QString Shown(const std::u16string& entry) {
-    const QString text = QString::fromStdU16String(entry);
-    if (text.size() <= ShownCharacters)
-        return QLatin1Char('"') + text + QLatin1Char('"');
-    return QLatin1Char('"') + text.left(ShownCharacters) + QStringLiteral("...\"");
+    return QLatin1Char('"') + ShortText(QString::fromStdU16String(entry), ShownCharacters) +
+           QLatin1Char('"');
 }
 
 QString TooManyWords(const CapacityReport& report) {

@@ -26,8 +26,9 @@ inline QString PuzzleFileKind() {
 inline FileMessage EntriesLeftOutMessage(std::size_t entries, bool atLeast) {
     return {QStringLiteral("This file holds ") +
                 (atLeast ? QStringLiteral("at least ") : QString()) + QString::number(entries) +
-                QStringLiteral(" words. Only the first 101 were read; saving it will keep only "
-                               "those."),
+                QStringLiteral(" words. Only the first %1 were read; saving it will keep only "
+                               "those.")
+                    .arg(MaxLoadedWords),
             QStringLiteral("Important!")};
 }
 

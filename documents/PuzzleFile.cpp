@@ -12,9 +12,8 @@ namespace {
 constexpr std::u16string_view PreviousVersionMarker = u"Quorvalith2.1";
 
 PuzzleFileVersion VersionOf(std::u16string_view value) {
-    if (value == PuzzleFileFormatVersion) {
+    if (value == PuzzleFileFormatVersion)
         return PuzzleFileVersion::Current;
-    }
     if (value == PreviousVersionMarker) {
         return PuzzleFileVersion::Previous;
     }
@@ -51,9 +50,8 @@ PuzzleFileSource MemorySource(std::string_view bytes) {
 
 std::u16string SavedValue(std::u16string_view value) {
     std::u16string saved(value);
-    if (HoldsQuote(value) && !ReadsBackUnquoted(value)) {
+    if (HoldsQuote(value) && !ReadsBackUnquoted(value))
         std::replace(saved.begin(), saved.end(), u'"', u'\'');
-    }
     return saved;
 }
 
@@ -73,9 +71,8 @@ std::string WritePuzzleFile(std::u16string_view title, const std::vector<std::u1
     };
     writeLine(PuzzleFileFormatVersion);
     writeLine(title);
-    for (const auto& word : words) {
+    for (const auto& word : words)
         writeLine(word);
-    }
     return bytes;
 }
 
@@ -94,24 +91,20 @@ PuzzleFileContents ReadPuzzleFile(PuzzleFileSource source, std::size_t chunkByte
     };
 
     const auto version = nextValue();
-    if (!version) {
+    if (!version)
         return reader.TooLong() ? RejectedFile() : contents;
-    }
     contents.Version = VersionOf(*version);
-    if (contents.Version == PuzzleFileVersion::Rejected) {
+    if (contents.Version == PuzzleFileVersion::Rejected)
         return contents;
-    }
     auto title = nextValue();
-    if (!title) {
+    if (!title)
         return reader.TooLong() ? RejectedFile() : contents;
-    }
     contents.HasTitle = true;
     contents.Title = std::move(*title);
     for (int k = 0; k < MaxLoadedWords; ++k) {
         auto word = nextValue();
-        if (reader.TooLong()) {
+        if (reader.TooLong())
             return RejectedFile();
-        }
         if (!word || word->empty()) {
             break;
         }

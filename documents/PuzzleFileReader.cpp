@@ -15,9 +15,8 @@ struct StopBytes {
     std::array<bool, 256> Table{};
 
     constexpr explicit StopBytes(std::string_view bytes) : Bytes(bytes) {
-        for (const char byte : bytes) {
+        for (const char byte : bytes)
             Table[static_cast<unsigned char>(byte)] = true;
-        }
     }
     bool Holds(char byte) const { return Table[static_cast<unsigned char>(byte)]; }
 };
@@ -38,9 +37,8 @@ struct PastSpaces {
 const char* FirstOf(const StopBytes& stops, const char* begin, const char* end) {
     constexpr std::ptrdiff_t Near = 64;
     const char* nearEnd = end - begin > Near ? begin + Near : end;
-    while (begin != nearEnd && !stops.Holds(*begin)) {
+    while (begin != nearEnd && !stops.Holds(*begin))
         ++begin;
-    }
     for (std::ptrdiff_t window = Near; begin == nearEnd && begin != end; window *= 2) {
         nearEnd = end - begin > window ? begin + window : end;
         const char* found = nearEnd;
@@ -76,9 +74,8 @@ PuzzleFileReader::PuzzleFileReader(std::string_view bytes)
     : PuzzleFileReader(MemorySource(bytes)) {}
 
 std::optional<std::u16string> PuzzleFileReader::NextValue() {
-    if (finished_) {
+    if (finished_)
         return std::nullopt;
-    }
     std::string value;
     std::size_t length = 0;
     switch (ScanValue(&value, MaxValueLength, length)) {
@@ -97,9 +94,8 @@ std::optional<std::u16string> PuzzleFileReader::NextValue() {
 
 PuzzleFileReader::Count PuzzleFileReader::CountValues(std::size_t bytes) {
     Count count;
-    if (finished_) {
+    if (finished_)
         return count;
-    }
     pullLimit_ = pulled_ + std::min(bytes, std::numeric_limits<std::size_t>::max() - pulled_);
     for (;;) {
         std::size_t length = 0;
@@ -132,9 +128,8 @@ PuzzleFileReader::Scan PuzzleFileReader::ScanValue(std::string* value, std::size
         return Scan::TooLong;
     }
     const bool quoted = chunk_[position_] == '"';
-    if (quoted) {
+    if (quoted)
         ++position_;
-    }
     const std::size_t start = span;
     Move move = quoted ? MoveTo(ToQuotedValueEnd(), value, span, maxSpan)
                        : MoveTo(ToSeparator(), value, span, maxSpan);
@@ -164,25 +159,22 @@ PuzzleFileReader::Move PuzzleFileReader::MoveTo(FindStop findStop, std::string* 
         const char* end = chunk_.data() + chunk_.size();
         const char* stop = findStop(begin, end);
         const auto moved = static_cast<std::size_t>(stop - begin);
-        if (moved > maxSpan - span) {
+        if (moved > maxSpan - span)
             return Move::PastSpan;
-        }
         if (value) {
             value->append(begin, moved);
         }
         span += moved;
         position_ += moved;
-        if (stop != end) {
+        if (stop != end)
             return Move::AtStop;
-        }
     }
     return Move::NoMoreBytes;
 }
 
 bool PuzzleFileReader::Available() {
-    if (position_ < chunk_.size()) {
+    if (position_ < chunk_.size())
         return true;
-    }
     if (sourceEnded_ || pulled_ >= pullLimit_) {
         return false;
     }
@@ -198,7 +190,6 @@ bool PuzzleFileReader::Available() {
 
 void PuzzleFileReader::SkipSeparator() {
     const char separator = chunk_[position_++];
-    if (separator == '\r' && Available() && chunk_[position_] == '\n') {
+    if (separator == '\r' && Available() && chunk_[position_] == '\n')
         ++position_;
-    }
 }

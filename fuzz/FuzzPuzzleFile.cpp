@@ -9,9 +9,8 @@
 namespace {
 
 void Require(bool holds) {
-    if (!holds) {
+    if (!holds)
         std::abort();
-    }
 }
 
 bool SameContents(const PuzzleFileContents& a, const PuzzleFileContents& b) {
@@ -67,9 +66,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(given <= MaxBytesRead(readChunk, countBytes));
     }
 
-    if (contents.Version == PuzzleFileVersion::Rejected) {
+    if (contents.Version == PuzzleFileVersion::Rejected)
         return 0;
-    }
     const PuzzleFileContents reread =
         ReadPuzzleFile(WritePuzzleFile(contents.Title, contents.Words));
     Require(reread.Version == PuzzleFileVersion::Current);

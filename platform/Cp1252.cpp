@@ -18,13 +18,11 @@ constexpr char16_t RangeEnd = 0x9F;
 constexpr char Replacement = '?';
 
 std::optional<char> EncodeChar(char16_t c) {
-    if (c < RangeStart || (c > RangeEnd && c <= 0xFF)) {
+    if (c < RangeStart || (c > RangeEnd && c <= 0xFF))
         return static_cast<char>(c);
-    }
     const auto found = std::find(Bytes80To9F.begin(), Bytes80To9F.end(), c);
-    if (found == Bytes80To9F.end()) {
+    if (found == Bytes80To9F.end())
         return std::nullopt;
-    }
     return static_cast<char>(RangeStart + (found - Bytes80To9F.begin()));
 }
 
@@ -55,9 +53,8 @@ std::string EncodeCp1252(std::u16string_view text) {
     for (std::size_t i = 0; i < text.size(); ++i) {
         bytes.push_back(EncodeChar(text[i]).value_or(Replacement));
         // One character beyond the 16-bit range gets one replacement, not two.
-        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1])) {
+        if (IsHighSurrogate(text[i]) && i + 1 < text.size() && IsLowSurrogate(text[i + 1]))
             ++i;
-        }
     }
     return bytes;
 }

@@ -88,9 +88,8 @@ bool frmMain::DeleteSelectedWord() {
 }
 
 void frmMain::cmdDelete_Click() {
-    if (DeleteSelectedWord()) {
+    if (DeleteSelectedWord())
         HideWordButtons();
-    }
 }
 
 // Leaves the word buttons as they are, so they may stay visible with nothing selected.

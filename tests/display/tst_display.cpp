@@ -501,25 +501,25 @@ void tst_Display::printFileName() {
 
 void tst_Display::printCancelledOrFailingLeavesEverything_data() {
     QTest::addColumn<bool>("answer");
-    QTest::addColumn<QString>("folder"); // where the file is proposed, in the home folder
-    QTest::addColumn<bool>("blocked");   // a folder stands where the file would go
-    QTest::newRow("Cancel") << false << "Documents" << false;
-    // The printer cannot start: the user is told, with the file that could not be written.
-    QTest::newRow("home folder gone") << true << "gone" << false;
-    QTest::newRow("a folder in the way") << true << "Documents" << true;
+    QTest::addColumn<bool>("homeGone"); // the file is proposed in a home folder that is gone
+    QTest::addColumn<bool>("blocked");  // a folder stands where the file would go
+    QTest::newRow("Cancel") << false << false << false;
+    // The file cannot be written: the user is told, with the file and why.
+    QTest::newRow("home folder gone") << true << true << false;
+    QTest::newRow("a folder in the way") << true << false << true;
 }
 
 void tst_Display::printCancelledOrFailingLeavesEverything() {
     QFETCH(bool, answer);
-    QFETCH(QString, folder);
+    QFETCH(bool, homeGone);
     QFETCH(bool, blocked);
     SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
     frmPuzzle* puzzle = Create();
     const auto grid = window->Engine.PuzzleArray;
     const QString missingHome = QDir(home.path()).filePath(QStringLiteral("gone"));
     const QString file =
-        QDir(QDir(home.path()).filePath(folder)).filePath(QStringLiteral("New Puzzle.pdf"));
-    if (folder == QLatin1String("gone"))
+        QDir(homeGone ? missingHome : DocumentsFolder()).filePath(QStringLiteral("New Puzzle.pdf"));
+    if (homeGone)
         qputenv("HOME", missingHome.toLocal8Bit());
     else
         QVERIFY(QDir().mkpath(DocumentsFolder()));

@@ -6,7 +6,6 @@
 #include "platform/QtPlatformServices.h"
 #include "platform/WindowLook.h"
 #include "platform/WordListBox.h"
-#include "shell/Maker.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 
@@ -282,8 +281,8 @@ void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus() {
 
 void tst_Shell::makerLabelOpensTheMakerPage() {
     QTest::mouseClick(Control("lblBrindlock"), Qt::LeftButton);
-    QCOMPARE(platform.OpenedPages, QList<QUrl>{MakerWebPage()});
-    QCOMPARE(MakerWebPage(), QUrl(QStringLiteral(QV_MAKER_URL)));
+    // The address the build was given.
+    QCOMPARE(platform.OpenedPages, QList<QUrl>{QUrl(QStringLiteral(QV_MAKER_URL))});
 }
 
 void tst_Shell::aboutBox() {
@@ -309,7 +308,8 @@ void tst_Shell::aboutBox() {
     QCOMPARE(maker->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(maker, Qt::LeftButton);
     QTest::mouseClick(maker, Qt::LeftButton);
-    QCOMPARE(platform.OpenedPages, (QList<QUrl>{MakerWebPage(), MakerWebPage()}));
+    const QUrl page(QStringLiteral(QV_MAKER_URL));
+    QCOMPARE(platform.OpenedPages, (QList<QUrl>{page, page}));
     QVERIFY(about.isVisible());
 
     QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
