@@ -125,7 +125,7 @@ QStringList Entries(int count) {
 }
 } // namespace
 
-class tst_Documents : public QObject, private MainWindowFixture {
+class TestDocuments : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -261,7 +261,7 @@ private slots:
     void terminateClosesWindowsMostRecentFirst();
 };
 
-void tst_Documents::saveAsWritesTitleAndWordsInListOrder() {
+void TestDocuments::saveAsWritesTitleAndWordsInListOrder() {
     ClickTitle();
     QTest::keyClicks(Title(), QStringLiteral("Animals"));
     AddWord(QStringLiteral("DOG"));
@@ -287,7 +287,7 @@ void tst_Documents::saveAsWritesTitleAndWordsInListOrder() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_Documents::openLoads_data() {
+void TestDocuments::openLoads_data() {
     QTest::addColumn<QByteArray>("bytes"); // the file does not exist when null
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("words");
@@ -340,7 +340,7 @@ void tst_Documents::openLoads_data() {
         << newPuzzle << QStringList() << RejectedMessage << "WARNING!" << false;
 }
 
-void tst_Documents::openLoads() {
+void TestDocuments::openLoads() {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, title);
     QFETCH(QStringList, words);
@@ -379,7 +379,7 @@ void tst_Documents::openLoads() {
         QVERIFY(window->Document.TitleEntered);
 }
 
-void tst_Documents::loadedFileSavesBackByteIdentical_data() {
+void TestDocuments::loadedFileSavesBackByteIdentical_data() {
     QTest::addColumn<QByteArray>("bytes");
     QByteArray highTitle;
     for (int byte = 0x80; byte <= 0xFF; ++byte)
@@ -400,7 +400,7 @@ void tst_Documents::loadedFileSavesBackByteIdentical_data() {
         << QByteArray("\"2.2\"\r\nTi\"tle\r\n\"CAT\"\r\n12\" ruler\r\n");
 }
 
-void tst_Documents::loadedFileSavesBackByteIdentical() {
+void TestDocuments::loadedFileSavesBackByteIdentical() {
     QFETCH(QByteArray, bytes);
     const QString path = File(QStringLiteral("round.qvl"), bytes);
     Open(path);
@@ -410,7 +410,7 @@ void tst_Documents::loadedFileSavesBackByteIdentical() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_Documents::entriesPastTheCountAreAtLeastSo() {
+void TestDocuments::entriesPastTheCountAreAtLeastSo() {
     // Past the loaded entries only the first few MiB are counted.
     const int entries = 2'000'000;
     const QString path = File(QStringLiteral("huge.qvl"), FileWithEntries(entries));
@@ -434,7 +434,7 @@ void tst_Documents::entriesPastTheCountAreAtLeastSo() {
     QCOMPARE(ReadBytes(path), FileWithEntries(101));
 }
 
-void tst_Documents::quotesTheFileCannotKeepAreToldOf_data() {
+void TestDocuments::quotesTheFileCannotKeepAreToldOf_data() {
     QTest::addColumn<QuoteEdit>("edit");
     QTest::addColumn<QByteArray>("saved");
     QTest::addColumn<QString>("message"); // after the common start; empty: none
@@ -461,7 +461,7 @@ void tst_Documents::quotesTheFileCannotKeepAreToldOf_data() {
         << "Ti\"tle" << QStringList{"CAT", "' ruler"};
 }
 
-void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
+void TestDocuments::quotesTheFileCannotKeepAreToldOf() {
     QFETCH(QuoteEdit, edit);
     QFETCH(QByteArray, saved);
     QFETCH(QString, message);
@@ -519,7 +519,7 @@ void tst_Documents::quotesTheFileCannotKeepAreToldOf() {
     QCOMPARE(platform.Messages.size(), message.isEmpty() ? 0 : 1);
 }
 
-void tst_Documents::longEntriesStayWholeAndShowShort() {
+void TestDocuments::longEntriesStayWholeAndShowShort() {
     const QString longest(MaxValueLength, u'w');
     const QString longer = QString(1000, u'x') + u'y';
     const QByteArray bytes = "\"2.2\"\r\n\"T\"\r\n\"" + longest.toLatin1() + "\"\r\n\"CAT\"\r\n\"" +
@@ -551,7 +551,7 @@ void tst_Documents::longEntriesStayWholeAndShowShort() {
     QCOMPARE(ReadBytes(path), bytes);
 }
 
-void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
+void TestDocuments::saveAsWithEmptyTitleProposesEmptyName() {
     AddWord(QStringLiteral("ANT"));
     ClickTitle(); // empties the default title
     SaveAs(Path(QStringLiteral("untitled")));
@@ -562,7 +562,7 @@ void tst_Documents::saveAsWithEmptyTitleProposesEmptyName() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-"));
 }
 
-void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle_data() {
+void TestDocuments::saveAsProposesAFileNameMadeOfTheTitle_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("loaded"); // from a file, past the typing limit; else typed
     QTest::addColumn<QString>("proposed");
@@ -581,7 +581,7 @@ void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle_data() {
         << QString(300, u'\u00e9') << true << QString(125, u'\u00e9') + ".qvl";
 }
 
-void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle() {
+void TestDocuments::saveAsProposesAFileNameMadeOfTheTitle() {
     QFETCH(QString, title);
     QFETCH(bool, loaded);
     QFETCH(QString, proposed);
@@ -603,7 +603,7 @@ void tst_Documents::saveAsProposesAFileNameMadeOfTheTitle() {
     QVERIFY(QFile::exists(path));
 }
 
-void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {
+void TestDocuments::newPuzzleWithoutChangesResetsAtOnce() {
     Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n"));
     QTest::keyClicks(Control("txtNewWords"), QStringLiteral("HALF"));
     Menu("mnuNewPuzzle");
@@ -622,7 +622,7 @@ void tst_Documents::newPuzzleWithoutChangesResetsAtOnce() {
     QVERIFY(window->Document.PuzzleSaved);
 }
 
-void tst_Documents::saveQuestion_data() {
+void TestDocuments::saveQuestion_data() {
     QTest::addColumn<Leaving>("command");
     QTest::addColumn<SaveAnswer>("answer");
     QTest::addColumn<bool>("goesOn");
@@ -645,7 +645,7 @@ void tst_Documents::saveQuestion_data() {
     }
 }
 
-void tst_Documents::saveQuestion() {
+void TestDocuments::saveQuestion() {
     QFETCH(Leaving, command);
     QFETCH(SaveAnswer, answer);
     QFETCH(bool, goesOn);
@@ -706,7 +706,7 @@ void tst_Documents::saveQuestion() {
     }
 }
 
-void tst_Documents::cancelDoesNotLinger() {
+void TestDocuments::cancelDoesNotLinger() {
     AddWord(QStringLiteral("ANT"));
     platform.MessageAnswers << MsgBoxResult::Cancel << MsgBoxResult::No;
     Menu("mnuNewPuzzle");
@@ -716,7 +716,7 @@ void tst_Documents::cancelDoesNotLinger() {
     QVERIFY(Words().isEmpty());
 }
 
-void tst_Documents::noCountsAsSaved() {
+void TestDocuments::noCountsAsSaved() {
     AddWord(QStringLiteral("ANT"));
     platform.MessageAnswers << MsgBoxResult::No;
     Menu("mnuOpen"); // answered No, then the Open dialog is cancelled
@@ -726,7 +726,7 @@ void tst_Documents::noCountsAsSaved() {
     QVERIFY(!window->isVisible());
 }
 
-void tst_Documents::saveGoesToTheSaveAsFile() {
+void TestDocuments::saveGoesToTheSaveAsFile() {
     AddWord(QStringLiteral("ANT"));
     SaveAs(Path(QStringLiteral("a.qvl")));
     AddWord(QStringLiteral("BEE"));
@@ -738,7 +738,7 @@ void tst_Documents::saveGoesToTheSaveAsFile() {
     QVERIFY(window->Document.PuzzleSaved);
 }
 
-void tst_Documents::everyChangeAfterSaveAsGoesToItsFile_data() {
+void TestDocuments::everyChangeAfterSaveAsGoesToItsFile_data() {
     QTest::addColumn<DocumentChange>("change");
     QTest::addColumn<QByteArray>("saved"); // what Save then writes
     QTest::newRow("title typed") << DocumentChange::TitleTyped
@@ -753,7 +753,7 @@ void tst_Documents::everyChangeAfterSaveAsGoesToItsFile_data() {
         << DocumentChange::ToolbarDelete << QByteArray("\"2.2\"\r\n\"Zoo\"\r\n\"BEE\"\r\n");
 }
 
-void tst_Documents::everyChangeAfterSaveAsGoesToItsFile() {
+void TestDocuments::everyChangeAfterSaveAsGoesToItsFile() {
     QFETCH(DocumentChange, change);
     QFETCH(QByteArray, saved);
     ClickTitle();
@@ -801,7 +801,7 @@ void tst_Documents::everyChangeAfterSaveAsGoesToItsFile() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_Documents::saveAfterSaveAsGoesToTheNewFile() {
+void TestDocuments::saveAfterSaveAsGoesToTheNewFile() {
     const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
     const QString a = File(QStringLiteral("a.qvl"), first);
     Open(a);
@@ -815,7 +815,7 @@ void tst_Documents::saveAfterSaveAsGoesToTheNewFile() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-First!"));
 }
 
-void tst_Documents::saveAfterNewAndOpenGoesToTheOpenedFile() {
+void TestDocuments::saveAfterNewAndOpenGoesToTheOpenedFile() {
     Menu("mnuNewPuzzle");
     const QString a = File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n");
     Open(a);
@@ -826,7 +826,7 @@ void tst_Documents::saveAfterNewAndOpenGoesToTheOpenedFile() {
     QCOMPARE(ReadBytes(a), QByteArray("\"2.2\"\r\n\"First!\"\r\n\"ANT\"\r\n"));
 }
 
-void tst_Documents::openDialogStartsFromTheKeptFileName() {
+void TestDocuments::openDialogStartsFromTheKeptFileName() {
     const QString a = File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n");
     Open(a);
     Menu("mnuOpen"); // cancelled
@@ -843,7 +843,7 @@ void tst_Documents::openDialogStartsFromTheKeptFileName() {
                                    Path(QStringLiteral("b.qvl")), QString(), QString()}));
 }
 
-void tst_Documents::missingFileIsCreatedBySave() {
+void TestDocuments::missingFileIsCreatedBySave() {
     const QString path = Path(QStringLiteral("new.qvl"));
     Open(path);
     ClickTitle();
@@ -852,7 +852,7 @@ void tst_Documents::missingFileIsCreatedBySave() {
     QCOMPARE(ReadBytes(path), QByteArray("\"2.2\"\r\n\"Fresh\"\r\n"));
 }
 
-void tst_Documents::saveUnderAFileSizeLimitKeepsTheProgram() {
+void TestDocuments::saveUnderAFileSizeLimitKeepsTheProgram() {
     ClickTitle();
     QTest::keyClicks(Title(), QStringLiteral("Kept"));
     AddWord(QStringLiteral("ANT"));
@@ -883,7 +883,7 @@ void tst_Documents::saveUnderAFileSizeLimitKeepsTheProgram() {
     QVERIFY(!QFile::exists(path));
 }
 
-void tst_Documents::failedSaveDestroysNothing_data() {
+void TestDocuments::failedSaveDestroysNothing_data() {
     QTest::addColumn<SaveCommand>("command");
     QTest::addColumn<QString>("target"); // empty: the document's own file
     QTest::addColumn<bool>("fullDisk");
@@ -894,7 +894,7 @@ void tst_Documents::failedSaveDestroysNothing_data() {
     QTest::newRow("Save, disk full") << SaveCommand::Save << QString() << true;
 }
 
-void tst_Documents::failedSaveDestroysNothing() {
+void TestDocuments::failedSaveDestroysNothing() {
     QFETCH(SaveCommand, command);
     QFETCH(QString, target);
     QFETCH(bool, fullDisk);
@@ -930,7 +930,7 @@ void tst_Documents::failedSaveDestroysNothing() {
     QCOMPARE(Title()->text(), QStringLiteral("Kept and changed"));
 }
 
-void tst_Documents::saveInAReadOnlyFolder_data() {
+void TestDocuments::saveInAReadOnlyFolder_data() {
     QTest::addColumn<bool>("writableFile");
     QTest::addColumn<bool>("newFile"); // by Save As, else Save over the document's own
     QTest::addColumn<bool>("fullDisk");
@@ -944,7 +944,7 @@ void tst_Documents::saveInAReadOnlyFolder_data() {
     QTest::newRow("writable file, disk full") << true << false << true << noNewFiles;
 }
 
-void tst_Documents::saveInAReadOnlyFolder() {
+void TestDocuments::saveInAReadOnlyFolder() {
     QFETCH(bool, writableFile);
     QFETCH(bool, newFile);
     QFETCH(bool, fullDisk);
@@ -987,7 +987,7 @@ void tst_Documents::saveInAReadOnlyFolder() {
     QCOMPARE(FolderContents(Path(QStringLiteral("locked"))), before);
 }
 
-void tst_Documents::saveOnAFullDiskKeepsTheOldFile_data() {
+void TestDocuments::saveOnAFullDiskKeepsTheOldFile_data() {
     QTest::addColumn<SaveCommand>("command");
     QTest::addColumn<QString>("target"); // empty: the document's own file
     QTest::newRow("Save") << SaveCommand::Save << QString();
@@ -995,7 +995,7 @@ void tst_Documents::saveOnAFullDiskKeepsTheOldFile_data() {
     QTest::newRow("Save As a new file") << SaveCommand::SaveAs << "disk/new.qvl";
 }
 
-void tst_Documents::saveOnAFullDiskKeepsTheOldFile() {
+void TestDocuments::saveOnAFullDiskKeepsTheOldFile() {
     QFETCH(SaveCommand, command);
     QFETCH(QString, target);
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("disk")));
@@ -1026,7 +1026,7 @@ void tst_Documents::saveOnAFullDiskKeepsTheOldFile() {
     QCOMPARE(window->Document.CurrentFileName, own);
 }
 
-void tst_Documents::killedSaveLeavesTheOldFileOrTheNew() {
+void TestDocuments::killedSaveLeavesTheOldFileOrTheNew() {
     const QByteArray old = "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n";
     const QString own = File(QStringLiteral("own.qvl"), old);
     Open(own);
@@ -1068,7 +1068,7 @@ void tst_Documents::killedSaveLeavesTheOldFileOrTheNew() {
     QCOMPARE(FolderContents(folder->path()).keys(), QStringList{QStringLiteral("own.qvl")});
 }
 
-void tst_Documents::failedOpenTakesTheFileAway_data() {
+void TestDocuments::failedOpenTakesTheFileAway_data() {
     QTest::addColumn<BadFile>("kind");
     QTest::addColumn<QString>("message"); // empty: one that names the file
     QTest::newRow("rejected") << BadFile::Rejected << RejectedMessage;
@@ -1077,7 +1077,7 @@ void tst_Documents::failedOpenTakesTheFileAway_data() {
     QTest::newRow("a pipe") << BadFile::Pipe << QString();
 }
 
-void tst_Documents::failedOpenTakesTheFileAway() {
+void TestDocuments::failedOpenTakesTheFileAway() {
     QFETCH(BadFile, kind);
     QFETCH(QString, message);
     const QByteArray first = "\"2.2\"\r\n\"First\"\r\n\"ANT\"\r\n";
@@ -1121,7 +1121,7 @@ void tst_Documents::failedOpenTakesTheFileAway() {
     QCOMPARE(ReadBytes(a), first);
 }
 
-void tst_Documents::editEndsWithTheDocument_data() {
+void TestDocuments::editEndsWithTheDocument_data() {
     QTest::addColumn<Leaving>("command");
     QTest::addColumn<MsgBoxResult>("answer");            // to the save question
     QTest::addColumn<std::optional<QByteArray>>("file"); // the one Open takes; none: cancelled
@@ -1140,7 +1140,7 @@ void tst_Documents::editEndsWithTheDocument_data() {
     QTest::newRow("Open, dialog cancelled") << Leaving::Open << MsgBoxResult::No << none << false;
 }
 
-void tst_Documents::editEndsWithTheDocument() {
+void TestDocuments::editEndsWithTheDocument() {
     QFETCH(Leaving, command);
     QFETCH(MsgBoxResult, answer);
     QFETCH(std::optional<QByteArray>, file);
@@ -1176,7 +1176,7 @@ void tst_Documents::editEndsWithTheDocument() {
         QVERIFY(Words().contains(word));
 }
 
-void tst_Documents::toolbarSaveButton() {
+void TestDocuments::toolbarSaveButton() {
     ToolbarButton(3);
     QCOMPARE(platform.Prompts(),
              QStringList{QStringLiteral("You must have at least one word to save the puzzle.")});
@@ -1198,7 +1198,7 @@ void tst_Documents::toolbarSaveButton() {
     QCOMPARE(platform.Messages.size(), 1);
 }
 
-void tst_Documents::toolbarNewOpenAndDelete() {
+void TestDocuments::toolbarNewOpenAndDelete() {
     Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Kept\"\r\n\"ANT\"\r\n"));
     ToolbarButton(2); // cancelled
     QCOMPARE(platform.FileDialogs.size(), 2);
@@ -1219,7 +1219,7 @@ void tst_Documents::toolbarNewOpenAndDelete() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_Documents::titleClickAndFocusLoss() {
+void TestDocuments::titleClickAndFocusLoss() {
     auto* bigTitle = Control<QLabel>("lblBigTitle");
     ClickTitle();
     QCOMPARE(Title()->text(), QString());
@@ -1243,7 +1243,7 @@ void tst_Documents::titleClickAndFocusLoss() {
     QVERIFY(!window->Document.TitleEntered);
 }
 
-void tst_Documents::typedTitleIsTheUsersOwn_data() {
+void TestDocuments::typedTitleIsTheUsersOwn_data() {
     QTest::addColumn<TitleStart>("before");
     QTest::addColumn<QString>("keys");  // {…} is one key with its modifiers
     QTest::addColumn<QString>("title"); // the title after the keys
@@ -1275,7 +1275,7 @@ void tst_Documents::typedTitleIsTheUsersOwn_data() {
         << "New Puzzles" << true;
 }
 
-void tst_Documents::typedTitleIsTheUsersOwn() {
+void TestDocuments::typedTitleIsTheUsersOwn() {
     QFETCH(TitleStart, before);
     QFETCH(QString, keys);
     QFETCH(QString, title);
@@ -1315,7 +1315,7 @@ void tst_Documents::typedTitleIsTheUsersOwn() {
     QCOMPARE(Title()->text(), title);
 }
 
-void tst_Documents::typingAfterSaveAsksAgain() {
+void TestDocuments::typingAfterSaveAsksAgain() {
     ClickTitle();
     QTest::keyClicks(Title(), QStringLiteral("Anim"));
     AddWord(QStringLiteral("ANT"));
@@ -1335,7 +1335,7 @@ void tst_Documents::typingAfterSaveAsksAgain() {
     QVERIFY(!window->isVisible());
 }
 
-void tst_Documents::clickAfterLoadKeepsTheTitle() {
+void TestDocuments::clickAfterLoadKeepsTheTitle() {
     Open(File(QStringLiteral("a.qvl"), "\"2.2\"\r\n\"Loaded\"\r\n\"ANT\"\r\n"));
     QVERIFY(window->Document.PuzzleSaved);
     ClickTitle();
@@ -1343,7 +1343,7 @@ void tst_Documents::clickAfterLoadKeepsTheTitle() {
     QVERIFY(!window->Document.PuzzleSaved);
 }
 
-void tst_Documents::titleTakesOnlyWhatTheFileHolds_data() {
+void TestDocuments::titleTakesOnlyWhatTheFileHolds_data() {
     QTest::addColumn<QString>("start"); // put there by the program
     QTest::addColumn<TitleInput>("how");
     QTest::addColumn<QString>("input");
@@ -1376,7 +1376,7 @@ void tst_Documents::titleTakesOnlyWhatTheFileHolds_data() {
                                              << "a\"bc";
 }
 
-void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
+void TestDocuments::titleTakesOnlyWhatTheFileHolds() {
     QFETCH(QString, start);
     QFETCH(TitleInput, how);
     QFETCH(QString, input);
@@ -1403,7 +1403,7 @@ void tst_Documents::titleTakesOnlyWhatTheFileHolds() {
     QCOMPARE(Control<QLabel>("lblBigTitle")->text(), expected);
 }
 
-void tst_Documents::terminateClosesWindowsMostRecentFirst_data() {
+void TestDocuments::terminateClosesWindowsMostRecentFirst_data() {
     QTest::addColumn<bool>("quit"); // else the main window's close box
     QTest::addColumn<bool>("cancel");
     QTest::addColumn<QStringList>("closed");
@@ -1414,7 +1414,7 @@ void tst_Documents::terminateClosesWindowsMostRecentFirst_data() {
     QTest::newRow("close box, cancelled") << false << true << QStringList{"main"};
 }
 
-void tst_Documents::terminateClosesWindowsMostRecentFirst() {
+void TestDocuments::terminateClosesWindowsMostRecentFirst() {
     QFETCH(bool, quit);
     QFETCH(bool, cancel);
     QFETCH(QStringList, closed);
@@ -1452,5 +1452,5 @@ void tst_Documents::terminateClosesWindowsMostRecentFirst() {
     QCOMPARE(platform.Messages.size(), cancel ? 1 : 0);
 }
 
-QTEST_MAIN(tst_Documents)
+QTEST_MAIN(TestDocuments)
 #include "tst_documents.moc"

@@ -104,31 +104,31 @@ class TestPuzzleFile : public QObject {
     Q_OBJECT
 
 private slots:
-    void WriterGivesTheFileBytes_data();
-    void WriterGivesTheFileBytes();
-    void ReaderDividesValues_data();
-    void ReaderDividesValues();
-    void ReaderStaysAtTheEnd();
-    void ReadPuzzleFileLoads_data();
-    void ReadPuzzleFileLoads();
-    void LongValueRejectsTheFile_data();
-    void LongValueRejectsTheFile();
-    void ReadingStopsWhateverTheFileHolds_data();
-    void ReadingStopsWhateverTheFileHolds();
-    void EntriesPastTheLoadedAreCounted_data();
-    void EntriesPastTheLoadedAreCounted();
-    void LoadedFileWritesBackUnchanged_data();
-    void LoadedFileWritesBackUnchanged();
-    void ValueWithQuoteReadsBack_data();
-    void ValueWithQuoteReadsBack();
-    void Cp1252DecodesAsTheSystemCodec();
-    void Cp1252EncodesEveryByteBack();
-    void Cp1252ReplacesWhatItCannotHold_data();
-    void Cp1252ReplacesWhatItCannotHold();
-    void Cp1252CanEncodeMatchesTheEncoder();
+    void writerGivesTheFileBytes_data();
+    void writerGivesTheFileBytes();
+    void readerDividesValues_data();
+    void readerDividesValues();
+    void readerStaysAtTheEnd();
+    void readPuzzleFileLoads_data();
+    void readPuzzleFileLoads();
+    void longValueRejectsTheFile_data();
+    void longValueRejectsTheFile();
+    void readingStopsWhateverTheFileHolds_data();
+    void readingStopsWhateverTheFileHolds();
+    void entriesPastTheLoadedAreCounted_data();
+    void entriesPastTheLoadedAreCounted();
+    void loadedFileWritesBackUnchanged_data();
+    void loadedFileWritesBackUnchanged();
+    void valueWithQuoteReadsBack_data();
+    void valueWithQuoteReadsBack();
+    void cp1252DecodesAsTheSystemCodec();
+    void cp1252EncodesEveryByteBack();
+    void cp1252ReplacesWhatItCannotHold_data();
+    void cp1252ReplacesWhatItCannotHold();
+    void cp1252CanEncodeMatchesTheEncoder();
 };
 
-void TestPuzzleFile::WriterGivesTheFileBytes_data() {
+void TestPuzzleFile::writerGivesTheFileBytes_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QString>("fixture");
@@ -143,7 +143,7 @@ void TestPuzzleFile::WriterGivesTheFileBytes_data() {
                                  << QStringLiteral("emptytitle.qvl") << 18;
 }
 
-void TestPuzzleFile::WriterGivesTheFileBytes() {
+void TestPuzzleFile::writerGivesTheFileBytes() {
     QFETCH(QString, title);
     QFETCH(QStringList, words);
     QFETCH(QString, fixture);
@@ -154,7 +154,7 @@ void TestPuzzleFile::WriterGivesTheFileBytes() {
     QCOMPARE(written.size(), size);
 }
 
-void TestPuzzleFile::ReaderDividesValues_data() {
+void TestPuzzleFile::readerDividesValues_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("values");
 
@@ -191,7 +191,7 @@ void TestPuzzleFile::ReaderDividesValues_data() {
         << QByteArray("\"\x80\xe9\"\r\n\x9f") << QStringList{u"\u20AC\u00E9"_qs, u"\u0178"_qs};
 }
 
-void TestPuzzleFile::ReaderDividesValues() {
+void TestPuzzleFile::readerDividesValues() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, values);
 
@@ -211,14 +211,14 @@ void TestPuzzleFile::ReaderDividesValues() {
     }
 }
 
-void TestPuzzleFile::ReaderStaysAtTheEnd() {
+void TestPuzzleFile::readerStaysAtTheEnd() {
     PuzzleFileReader reader("a\r\n");
     QVERIFY(reader.NextValue().has_value());
     QVERIFY(!reader.NextValue().has_value());
     QVERIFY(!reader.NextValue().has_value());
 }
 
-void TestPuzzleFile::ReadPuzzleFileLoads_data() {
+void TestPuzzleFile::readPuzzleFileLoads_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<PuzzleFileVersion>("version");
     QTest::addColumn<bool>("hasTitle");
@@ -278,7 +278,7 @@ void TestPuzzleFile::ReadPuzzleFileLoads_data() {
                                  << Entries(101) << false;
 }
 
-void TestPuzzleFile::ReadPuzzleFileLoads() {
+void TestPuzzleFile::readPuzzleFileLoads() {
     QFETCH(QByteArray, bytes);
     QFETCH(PuzzleFileVersion, version);
     QFETCH(bool, hasTitle);
@@ -296,7 +296,7 @@ void TestPuzzleFile::ReadPuzzleFileLoads() {
     }
 }
 
-void TestPuzzleFile::LongValueRejectsTheFile_data() {
+void TestPuzzleFile::longValueRejectsTheFile_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("rejected");
     QTest::addColumn<int>("titleLength");
@@ -330,7 +330,7 @@ void TestPuzzleFile::LongValueRejectsTheFile_data() {
         FileWithEntries(101) + quoted(text(longest + 1)) + "LAST\r\n", false, 1, 103);
 }
 
-void TestPuzzleFile::LongValueRejectsTheFile() {
+void TestPuzzleFile::longValueRejectsTheFile() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, rejected);
     QFETCH(int, titleLength);
@@ -346,7 +346,7 @@ void TestPuzzleFile::LongValueRejectsTheFile() {
     }
 }
 
-void TestPuzzleFile::ReadingStopsWhateverTheFileHolds_data() {
+void TestPuzzleFile::readingStopsWhateverTheFileHolds_data() {
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("pattern"); // repeated without end
     QTest::addColumn<bool>("rejected");
@@ -366,7 +366,7 @@ void TestPuzzleFile::ReadingStopsWhateverTheFileHolds_data() {
         << MaxValueLength;
 }
 
-void TestPuzzleFile::ReadingStopsWhateverTheFileHolds() {
+void TestPuzzleFile::readingStopsWhateverTheFileHolds() {
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, pattern);
     QFETCH(bool, rejected);
@@ -392,7 +392,7 @@ void TestPuzzleFile::ReadingStopsWhateverTheFileHolds() {
     }
 }
 
-void TestPuzzleFile::EntriesPastTheLoadedAreCounted_data() {
+void TestPuzzleFile::entriesPastTheLoadedAreCounted_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<int>("entries");
 
@@ -405,7 +405,7 @@ void TestPuzzleFile::EntriesPastTheLoadedAreCounted_data() {
         << QByteArray(FileWithEntries(101) + QByteArray("a,b\r\n").repeated(24) + "c") << 150;
 }
 
-void TestPuzzleFile::EntriesPastTheLoadedAreCounted() {
+void TestPuzzleFile::entriesPastTheLoadedAreCounted() {
     QFETCH(QByteArray, bytes);
     QFETCH(int, entries);
 
@@ -417,7 +417,7 @@ void TestPuzzleFile::EntriesPastTheLoadedAreCounted() {
     }
 }
 
-void TestPuzzleFile::LoadedFileWritesBackUnchanged_data() {
+void TestPuzzleFile::loadedFileWritesBackUnchanged_data() {
     QTest::addColumn<QString>("fixture");
     for (const char* name :
          {"animals.qvl", "nowords.qvl", "emptytitle.qvl", "highbytes.qvl", "quotes.qvl"}) {
@@ -425,7 +425,7 @@ void TestPuzzleFile::LoadedFileWritesBackUnchanged_data() {
     }
 }
 
-void TestPuzzleFile::LoadedFileWritesBackUnchanged() {
+void TestPuzzleFile::loadedFileWritesBackUnchanged() {
     QFETCH(QString, fixture);
 
     const QByteArray bytes = Fixture(fixture);
@@ -434,7 +434,7 @@ void TestPuzzleFile::LoadedFileWritesBackUnchanged() {
     QCOMPARE(Bytes(WritePuzzleFile(contents.Title, contents.Words)), bytes);
 }
 
-void TestPuzzleFile::ValueWithQuoteReadsBack_data() {
+void TestPuzzleFile::valueWithQuoteReadsBack_data() {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QByteArray>("line");
     QTest::addColumn<QString>("readBack");
@@ -452,7 +452,7 @@ void TestPuzzleFile::ValueWithQuoteReadsBack_data() {
     QTest::newRow("no quote, a comma") << "a, b" << QByteArray("\"a, b\"\r\n") << "a, b";
 }
 
-void TestPuzzleFile::ValueWithQuoteReadsBack() {
+void TestPuzzleFile::valueWithQuoteReadsBack() {
     QFETCH(QString, value);
     QFETCH(QByteArray, line);
     QFETCH(QString, readBack);
@@ -467,7 +467,7 @@ void TestPuzzleFile::ValueWithQuoteReadsBack() {
     QCOMPARE(ToStringList(contents.Words), QStringList{readBack});
 }
 
-void TestPuzzleFile::Cp1252DecodesAsTheSystemCodec() {
+void TestPuzzleFile::cp1252DecodesAsTheSystemCodec() {
     QStringDecoder systemCodec("windows-1252");
     if (!systemCodec.isValid()) {
         QSKIP("Qt was built without a Windows-1252 codec");
@@ -476,12 +476,12 @@ void TestPuzzleFile::Cp1252DecodesAsTheSystemCodec() {
     QCOMPARE(QString::fromStdU16String(DecodeCp1252(View(all))), systemCodec.decode(all));
 }
 
-void TestPuzzleFile::Cp1252EncodesEveryByteBack() {
+void TestPuzzleFile::cp1252EncodesEveryByteBack() {
     const QByteArray all = AllBytes();
     QCOMPARE(Bytes(EncodeCp1252(DecodeCp1252(View(all)))), all);
 }
 
-void TestPuzzleFile::Cp1252ReplacesWhatItCannotHold_data() {
+void TestPuzzleFile::cp1252ReplacesWhatItCannotHold_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
 
@@ -492,14 +492,14 @@ void TestPuzzleFile::Cp1252ReplacesWhatItCannotHold_data() {
         << QString(QChar(0xDE00)) + u'x' + QChar(0xD83D) << QByteArray("?x?");
 }
 
-void TestPuzzleFile::Cp1252ReplacesWhatItCannotHold() {
+void TestPuzzleFile::cp1252ReplacesWhatItCannotHold() {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
 
     QCOMPARE(Bytes(EncodeCp1252(text.toStdU16String())), bytes);
 }
 
-void TestPuzzleFile::Cp1252CanEncodeMatchesTheEncoder() {
+void TestPuzzleFile::cp1252CanEncodeMatchesTheEncoder() {
     int encodable = 0;
     for (char32_t code = 0; code <= 0xFFFF; ++code) {
         const auto c = static_cast<char16_t>(code);

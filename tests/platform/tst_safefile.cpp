@@ -55,7 +55,7 @@ Q_DECLARE_METATYPE(Waiting)
 Q_DECLARE_METATYPE(Failure)
 Q_DECLARE_METATYPE(Before)
 
-class tst_SafeFile : public QObject {
+class TestSafeFile : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> folder;
@@ -73,7 +73,7 @@ private slots:
     void fullDiskNamesNothing();
 };
 
-void tst_SafeFile::namedOnlyWhenWhole_data() {
+void TestSafeFile::namedOnlyWhenWhole_data() {
     QTest::addColumn<Waiting>("waiting");
     QTest::addColumn<Before>("before");
     for (const auto& [waiting, kind] :
@@ -86,7 +86,7 @@ void tst_SafeFile::namedOnlyWhenWhole_data() {
     }
 }
 
-void tst_SafeFile::namedOnlyWhenWhole() {
+void TestSafeFile::namedOnlyWhenWhole() {
     QFETCH(Waiting, waiting);
     QFETCH(Before, before);
     QVERIFY(QDir(folder->path()).mkdir(QStringLiteral("kept")));
@@ -136,7 +136,7 @@ void tst_SafeFile::namedOnlyWhenWhole() {
     }
 }
 
-void tst_SafeFile::refusedBeforeAnythingIsTouched_data() {
+void TestSafeFile::refusedBeforeAnythingIsTouched_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<Failure>("failure");
     QTest::newRow("a folder") << "folder" << Failure::NotRegularFile;
@@ -151,7 +151,7 @@ void tst_SafeFile::refusedBeforeAnythingIsTouched_data() {
     QTest::newRow("a folder that is not there") << "missing folder" << Failure::Write;
 }
 
-void tst_SafeFile::refusedBeforeAnythingIsTouched() {
+void TestSafeFile::refusedBeforeAnythingIsTouched() {
     QFETCH(QString, kind);
     QFETCH(Failure, failure);
     QString name = Path(QStringLiteral("out.pdf"));
@@ -206,7 +206,7 @@ void tst_SafeFile::refusedBeforeAnythingIsTouched() {
     QCOMPARE(FolderContents(folder->path()), before);
 }
 
-void tst_SafeFile::fullDiskNamesNothing_data() {
+void TestSafeFile::fullDiskNamesNothing_data() {
     QTest::addColumn<Waiting>("waiting");
     QTest::addColumn<bool>("oldFile");
     QTest::addColumn<int>("room"); // bytes the disk still takes
@@ -219,7 +219,7 @@ void tst_SafeFile::fullDiskNamesNothing_data() {
     }
 }
 
-void tst_SafeFile::fullDiskNamesNothing() {
+void TestSafeFile::fullDiskNamesNothing() {
     QFETCH(Waiting, waiting);
     QFETCH(bool, oldFile);
     QFETCH(int, room);
@@ -247,5 +247,5 @@ void tst_SafeFile::fullDiskNamesNothing() {
     QCOMPARE(FolderContents(folder->path()), before);
 }
 
-QTEST_GUILESS_MAIN(tst_SafeFile)
+QTEST_GUILESS_MAIN(TestSafeFile)
 #include "tst_safefile.moc"

@@ -70,7 +70,7 @@ QImage Snapshot(PictureBox& box) {
 
 } // namespace
 
-class tst_Surfaces : public QObject {
+class TestSurfaces : public QObject {
     Q_OBJECT
 
 private slots:
@@ -100,7 +100,7 @@ private slots:
     void recordingMeasuresByItsRules();
 };
 
-void tst_Surfaces::printerPutsTextAtItsPosition_data() {
+void TestSurfaces::printerPutsTextAtItsPosition_data() {
     QTest::addColumn<QString>("font");
     QTest::addColumn<double>("size");
     QTest::addColumn<bool>("bold");
@@ -119,7 +119,7 @@ void tst_Surfaces::printerPutsTextAtItsPosition_data() {
                                 << 14400.0;
 }
 
-void tst_Surfaces::printerPutsTextAtItsPosition() {
+void TestSurfaces::printerPutsTextAtItsPosition() {
     QFETCH(QString, font);
     QFETCH(double, size);
     QFETCH(bool, bold);
@@ -158,7 +158,7 @@ void tst_Surfaces::printerPutsTextAtItsPosition() {
     QVERIFY2(qAbs(box.width() - width / 20) < tolerance, qPrintable(QString::number(box.width())));
 }
 
-void tst_Surfaces::printerScaleWidthIsThePrintableWidth_data() {
+void TestSurfaces::printerScaleWidthIsThePrintableWidth_data() {
     QTest::addColumn<QPageSize::PageSizeId>("size");
     QTest::addColumn<QPageLayout::Orientation>("orientation");
     QTest::addColumn<QMarginsF>("margins");
@@ -172,7 +172,7 @@ void tst_Surfaces::printerScaleWidthIsThePrintableWidth_data() {
         << QPageSize::A4 << QPageLayout::Portrait << QMarginsF(0, 0, 0, 0) << 210 / 25.4 * 1440;
 }
 
-void tst_Surfaces::printerScaleWidthIsThePrintableWidth() {
+void TestSurfaces::printerScaleWidthIsThePrintableWidth() {
     QFETCH(QPageSize::PageSizeId, size);
     QFETCH(QPageLayout::Orientation, orientation);
     QFETCH(QMarginsF, margins);
@@ -189,7 +189,7 @@ void tst_Surfaces::printerScaleWidthIsThePrintableWidth() {
     QVERIFY(surface.EndDoc());
 }
 
-void tst_Surfaces::printerMakesOnePage() {
+void TestSurfaces::printerMakesOnePage() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString path = dir.filePath(QStringLiteral("page.pdf"));
@@ -210,14 +210,14 @@ void tst_Surfaces::printerMakesOnePage() {
     QCOMPARE(PdfPageCount(path), 1);
 }
 
-void tst_Surfaces::printerThatCannotStartFails_data() {
+void TestSurfaces::printerThatCannotStartFails_data() {
     QTest::addColumn<QString>("file");
 
     QTest::newRow("missing folder") << "missing/page.pdf";
     QTest::newRow("a folder") << ".";
 }
 
-void tst_Surfaces::printerThatCannotStartFails() {
+void TestSurfaces::printerThatCannotStartFails() {
     QFETCH(QString, file);
 
     QTemporaryDir dir;
@@ -235,7 +235,7 @@ void tst_Surfaces::printerThatCannotStartFails() {
     QVERIFY(!QFileInfo(path).isFile());
 }
 
-void tst_Surfaces::fontsKeepTheirSize_data() {
+void TestSurfaces::fontsKeepTheirSize_data() {
     QTest::addColumn<bool>("onPaper");
     QTest::addColumn<double>("size");
 
@@ -245,7 +245,7 @@ void tst_Surfaces::fontsKeepTheirSize_data() {
     QTest::newRow("paper, thirty rows") << true << 7.2;
 }
 
-void tst_Surfaces::fontsKeepTheirSize() {
+void TestSurfaces::fontsKeepTheirSize() {
     QFETCH(bool, onPaper);
     QFETCH(double, size);
 
@@ -269,7 +269,7 @@ void tst_Surfaces::fontsKeepTheirSize() {
              qPrintable(QString::number(surface->TextWidth(text))));
 }
 
-void tst_Surfaces::newPictureBoxIsBlank() {
+void TestSurfaces::newPictureBoxIsBlank() {
     PictureBox box;
     box.resize(100, 80);
     box.SetBackColor(LightYellow);
@@ -278,7 +278,7 @@ void tst_Surfaces::newPictureBoxIsBlank() {
     QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
 }
 
-void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown_data() {
+void TestSurfaces::pictureShowsTextDrawnBeforeTheBoxWasShown_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
@@ -288,7 +288,7 @@ void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown_data() {
     QTest::newRow("word") << "WORDSEARCH" << 1500.0 << 3000.0;
 }
 
-void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown() {
+void TestSurfaces::pictureShowsTextDrawnBeforeTheBoxWasShown() {
     QFETCH(QString, text);
     QFETCH(double, x);
     QFETCH(double, y);
@@ -321,7 +321,7 @@ void tst_Surfaces::pictureShowsTextDrawnBeforeTheBoxWasShown() {
     QVERIFY(ink.width() > cell.width() - 3);
 }
 
-void tst_Surfaces::pictureKeepsEarlierDrawing() {
+void TestSurfaces::pictureKeepsEarlierDrawing() {
     PictureBox box;
     box.resize(300, 300);
     box.SetBackColor(LightYellow);
@@ -343,7 +343,7 @@ void tst_Surfaces::pictureKeepsEarlierDrawing() {
     QVERIFY(!InkBounds(image.copy(190, 190, 100, 100), LightYellow).isEmpty());
 }
 
-void tst_Surfaces::pictureLayersUnderTheDrawing() {
+void TestSurfaces::pictureLayersUnderTheDrawing() {
     PictureBox box;
     box.resize(300, 300);
     box.SetBackColor(LightYellow);
@@ -381,7 +381,7 @@ void tst_Surfaces::pictureLayersUnderTheDrawing() {
     QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
 }
 
-void tst_Surfaces::pictureCapsuleRoundsItsSegment_data() {
+void TestSurfaces::pictureCapsuleRoundsItsSegment_data() {
     QTest::addColumn<QLineF>("segment"); // in twips
 
     QTest::newRow("across") << QLineF(1500, 2250, 3000, 2250);
@@ -389,7 +389,7 @@ void tst_Surfaces::pictureCapsuleRoundsItsSegment_data() {
     QTest::newRow("no length: a circle") << QLineF(2250, 2250, 2250, 2250);
 }
 
-void tst_Surfaces::pictureCapsuleRoundsItsSegment() {
+void TestSurfaces::pictureCapsuleRoundsItsSegment() {
     QFETCH(QLineF, segment);
     PictureBox box;
     box.resize(300, 300);
@@ -441,7 +441,7 @@ void tst_Surfaces::pictureCapsuleRoundsItsSegment() {
     QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
 }
 
-void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet_data() {
+void TestSurfaces::pictureLineIsBlackAndAsWideAsSet_data() {
     QTest::addColumn<int>("drawWidth");
     QTest::addColumn<int>("pixels");
 
@@ -450,7 +450,7 @@ void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet_data() {
     QTest::newRow("none is thin") << 0 << 1;
 }
 
-void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet() {
+void TestSurfaces::pictureLineIsBlackAndAsWideAsSet() {
     QFETCH(int, drawWidth);
     QFETCH(int, pixels);
 
@@ -472,7 +472,7 @@ void tst_Surfaces::pictureLineIsBlackAndAsWideAsSet() {
     QCOMPARE(image.pixelColor(110, ink.center().y()), QColor(Qt::black));
 }
 
-void tst_Surfaces::printEndsTheLine() {
+void TestSurfaces::printEndsTheLine() {
     PictureBox box;
     PictureSurface surface(box);
     surface.SetCurrentX(500);
@@ -484,7 +484,7 @@ void tst_Surfaces::printEndsTheLine() {
     QVERIFY2(advance >= 8.25 * 20 && advance < 2 * 8.25 * 20, qPrintable(QString::number(advance)));
 }
 
-void tst_Surfaces::recordingKeepsEveryOperation() {
+void TestSurfaces::recordingKeepsEveryOperation() {
     using Kind = RecordedOperation::Kind;
     RecordingSurface surface({QStringLiteral("Courier New"), 8.25, false, false});
     surface.SetFontName(QStringLiteral("Times New Roman"));
@@ -527,7 +527,7 @@ void tst_Surfaces::recordingKeepsEveryOperation() {
     QCOMPARE(lines[0].drawWidth, 1);
 }
 
-void tst_Surfaces::recordingMeasuresByItsRules() {
+void TestSurfaces::recordingMeasuresByItsRules() {
     RecordingSurface surface;
     surface.SetFontSize(11);
     QCOMPARE(surface.FontSize(), 11.0);
@@ -543,5 +543,5 @@ void tst_Surfaces::recordingMeasuresByItsRules() {
     QCOMPARE(surface.TextWidth(QStringLiteral("Lantern")), 77.0);
 }
 
-QTEST_MAIN(tst_Surfaces)
+QTEST_MAIN(TestSurfaces)
 #include "tst_surfaces.moc"

@@ -46,7 +46,7 @@ const char* NameOf(Shown which) {
 
 Q_DECLARE_METATYPE(Shown)
 
-class tst_Access : public QObject, private MainWindowFixture {
+class TestAccess : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -88,7 +88,7 @@ private slots:
     void makerLabelByKeyboard();
 };
 
-void tst_Access::controlsHaveNames_data() {
+void TestAccess::controlsHaveNames_data() {
     QTest::addColumn<Shown>("which");
     QTest::addColumn<QString>("control");
     QTest::addColumn<Role>("role");
@@ -146,7 +146,7 @@ void tst_Access::controlsHaveNames_data() {
     }
 }
 
-void tst_Access::controlsHaveNames() {
+void TestAccess::controlsHaveNames() {
     QFETCH(Shown, which);
     QFETCH(QString, control);
     QFETCH(Role, role);
@@ -163,7 +163,7 @@ void tst_Access::controlsHaveNames() {
         QCOMPARE(spoken, name);
 }
 
-void tst_Access::nothingUnnamed_data() {
+void TestAccess::nothingUnnamed_data() {
     QTest::addColumn<Shown>("which");
     for (const Shown which : {Shown::Main, Shown::Puzzle, Shown::About})
         QTest::newRow(NameOf(which)) << which;
@@ -171,7 +171,7 @@ void tst_Access::nothingUnnamed_data() {
 
 // Whatever a screen reader meets in a window, a control shown or not, has a name, so a
 // control added later without one is caught here.
-void tst_Access::nothingUnnamed() {
+void TestAccess::nothingUnnamed() {
     QFETCH(Shown, which);
     // Whatever holds or moves other controls is not itself said.
     const QList<Role> holders = {Role::Client,   Role::ToolBar,   Role::MenuBar, Role::ScrollBar,
@@ -192,7 +192,7 @@ void tst_Access::nothingUnnamed() {
     QCOMPARE(unnamed, QStringList());
 }
 
-void tst_Access::makerLabelByKeyboard_data() {
+void TestAccess::makerLabelByKeyboard_data() {
     QTest::addColumn<Shown>("which");
     QTest::addColumn<QString>("label");
     QTest::addColumn<Qt::Key>("key");
@@ -202,7 +202,7 @@ void tst_Access::makerLabelByKeyboard_data() {
     QTest::newRow("about, Space") << Shown::About << "lblbybrindlock" << Qt::Key_Space;
 }
 
-void tst_Access::makerLabelByKeyboard() {
+void TestAccess::makerLabelByKeyboard() {
     QFETCH(Shown, which);
     QFETCH(QString, label);
     QFETCH(Qt::Key, key);
@@ -229,5 +229,5 @@ void tst_Access::makerLabelByKeyboard() {
     QCOMPARE(platform.OpenedPages.size(), 3);
 }
 
-QTEST_MAIN(tst_Access)
+QTEST_MAIN(TestAccess)
 #include "tst_access.moc"

@@ -209,7 +209,7 @@ Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(Output)
 Q_DECLARE_METATYPE(Named)
 
-class tst_CommandLine : public QObject, private MainWindowFixture {
+class TestCommandLine : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -258,7 +258,7 @@ private:
     QString Path(const char* name) const { return folder->filePath(QLatin1String(name)); }
 };
 
-void tst_CommandLine::helpAndVersionNeedNoDisplay_data() {
+void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("said");
 
@@ -272,7 +272,7 @@ void tst_CommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::newRow("-h") << QStringLiteral("-h") << help;
 }
 
-void tst_CommandLine::helpAndVersionNeedNoDisplay() {
+void TestCommandLine::helpAndVersionNeedNoDisplay() {
     QFETCH(QString, option);
     QFETCH(QStringList, said);
 
@@ -283,7 +283,7 @@ void tst_CommandLine::helpAndVersionNeedNoDisplay() {
         QVERIFY2(finished.Out.contains(text), qPrintable(finished.Out));
 }
 
-void tst_CommandLine::pdfHoldsThePuzzle_data() {
+void TestCommandLine::pdfHoldsThePuzzle_data() {
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("words");
@@ -298,7 +298,7 @@ void tst_CommandLine::pdfHoldsThePuzzle_data() {
         << QStringList{QStringLiteral("COW"), QStringLiteral("PIG"), QStringLiteral("HEN")};
 }
 
-void tst_CommandLine::pdfHoldsThePuzzle() {
+void TestCommandLine::pdfHoldsThePuzzle() {
     QFETCH(QByteArray, file);
     QFETCH(QString, title);
     QFETCH(QStringList, words);
@@ -322,7 +322,7 @@ void tst_CommandLine::pdfHoldsThePuzzle() {
              QFileInfo(Path("Puzzle.qvl")).permissions());
 }
 
-void tst_CommandLine::copiesAreDifferentPuzzles() {
+void TestCommandLine::copiesAreDifferentPuzzles() {
     WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
     const Finished finished =
         RunProgram({QStringLiteral("--copies"), QStringLiteral("3"), QStringLiteral("--pdf"),
@@ -341,7 +341,7 @@ void tst_CommandLine::copiesAreDifferentPuzzles() {
     QVERIFY(sheets[1].GridRows != sheets[2].GridRows);
 }
 
-void tst_CommandLine::answerKeysFollowInTheirOrder() {
+void TestCommandLine::answerKeysFollowInTheirOrder() {
     WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
     const Finished finished =
         RunProgram({QStringLiteral("--pdf"), Path("Fruits.pdf"), QStringLiteral("--answers"),
@@ -364,7 +364,7 @@ void tst_CommandLine::answerKeysFollowInTheirOrder() {
     QCOMPARE(sheets[3].GridRows, sheets[1].GridRows);
 }
 
-void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
+void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     QTest::addColumn<Input>("input");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
@@ -448,7 +448,7 @@ void tst_CommandLine::failureIsOneLineAndLeavesNoPdf_data() {
             "--pdf needs a puzzle file to take the words from.");
 }
 
-void tst_CommandLine::failureIsOneLineAndLeavesNoPdf() {
+void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
     QFETCH(Input, input);
     QFETCH(QByteArray, file);
     QFETCH(QStringList, arguments);
@@ -553,7 +553,7 @@ QStringList WithPaths(QStringList arguments, const QString& in, const QString& o
 }
 } // namespace
 
-void tst_CommandLine::refusalNamesTheArgumentAndTheHelp_data() {
+void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
     QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
     QTest::addColumn<QString>("said");
 
@@ -604,7 +604,7 @@ void tst_CommandLine::refusalNamesTheArgumentAndTheHelp_data() {
         "--copies takes a number from 1 to 100, not \"1\\r2\".");
 }
 
-void tst_CommandLine::refusalNamesTheArgumentAndTheHelp() {
+void TestCommandLine::refusalNamesTheArgumentAndTheHelp() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, said);
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
@@ -620,7 +620,7 @@ void tst_CommandLine::refusalNamesTheArgumentAndTheHelp() {
     QCOMPARE(FolderContents(folder->path()), before);
 }
 
-void tst_CommandLine::gnuSpellingsAreTaken_data() {
+void TestCommandLine::gnuSpellingsAreTaken_data() {
     QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
     QTest::addColumn<int>("pages");
 
@@ -639,7 +639,7 @@ void tst_CommandLine::gnuSpellingsAreTaken_data() {
         << 1;
 }
 
-void tst_CommandLine::gnuSpellingsAreTaken() {
+void TestCommandLine::gnuSpellingsAreTaken() {
     QFETCH(QStringList, arguments);
     QFETCH(int, pages);
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
@@ -652,14 +652,14 @@ void tst_CommandLine::gnuSpellingsAreTaken() {
     QCOMPARE(ReadPdf(Path("Animals.pdf")).Pages, pages);
 }
 
-void tst_CommandLine::versionNamesCopyrightAndLicense_data() {
+void TestCommandLine::versionNamesCopyrightAndLicense_data() {
     QTest::addColumn<QString>("option");
 
     QTest::newRow("--version") << QStringLiteral("--version");
     QTest::newRow("-v") << QStringLiteral("-v");
 }
 
-void tst_CommandLine::versionNamesCopyrightAndLicense() {
+void TestCommandLine::versionNamesCopyrightAndLicense() {
     QFETCH(QString, option);
     // The holder LICENSE names.
     QFile license(QFINDTESTDATA("../../LICENSE"));
@@ -681,7 +681,7 @@ void tst_CommandLine::versionNamesCopyrightAndLicense() {
                                 "it.\nThere is NO WARRANTY, to the extent permitted by law.\n"));
 }
 
-void tst_CommandLine::namesInFailuresStayOnOneLine_data() {
+void TestCommandLine::namesInFailuresStayOnOneLine_data() {
     QTest::addColumn<QString>("name"); // of the puzzle file, which is missing
     QTest::addColumn<QString>("shown");
 
@@ -700,7 +700,7 @@ void tst_CommandLine::namesInFailuresStayOnOneLine_data() {
         << QStringLiteral(u"Été 日本.qvl") << QStringLiteral(u"Été 日本.qvl");
 }
 
-void tst_CommandLine::namesInFailuresStayOnOneLine() {
+void TestCommandLine::namesInFailuresStayOnOneLine() {
     QFETCH(QString, name);
     QFETCH(QString, shown);
     const QString in = folder->filePath(name);
@@ -713,7 +713,7 @@ void tst_CommandLine::namesInFailuresStayOnOneLine() {
                                shown + QStringLiteral(": no such file\n"));
 }
 
-void tst_CommandLine::pdfGoesToALinksTarget() {
+void TestCommandLine::pdfGoesToALinksTarget() {
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
     QVERIFY(QDir().mkdir(Path("Printed")));
     WriteBytes(Path("Printed/Animals.pdf"), QByteArrayLiteral("%PDF-1.4 the old pages"));
@@ -730,7 +730,7 @@ void tst_CommandLine::pdfGoesToALinksTarget() {
         QStringList{QStringLiteral("Animals.pdf")});
 }
 
-void tst_CommandLine::pdfToStandardOutput() {
+void TestCommandLine::pdfToStandardOutput() {
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
     const QMap<QString, QByteArray> before = FolderContents(folder->path());
 
@@ -751,7 +751,7 @@ void tst_CommandLine::pdfToStandardOutput() {
     QCOMPARE(failed.OutBytes, QByteArray());
 }
 
-void tst_CommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
+void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
     // As over a terminal without a display, with a desktop's platform left in the environment.
     const Finished finished =
@@ -762,7 +762,7 @@ void tst_CommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
     QCOMPARE(ReadPdf(Path("Animals.pdf")).Pages, 1);
 }
 
-void tst_CommandLine::missingFontsAreNamed() {
+void TestCommandLine::missingFontsAreNamed() {
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
     // The system's font setup with no font in it.
     WriteBytes(Path("fonts.conf"), "<?xml version=\"1.0\"?><fontconfig><cachedir>" +
@@ -778,7 +778,7 @@ void tst_CommandLine::missingFontsAreNamed() {
     QVERIFY(!QFileInfo::exists(Path("Animals.pdf")));
 }
 
-void tst_CommandLine::killedRunLeavesNoPartOfAPdf() {
+void TestCommandLine::killedRunLeavesNoPartOfAPdf() {
     WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
     const QByteArray old = QByteArrayLiteral("%PDF-1.4 the old pages");
     WriteBytes(Path("Fruits.pdf"), old);
@@ -823,7 +823,7 @@ void tst_CommandLine::killedRunLeavesNoPartOfAPdf() {
              (QStringList{QStringLiteral("Fruits.pdf"), QStringLiteral("Fruits.qvl")}));
 }
 
-void tst_CommandLine::onlyAFatalMessageOfQtIsHeard() {
+void TestCommandLine::onlyAFatalMessageOfQtIsHeard() {
     int error[2];
     QCOMPARE(pipe(error), 0);
     const pid_t child = fork();
@@ -848,7 +848,7 @@ void tst_CommandLine::onlyAFatalMessageOfQtIsHeard() {
     QCOMPARE(text, QByteArray("quorvalith: Could not load the Qt platform plugin \"offscreen\"\n"));
 }
 
-void tst_CommandLine::namedFileOpensAsOpenDoes_data() {
+void TestCommandLine::namedFileOpensAsOpenDoes_data() {
     QTest::addColumn<Input>("input"); // Written or Folder
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("said"); // the message shown; empty: none
@@ -871,7 +871,7 @@ void tst_CommandLine::namedFileOpensAsOpenDoes_data() {
         << false;
 }
 
-void tst_CommandLine::namedFileOpensAsOpenDoes() {
+void TestCommandLine::namedFileOpensAsOpenDoes() {
     QFETCH(Input, input);
     QFETCH(QByteArray, file);
     QFETCH(QString, said);
@@ -913,7 +913,7 @@ void tst_CommandLine::namedFileOpensAsOpenDoes() {
              opened.Control<QAction>("mnuSave")->isEnabled());
 }
 
-void tst_CommandLine::missingNamedFileIsReported() {
+void TestCommandLine::missingNamedFileIsReported() {
     const QString caption = window->windowTitle();
     window->OpenFromCommandLine(Path("Animals.qvl"));
     QCOMPARE(platform.Messages.size(), 1);
@@ -928,7 +928,7 @@ void tst_CommandLine::missingNamedFileIsReported() {
     QVERIFY(!QFile::exists(Path("Animals.qvl")));
 }
 
-void tst_CommandLine::namedFileIsSavedBackToIt() {
+void TestCommandLine::namedFileIsSavedBackToIt() {
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
     window->OpenFromCommandLine(Path("Animals.qvl"));
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-Animals"));
@@ -944,5 +944,5 @@ void tst_CommandLine::namedFileIsSavedBackToIt() {
                           {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HEN")}));
 }
 
-QTEST_MAIN(tst_CommandLine)
+QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -46,7 +46,7 @@ void WhenModalShows(std::function<void(QWidget*)> answer) {
 }
 } // namespace
 
-class tst_Shell : public QObject, private MainWindowFixture {
+class TestShell : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private slots:
@@ -87,7 +87,7 @@ private slots:
     void windowsShowTheProgramIcon();
 };
 
-void tst_Shell::designTable_data() {
+void TestShell::designTable_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry"); // pixels; width and height -1 for labels sized to text
     QTest::addColumn<QString>("text");
@@ -121,7 +121,7 @@ void tst_Shell::designTable_data() {
     row("lblTM", {72, 392, -1, -1}, "TM", QStringLiteral("Courier New"), 8.25, true);
 }
 
-void tst_Shell::designTable() {
+void TestShell::designTable() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
     QFETCH(QString, text);
@@ -155,7 +155,7 @@ void tst_Shell::designTable() {
     QCOMPARE(control->isEnabled(), enabled);
 }
 
-void tst_Shell::windowLook() {
+void TestShell::windowLook() {
     QCOMPARE(window->centralWidget()->size(), QSize(686, 428));
     QCOMPARE(window->centralWidget()->palette().color(QPalette::Window), QColor(255, 255, 192));
     QCOMPARE(window->minimumSize(), window->maximumSize());
@@ -171,7 +171,7 @@ void tst_Shell::windowLook() {
              QStringLiteral("Click to go to the Brindlock website."));
 }
 
-void tst_Shell::startState() {
+void TestShell::startState() {
     QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith - New Puzzle"));
     QVERIFY(window->Document.PuzzleSaved);
     QVERIFY(!window->Document.TitleEntered);
@@ -181,7 +181,7 @@ void tst_Shell::startState() {
     QVERIFY(window->Engine.WordFits);
 }
 
-void tst_Shell::focusOrder() {
+void TestShell::focusOrder() {
     const QStringList expected = {"txtTitle",    "txtNewWords", "cmdEnter",    "cmdCreatePuzzle",
                                   "lstWordlist", "cmdDelete",   "cmdEditWord", "lblBrindlock"};
     QStringList chain;
@@ -194,7 +194,7 @@ void tst_Shell::focusOrder() {
     QCOMPARE(chain, expected);
 }
 
-void tst_Shell::menus() {
+void TestShell::menus() {
     struct Item {
         const char* Menu;
         const char* Name;
@@ -232,7 +232,7 @@ void tst_Shell::menus() {
     }
 }
 
-void tst_Shell::toolbar() {
+void TestShell::toolbar() {
     auto* toolbar = Control<QToolBar>("Toolbar1");
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 686, 24));
     QCOMPARE(toolbar->iconSize(), QSize(16, 16));
@@ -251,7 +251,7 @@ void tst_Shell::toolbar() {
     }
 }
 
-void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus_data() {
+void TestShell::enterKeyPressesEnterUnlessAButtonHasFocus_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("pressed");
     QTest::newRow("title box") << "txtTitle"
@@ -266,7 +266,7 @@ void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus_data() {
                                           << "cmdCreatePuzzle";
 }
 
-void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus() {
+void TestShell::enterKeyPressesEnterUnlessAButtonHasFocus() {
     QFETCH(QString, focus);
     QFETCH(QString, pressed);
     Control("cmdCreatePuzzle")->setEnabled(true);
@@ -279,13 +279,13 @@ void tst_Shell::enterKeyPressesEnterUnlessAButtonHasFocus() {
     QCOMPARE(create.size(), pressed == QLatin1String("cmdCreatePuzzle") ? 1 : 0);
 }
 
-void tst_Shell::makerLabelOpensTheMakerPage() {
+void TestShell::makerLabelOpensTheMakerPage() {
     QTest::mouseClick(Control("lblBrindlock"), Qt::LeftButton);
     // The address the build was given.
     QCOMPARE(platform.OpenedPages, QList<QUrl>{QUrl(QStringLiteral(QV_MAKER_URL))});
 }
 
-void tst_Shell::aboutBox() {
+void TestShell::aboutBox() {
     frmAbout about(platform, window.get());
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Quorvalith"));
@@ -316,7 +316,7 @@ void tst_Shell::aboutBox() {
     QVERIFY(!about.isVisible());
 }
 
-void tst_Shell::returnFromAboutBoxActivates() {
+void TestShell::returnFromAboutBoxActivates() {
     Control<QLineEdit>("txtNewWords")->setText(QStringLiteral("HALF TYPED"));
     window->Engine.PuzzleSize = 12;
     window->Engine.PuzzleArray[12][12] = u'X';
@@ -335,7 +335,7 @@ void tst_Shell::returnFromAboutBoxActivates() {
     QVERIFY(window->Engine.WordFits);
 }
 
-void tst_Shell::messageBoxLooksAsDesigned() {
+void TestShell::messageBoxLooksAsDesigned() {
     QtPlatformServices real;
     bool looked = false;
     WhenModalShows([&looked](QWidget* modal) {
@@ -358,7 +358,7 @@ void tst_Shell::messageBoxLooksAsDesigned() {
     QCOMPARE(answer, MsgBoxResult::Cancel);
 }
 
-void tst_Shell::fixedWindowsOfferNoMaximizeButton() {
+void TestShell::fixedWindowsOfferNoMaximizeButton() {
     // What reaches the window manager: the native window's flags and size limits.
     const auto verifyFixed = [](QWidget* shown) {
         QVERIFY(QTest::qWaitForWindowExposed(shown));
@@ -378,7 +378,7 @@ void tst_Shell::fixedWindowsOfferNoMaximizeButton() {
     verifyFixed(box.get());
 }
 
-void tst_Shell::fileDialogFilters_data() {
+void TestShell::fileDialogFilters_data() {
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QStringList>("nameFilters");
     QTest::newRow("pattern shown")
@@ -388,7 +388,7 @@ void tst_Shell::fileDialogFilters_data() {
     QTest::newRow("pattern not shown") << "Text|*.txt" << QStringList{"Text (*.txt)"};
 }
 
-void tst_Shell::fileDialogFilters() {
+void TestShell::fileDialogFilters() {
     QFETCH(QString, filter);
     QFETCH(QStringList, nameFilters);
     QCOMPARE(QtPlatformServices::NameFilters(filter), nameFilters);
@@ -446,7 +446,7 @@ QByteArray PuzzleFileOf(const QStringList& words) {
 }
 } // namespace
 
-void tst_Shell::messageShowsWholePrompt_data() {
+void TestShell::messageShowsWholePrompt_data() {
     QTest::addColumn<QString>("said");
     QTest::addColumn<QString>("prompt");
     QTest::addColumn<QString>("title");
@@ -572,7 +572,7 @@ void tst_Shell::messageShowsWholePrompt_data() {
                ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
 }
 
-void tst_Shell::messageShowsWholePrompt() {
+void TestShell::messageShowsWholePrompt() {
     QFETCH(QString, said);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
@@ -644,7 +644,7 @@ void WhenFileDialogShows(const QString& folder, const QString& name,
 }
 } // namespace
 
-void tst_Shell::fileDialogNamesTheFile_data() {
+void TestShell::fileDialogNamesTheFile_data() {
     QTest::addColumn<bool>("save");
     QTest::addColumn<QStringList>("existing"); // puzzle files already in the folder
     QTest::addColumn<QString>("filterKeys");   // arrow keys in the filter box: d down, u up
@@ -675,7 +675,7 @@ void tst_Shell::fileDialogNamesTheFile_data() {
         << "Animals";
 }
 
-void tst_Shell::fileDialogNamesTheFile() {
+void TestShell::fileDialogNamesTheFile() {
     QFETCH(bool, save);
     QFETCH(QStringList, existing);
     QFETCH(QString, filterKeys);
@@ -709,13 +709,13 @@ void tst_Shell::fileDialogNamesTheFile() {
         QCOMPARE(FindControl<WordListBox>(&main, "lstWordlist")->List(1), chosen);
 }
 
-void tst_Shell::fileDialogRefusesAMissingFolder_data() {
+void TestShell::fileDialogRefusesAMissingFolder_data() {
     QTest::addColumn<bool>("save");
     QTest::newRow("open") << false;
     QTest::newRow("save as") << true;
 }
 
-void tst_Shell::fileDialogRefusesAMissingFolder() {
+void TestShell::fileDialogRefusesAMissingFolder() {
     QFETCH(bool, save);
 
     QTemporaryDir folder;
@@ -748,7 +748,7 @@ void tst_Shell::fileDialogRefusesAMissingFolder() {
     QCOMPARE(main.Document.CurrentFileName, folder.filePath(QStringLiteral("Animals.qvl")));
 }
 
-void tst_Shell::saveAsDialogProposesTheTitle() {
+void TestShell::saveAsDialogProposesTheTitle() {
     QTemporaryDir folder;
     QtPlatformServices real;
     frmMain main(real, random);
@@ -797,7 +797,7 @@ QList<QColor> DrawnColours(const QWidget* control) {
 }
 } // namespace
 
-void tst_Shell::readsTheSameUnderADarkPalette_data() {
+void TestShell::readsTheSameUnderADarkPalette_data() {
     QTest::addColumn<bool>("about"); // the control is the About box's
     QTest::addColumn<QString>("name");
     for (const char* name :
@@ -809,7 +809,7 @@ void tst_Shell::readsTheSameUnderADarkPalette_data() {
         QTest::addRow("About box: %s", name) << true << QString::fromLatin1(name);
 }
 
-void tst_Shell::readsTheSameUnderADarkPalette() {
+void TestShell::readsTheSameUnderADarkPalette() {
     QFETCH(bool, about);
     QFETCH(QString, name);
     const QByteArray controlName = name.toLatin1();
@@ -828,7 +828,7 @@ void tst_Shell::readsTheSameUnderADarkPalette() {
     QCOMPARE(drawn(darkWindow), light);
 }
 
-void tst_Shell::windowPlace_data() {
+void TestShell::windowPlace_data() {
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QRect>("centre"); // empty: the available area
     QTest::addColumn<QSize>("frame");
@@ -864,7 +864,7 @@ void tst_Shell::windowPlace_data() {
         << QPoint(895, 856);
 }
 
-void tst_Shell::windowPlace() {
+void TestShell::windowPlace() {
     QFETCH(QRect, available);
     QFETCH(QRect, centre);
     QFETCH(QSize, frame);
@@ -872,7 +872,7 @@ void tst_Shell::windowPlace() {
     QCOMPARE(WindowPlace(frame, centre.isNull() ? available : centre, available), place);
 }
 
-void tst_Shell::windowsThatFitAreCentred() {
+void TestShell::windowsThatFitAreCentred() {
     const QRect available = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
     QVERIFY(available.contains(frame));
@@ -912,7 +912,7 @@ void VerifyDrawnWithoutFonts(const QString& drawing) {
 }
 } // namespace
 
-void tst_Shell::programIconDrawnWithoutFonts() {
+void TestShell::programIconDrawnWithoutFonts() {
     for (const char* drawing : {":/icons/quorvalith.svg", ":/icons/quorvalith-16.svg"}) {
         VerifyDrawnWithoutFonts(QString::fromLatin1(drawing));
         if (QTest::currentTestFailed())
@@ -920,13 +920,13 @@ void tst_Shell::programIconDrawnWithoutFonts() {
     }
 }
 
-void tst_Shell::programIconRenders_data() {
+void TestShell::programIconRenders_data() {
     QTest::addColumn<int>("side");
     for (const int side : {16, 24, 32, 48})
         QTest::addRow("%d px", side) << side;
 }
 
-void tst_Shell::programIconRenders() {
+void TestShell::programIconRenders() {
     QFETCH(int, side);
     const QImage image = QApplication::windowIcon().pixmap(QSize(side, side), 1.0).toImage();
     QCOMPARE(image.size(), QSize(side, side));
@@ -956,7 +956,7 @@ void tst_Shell::programIconRenders() {
     QVERIFY2(ink >= side / 2, qPrintable(QString::number(ink)));
 }
 
-void tst_Shell::windowsShowTheProgramIcon() {
+void TestShell::windowsShowTheProgramIcon() {
     const QIcon icon = QApplication::windowIcon();
     QVERIFY(!icon.isNull());
     // Drawn once, at the sizes window managers ask for.
@@ -974,5 +974,5 @@ void tst_Shell::windowsShowTheProgramIcon() {
     QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
 }
 
-QTEST_MAIN(tst_Shell)
+QTEST_MAIN(TestShell)
 #include "tst_shell.moc"

@@ -27,7 +27,7 @@ QString NthWord(int n) {
 }
 } // namespace
 
-class tst_WordList : public QObject, private MainWindowFixture {
+class TestWordList : public QObject, private MainWindowFixture {
     Q_OBJECT
 
 private:
@@ -146,7 +146,7 @@ private slots:
     void onlyTheUserPicks();
 };
 
-void tst_WordList::typing_data() {
+void TestWordList::typing_data() {
     QTest::addColumn<QString>("start"); // text the program put into the box
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("text");
@@ -218,7 +218,7 @@ void tst_WordList::typing_data() {
     QTest::newRow("and can be shortened") << longWord << "{Backspace}" << longWord.chopped(1);
 }
 
-void tst_WordList::typing() {
+void TestWordList::typing() {
     QFETCH(QString, start);
     QFETCH(QString, keys);
     QFETCH(QString, text);
@@ -232,7 +232,7 @@ void tst_WordList::typing() {
     QCOMPARE(Items(), keys.contains(QLatin1String("{Return}")) ? QStringList{"ab"} : QStringList{});
 }
 
-void tst_WordList::everyCharacterCode() {
+void TestWordList::everyCharacterCode() {
     QString wrong;
     for (int code = 1; code < 256; ++code) {
         const QChar character(code);
@@ -249,7 +249,7 @@ void tst_WordList::everyCharacterCode() {
     QCOMPARE(wrong, QString());
 }
 
-void tst_WordList::contextMenuOffersNoPaste() {
+void TestWordList::contextMenuOffersNoPaste() {
     QContextMenuEvent menu(QContextMenuEvent::Mouse, Box()->rect().center(),
                            Box()->mapToGlobal(Box()->rect().center()));
     QApplication::sendEvent(Box(), &menu);
@@ -259,7 +259,7 @@ void tst_WordList::contextMenuOffersNoPaste() {
     QVERIFY(!popup);
 }
 
-void tst_WordList::dropIsRefused() {
+void TestWordList::dropIsRefused() {
     Box()->setText(QStringLiteral("ab"));
     QMimeData dropped;
     dropped.setText(QStringLiteral("1 é"));
@@ -272,7 +272,7 @@ void tst_WordList::dropIsRefused() {
     QCOMPARE(Box()->text(), QStringLiteral("ab"));
 }
 
-void tst_WordList::middleClickPastesNothing() {
+void TestWordList::middleClickPastesNothing() {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard->supportsSelection())
         QSKIP("this platform has no selection to paste");
@@ -282,14 +282,14 @@ void tst_WordList::middleClickPastesNothing() {
     QCOMPARE(Box()->text(), QStringLiteral("ab"));
 }
 
-void tst_WordList::inputMethodTextGoesThroughTheFilter() {
+void TestWordList::inputMethodTextGoesThroughTheFilter() {
     QInputMethodEvent composed;
     composed.setCommitString(QStringLiteral(" Ab1 é"));
     QApplication::sendEvent(Box(), &composed);
     QCOMPARE(Box()->text(), QStringLiteral("Ab "));
 }
 
-void tst_WordList::keysOfAnyCodeGoThroughTheFilter_data() {
+void TestWordList::keysOfAnyCodeGoThroughTheFilter_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<int>("key");
     QTest::addColumn<QString>("text"); // what the key event carries
@@ -311,7 +311,7 @@ void tst_WordList::keysOfAnyCodeGoThroughTheFilter_data() {
                                                 << "ab";
 }
 
-void tst_WordList::keysOfAnyCodeGoThroughTheFilter() {
+void TestWordList::keysOfAnyCodeGoThroughTheFilter() {
     QFETCH(QString, start);
     QFETCH(int, key);
     QFETCH(QString, text);
@@ -323,7 +323,7 @@ void tst_WordList::keysOfAnyCodeGoThroughTheFilter() {
     QCOMPARE(Box()->cursorPosition(), text.isEmpty() && key == Qt::Key_Home ? 0 : result.size());
 }
 
-void tst_WordList::enterWithEmptyBox() {
+void TestWordList::enterWithEmptyBox() {
     Control("txtTitle")->setFocus();
     QTest::mouseClick(Button("cmdEnter"), Qt::LeftButton);
     QCOMPARE(window->focusWidget(), Box());
@@ -335,13 +335,13 @@ void tst_WordList::enterWithEmptyBox() {
     QVERIFY(!Action("mnuSaveAs")->isEnabled());
 }
 
-void tst_WordList::addingAWord_data() {
+void TestWordList::addingAWord_data() {
     QTest::addColumn<QString>("fileName");
     QTest::newRow("no file") << "";
     QTest::newRow("a file") << "/tmp/words.qvl";
 }
 
-void tst_WordList::addingAWord() {
+void TestWordList::addingAWord() {
     QFETCH(QString, fileName);
     window->Document.CurrentFileName = fileName;
     Enter(QStringLiteral("APPLE"));
@@ -361,7 +361,7 @@ void tst_WordList::addingAWord() {
     QVERIFY(!WordButtonsShown());
 }
 
-void tst_WordList::order_data() {
+void TestWordList::order_data() {
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("listed");
     QTest::newRow("letter case ignored")
@@ -375,7 +375,7 @@ void tst_WordList::order_data() {
         << QStringList{"cat ", "cat"} << QStringList{"cat", "cat "};
 }
 
-void tst_WordList::order() {
+void TestWordList::order() {
     QFETCH(QStringList, typed);
     QFETCH(QStringList, listed);
     EnterWords(typed);
@@ -383,7 +383,7 @@ void tst_WordList::order() {
     QVERIFY(platform.Messages.isEmpty());
 }
 
-void tst_WordList::duplicateQuestion_data() {
+void TestWordList::duplicateQuestion_data() {
     QTest::addColumn<QList<MsgBoxResult>>("answers");
     QTest::addColumn<int>("questions");
     QTest::addColumn<int>("copies");
@@ -393,7 +393,7 @@ void tst_WordList::duplicateQuestion_data() {
     QTest::newRow("No at the second") << QList<R>{R::Yes, R::No} << 2 << 2;
 }
 
-void tst_WordList::duplicateQuestion() {
+void TestWordList::duplicateQuestion() {
     QFETCH(QList<MsgBoxResult>, answers);
     QFETCH(int, questions);
     QFETCH(int, copies);
@@ -419,7 +419,7 @@ void tst_WordList::duplicateQuestion() {
     VerifyCount(copies + 1);
 }
 
-void tst_WordList::wordLimit_data() {
+void TestWordList::wordLimit_data() {
     QTest::addColumn<QString>("word");
     QTest::addColumn<MsgBoxResult>("answer");
     QTest::addColumn<QStringList>("prompts");
@@ -430,7 +430,7 @@ void tst_WordList::wordLimit_data() {
         << NthWord(7) << MsgBoxResult::No << QStringList{DuplicateQuestion};
 }
 
-void tst_WordList::wordLimit() {
+void TestWordList::wordLimit() {
     QFETCH(QString, word);
     QFETCH(MsgBoxResult, answer);
     QFETCH(QStringList, prompts);
@@ -453,7 +453,7 @@ void tst_WordList::wordLimit() {
     QVERIFY(window->Document.PuzzleSaved);
 }
 
-void tst_WordList::countTurnsRedAtForty() {
+void TestWordList::countTurnsRedAtForty() {
     FillList(39);
     VerifyCount(39);
     Enter(NthWord(39));
@@ -464,7 +464,7 @@ void tst_WordList::countTurnsRedAtForty() {
     QVERIFY(!Items().contains(NthWord(3)));
 }
 
-void tst_WordList::listClickAndEditWord() {
+void TestWordList::listClickAndEditWord() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     Type(QStringLiteral("half"));
     ClickItem(1);
@@ -490,7 +490,7 @@ void tst_WordList::listClickAndEditWord() {
     QVERIFY(window->Edit.EditMode);
 }
 
-void tst_WordList::completingAnEdit_data() {
+void TestWordList::completingAnEdit_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("listed");
@@ -502,7 +502,7 @@ void tst_WordList::completingAnEdit_data() {
         << 1 << "{Backspace}O" << QStringList{"APPLE", "BANANO", "CHERRY"};
 }
 
-void tst_WordList::completingAnEdit() {
+void TestWordList::completingAnEdit() {
     QFETCH(int, position);
     QFETCH(QString, keys);
     QFETCH(QStringList, listed);
@@ -523,7 +523,7 @@ void tst_WordList::completingAnEdit() {
     VerifyCount(3);
 }
 
-void tst_WordList::editWithEmptyBoxDoesNothing() {
+void TestWordList::editWithEmptyBoxDoesNothing() {
     EnterWords({"APPLE", "BANANA"});
     window->Document.PuzzleSaved = true;
     EditItem(0);
@@ -542,7 +542,7 @@ void tst_WordList::editWithEmptyBoxDoesNothing() {
     QCOMPARE(Items(), (QStringList{"FIG", "BANANA"}));
 }
 
-void tst_WordList::editingAtTheLimit() {
+void TestWordList::editingAtTheLimit() {
     FillList(40);
     EditItem(39);
     Type(QStringLiteral("{Backspace}{Backspace}ZZZ{Return}"));
@@ -551,7 +551,7 @@ void tst_WordList::editingAtTheLimit() {
     VerifyCount(40);
 }
 
-void tst_WordList::editingALongLoadedWord() {
+void TestWordList::editingALongLoadedWord() {
     // A file may bring a word longer than a line box holds unless told otherwise.
     const QString loaded(40000, u'a');
     List()->AddItem(loaded, 0);
@@ -565,7 +565,7 @@ void tst_WordList::editingALongLoadedWord() {
     QCOMPARE(List()->List(0), loaded.chopped(1));
 }
 
-void tst_WordList::clickOnAnotherWordMidEdit() {
+void TestWordList::clickOnAnotherWordMidEdit() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(0);
     ClickItem(2);
@@ -578,7 +578,7 @@ void tst_WordList::clickOnAnotherWordMidEdit() {
     QCOMPARE(Items(), (QStringList{"FIG", "BANANA", "CHERRY"}));
 }
 
-void tst_WordList::deleteMidEdit() {
+void TestWordList::deleteMidEdit() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(0);
     ClickItem(2);
@@ -595,7 +595,7 @@ void tst_WordList::deleteMidEdit() {
     QVERIFY(!Button("cmdCreatePuzzle")->isEnabled());
 }
 
-void tst_WordList::deletingTheLastWord() {
+void TestWordList::deletingTheLastWord() {
     Enter(QStringLiteral("APPLE"));
     ClickItem(0);
     QTest::mouseClick(Button("cmdDelete"), Qt::LeftButton);
@@ -606,7 +606,7 @@ void tst_WordList::deletingTheLastWord() {
     QCOMPARE(window->focusWidget(), Box());
 }
 
-void tst_WordList::toolbarDelete() {
+void TestWordList::toolbarDelete() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     ClickItem(1);
     window->Document.PuzzleSaved = true;
@@ -642,7 +642,7 @@ namespace {
 enum class PlaceLost { ListEmptied, ListShortened };
 } // namespace
 
-void tst_WordList::editOfAWordNoLongerListed_data() {
+void TestWordList::editOfAWordNoLongerListed_data() {
     QTest::addColumn<PlaceLost>("lost");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<MsgBoxResult>("answer");
@@ -660,7 +660,7 @@ void tst_WordList::editOfAWordNoLongerListed_data() {
                                          << QStringList{DuplicateQuestion} << QStringList{"APPLE"};
 }
 
-void tst_WordList::editOfAWordNoLongerListed() {
+void TestWordList::editOfAWordNoLongerListed() {
     QFETCH(PlaceLost, lost);
     QFETCH(QString, keys);
     QFETCH(MsgBoxResult, answer);
@@ -684,7 +684,7 @@ void tst_WordList::editOfAWordNoLongerListed() {
     QCOMPARE(Box()->text(), QString());
 }
 
-void tst_WordList::activationMidEditEmptiesTheBox() {
+void TestWordList::activationMidEditEmptiesTheBox() {
     EnterWords({"APPLE", "BANANA"});
     EditItem(0);
     Control("txtTitle")->setFocus();
@@ -697,7 +697,7 @@ void tst_WordList::activationMidEditEmptiesTheBox() {
     QCOMPARE(Items(), (QStringList{"FIG", "BANANA"}));
 }
 
-void tst_WordList::arrowKeysPickAndKeepTheFocus() {
+void TestWordList::arrowKeysPickAndKeepTheFocus() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     // The list hears of the focus only in the active window.
     QVERIFY(ActivateWindow());
@@ -737,7 +737,7 @@ void tst_WordList::arrowKeysPickAndKeepTheFocus() {
     QCOMPARE(window->focusWidget(), Box());
 }
 
-void tst_WordList::deleteKeyInTheList() {
+void TestWordList::deleteKeyInTheList() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(0);
     List()->setFocus();
@@ -765,7 +765,7 @@ void tst_WordList::deleteKeyInTheList() {
     QCOMPARE(window->focusWidget(), Box());
 }
 
-void tst_WordList::onlyTheUserPicks() {
+void TestWordList::onlyTheUserPicks() {
     EnterWords({"APPLE", "BANANA", "CHERRY"});
     EditItem(1);
     List()->setFocus();
@@ -781,5 +781,5 @@ void tst_WordList::onlyTheUserPicks() {
     QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
 }
 
-QTEST_MAIN(tst_WordList)
+QTEST_MAIN(TestWordList)
 #include "tst_wordlist.moc"
