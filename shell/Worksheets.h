@@ -36,5 +36,5 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
 // when it asks for those, and gives the exit status. The PDF is replaced only once every page
 // went out. A failure is one line on the standard error, naming the file and the reason.
 // The application object is made here, once the puzzles are made and the PDF's folder has
-// taken a file: offscreen unless QT_QPA_PLATFORM names a platform.
+// taken a file, always offscreen.
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]);
