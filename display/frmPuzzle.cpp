@@ -2,6 +2,7 @@
 
 #include "display/PuzzleDrawing.h"
 #include "documents/DocumentTitle.h"
+#include "platform/AccessibleFactory.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
@@ -10,7 +11,6 @@
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -123,11 +123,7 @@ QString GridRows(PuzzleGrid grid) {
 
 frmPuzzle::frmPuzzle(frmMain& owner)
     : QWidget(nullptr, Qt::Window), ui(new Ui::frmPuzzle), owner_(owner) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(PuzzleWindowInterface);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<PuzzleWindowInterface>();
     ui->setupUi(this);
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
     SetWindowColours(this, LightYellow);
