@@ -1,5 +1,6 @@
 #include "display/frmPuzzle.h"
 
+#include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/DocumentTitle.h"
 #include "platform/AccessibleFactory.h"
@@ -11,7 +12,6 @@
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -51,74 +51,6 @@ constexpr int WordColumnLeft[] = {8, 168};
 constexpr int WordTop = 104;
 constexpr int WordRowHeight = 16;
 constexpr int WordsPerColumn = frmPuzzle::WordLabelCount / 2;
-
-// Holds the word labels, so a screen reader meets them as one list. It covers the window from
-// the first label on, and shows nothing of its own.
-class WordColumns final : public QWidget {
-public:
-    using QWidget::QWidget;
-};
-
-// The list of the words shown; labels left empty are not items.
-class WordColumnsAccessible final : public QAccessibleWidget {
-public:
-    explicit WordColumnsAccessible(WordColumns* columns)
-        : QAccessibleWidget(columns, QAccessible::List, QStringLiteral("Words")) {}
-
-    int childCount() const override { return static_cast<int>(Items().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QLabel*> items = Items();
-        if (index < 0 || index >= items.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(items[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return static_cast<int>(Items().indexOf(qobject_cast<QLabel*>(child->object())));
-    }
-
-private:
-    QList<QLabel*> Items() const {
-        QList<QLabel*> items;
-        for (QLabel* label : widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (!label->text().isEmpty())
-                items << label;
-        return items;
-    }
-};
-
-class WordItemAccessible final : public QAccessibleWidget {
-public:
-    explicit WordItemAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::ListItem) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-// A top-level widget reads as a plain pane; the puzzle window is a frame, named by its caption.
-QAccessibleInterface* PuzzleWindowInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("frmPuzzle"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (auto* columns = dynamic_cast<WordColumns*>(object))
-        return new WordColumnsAccessible(columns);
-    if (className == QLatin1String("QLabel") && dynamic_cast<WordColumns*>(object->parent()))
-        return new WordItemAccessible(static_cast<QLabel*>(object));
-    return nullptr;
-}
-
-// The letters row by row, one line each, spaced so that a screen reader spells them.
-QString GridRows(PuzzleGrid grid) {
-    QStringList rows;
-    for (int row = 1; row <= grid.Side; ++row) {
-        QStringList letters;
-        for (int column = 1; column <= grid.Side; ++column)
-            letters << CellText(grid.Cells[row][column]);
-        rows << letters.join(u' ');
-    }
-    return rows.join(u'\n');
-}
 } // namespace
 
 frmPuzzle::frmPuzzle(frmMain& owner)
@@ -247,23 +179,13 @@ void frmPuzzle::setVisible(bool visible) {
 }
 
 void frmPuzzle::DescribeGrid() {
-    // The grid is a drawing: a screen reader is told its letters in words.
     NameGrid();
     ui->pctPuzzle->setAccessibleDescription(GridRows(*grid_));
 }
 
 void frmPuzzle::NameGrid() {
-    const PuzzleGrid grid = *grid_;
-    QString name = QStringLiteral("Letter grid, %1 by %1").arg(grid.Side);
-    // While the keys move over the grid, a screen reader hears the cell they are on.
-    if (solving_.CursorShown) {
-        const GridCell cursor = solving_.Cursor;
-        name += QStringLiteral(", row %1, column %2: %3")
-                    .arg(cursor.Row)
-                    .arg(cursor.Column)
-                    .arg(CellText(grid.Cells[cursor.Row][cursor.Column]));
-    }
-    ui->pctPuzzle->setAccessibleName(name);
+    ui->pctPuzzle->setAccessibleName(
+        GridName(*grid_, solving_.CursorShown ? std::optional(solving_.Cursor) : std::nullopt));
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
