@@ -1,5 +1,6 @@
 #include "display/frmPuzzle.h"
 
+#include "display/GridInput.h"
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/DocumentTitle.h"
@@ -13,9 +14,7 @@
 #include "ui_frmPuzzle.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolBar>
 
 #include <algorithm>
@@ -64,9 +63,8 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     ui->pctPuzzle->setFocusPolicy(Qt::TabFocus);
     BuildWordLabels();
     BuildToolbar();
-    // The window itself filters the grid's events: while it is being destroyed, it no longer
-    // handles them.
-    ui->pctPuzzle->installEventFilter(this);
+    input_ = std::make_unique<GridInput>(*ui->pctPuzzle, SolvingLayer,
+                                         [this](std::size_t word) { WordFound(word); });
     // The design's client area, 12900 by 8295 twips.
     FixWindowSize(this, QSize(860, 553), false);
     // Going back hands the window to the event loop, which deletes it.
@@ -139,26 +137,17 @@ PictureBox& frmPuzzle::PuzzlePicture() const {
 }
 
 void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
-    grid_.emplace(grid);
-    solving_ = PuzzleSolving(std::move(spans));
-    DescribeGrid();
+    input_->Start(grid, std::move(spans));
     PictureBox& box = *ui->pctPuzzle;
+    box.setAccessibleDescription(GridRows(grid));
     box.Cls();
     PictureSurface letters(box);
     DrawPuzzleGrid(letters, grid);
     // The answers are drawn once, and shown or hidden by the button.
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
-    DrawGridMarks(answers, grid, solving_.AnswerMarks());
+    DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
     box.ShowLayer(AnswersLayer, AnswersShown());
-    DrawSolving();
-}
-
-void frmPuzzle::DrawSolving() {
-    PictureBox& box = *ui->pctPuzzle;
-    box.Cls(SolvingLayer);
-    PictureSurface marks(box, SolvingLayer);
-    DrawGridMarks(marks, *grid_, solving_.Marks());
 }
 
 void frmPuzzle::Form_Load() {
@@ -176,16 +165,6 @@ void frmPuzzle::setVisible(bool visible) {
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)
         PuzzleToolbar->widgetForAction(PuzzleToolbar->actions()[0])->setFocus();
-}
-
-void frmPuzzle::DescribeGrid() {
-    NameGrid();
-    ui->pctPuzzle->setAccessibleDescription(GridRows(*grid_));
-}
-
-void frmPuzzle::NameGrid() {
-    ui->pctPuzzle->setAccessibleName(
-        GridName(*grid_, solving_.CursorShown ? std::optional(solving_.Cursor) : std::nullopt));
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
@@ -229,125 +208,9 @@ bool frmPuzzle::AnswersShown() const {
     return PuzzleToolbar->actions()[2]->isChecked();
 }
 
-bool frmPuzzle::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->pctPuzzle)
-        return GridEvent(event);
-    return QWidget::eventFilter(watched, event);
-}
-
-bool frmPuzzle::GridEvent(QEvent* event) {
-    // Nothing is solved before the grid is shown.
-    if (!grid_)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        GridMouse(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::ShortcutOverride:
-        // Escape gives up a selection before it goes back.
-        if (solving_.Selecting() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            event->accept();
-            return true;
-        }
-        return false;
-    case QEvent::KeyPress:
-        return GridKey(*static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        solving_.CursorShown = event->type() == QEvent::FocusIn;
-        NameGrid();
-        DrawSolving();
-        return false;
-    default:
-        return false;
-    }
-}
-
-std::optional<GridCell> frmPuzzle::CellUnder(QPointF pixels, QPointF* inCells) const {
-    PictureSurface picture(*ui->pctPuzzle);
-    const ScreenGridLayout layout(picture, *grid_);
-    const QPointF twips = pixels * PictureBox::TwipsPerPixel;
-    if (inCells)
-        *inCells = layout.InCells(twips);
-    return layout.CellAt(twips);
-}
-
-void frmPuzzle::GridMouse(const QMouseEvent& event) {
-    QPointF inCells;
-    const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
-    if (event.type() == QEvent::MouseButtonPress) {
-        if (event.button() != Qt::LeftButton || !cell)
-            return;
-        solving_.BeginSelection(*cell);
-    } else if (!solving_.Selecting()) {
-        return;
-    } else if (!cell) {
-        // Off the grid the selection is given up; a release there finds nothing.
-        solving_.CancelSelection();
-    } else {
-        solving_.MoveSelection(SelectionEnd(solving_.SelectionStart(), inCells, grid_->Side));
-        if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
-            EndSelection();
-            return;
-        }
-    }
-    DrawSolving();
-}
-
-bool frmPuzzle::GridKey(const QKeyEvent& event) {
-    if (event.modifiers() & ~Qt::KeypadModifier)
-        return false;
-    GridCell& cursor = solving_.Cursor;
-    const int side = grid_->Side;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        cursor.Column = std::max(1, cursor.Column - 1);
-        break;
-    case Qt::Key_Right:
-        cursor.Column = std::min(side, cursor.Column + 1);
-        break;
-    case Qt::Key_Up:
-        cursor.Row = std::max(1, cursor.Row - 1);
-        break;
-    case Qt::Key_Down:
-        cursor.Row = std::min(side, cursor.Row + 1);
-        break;
-    case Qt::Key_Space:
-        if (!solving_.Selecting()) {
-            solving_.BeginSelection(cursor);
-            DrawSolving();
-        } else {
-            EndSelection();
-        }
-        return true;
-    case Qt::Key_Escape:
-        if (!solving_.Selecting())
-            return false;
-        solving_.CancelSelection();
-        DrawSolving();
-        return true;
-    default:
-        return false;
-    }
-    // The selection follows the cursor along the nearest line.
-    if (solving_.Selecting())
-        solving_.MoveSelection(
-            SelectionEnd(solving_.SelectionStart(), QPointF(cursor.Column, cursor.Row), side));
-    NameGrid();
-    DrawSolving();
-    return true;
-}
-
-void frmPuzzle::EndSelection() {
-    if (const std::optional<std::size_t> word = solving_.EndSelection())
-        WordFound(*word);
-    DrawSolving();
-}
-
 void frmPuzzle::WordFound(std::size_t word) {
-    const int slot = solving_.Spans()[word].Slot;
+    const PuzzleSolving& solving = input_->Solving();
+    const int slot = solving.Spans()[word].Slot;
     if (slot >= 1 && slot <= WordLabelCount) {
         QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
         QFont font = label->font();
@@ -355,9 +218,9 @@ void frmPuzzle::WordFound(std::size_t word) {
         label->setFont(font);
         label->setAccessibleDescription(QStringLiteral("Found"));
     }
-    if (!solving_.AllFound())
+    if (!solving.AllFound())
         return;
-    const std::size_t count = solving_.Spans().size();
+    const std::size_t count = solving.Spans().size();
     setWindowTitle(DocumentCaption(title_) +
                    (count == 1 ? QStringLiteral(" — the word found")
                                : QStringLiteral(" — all %1 words found").arg(count)));
