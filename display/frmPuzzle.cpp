@@ -13,6 +13,7 @@
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -104,16 +105,18 @@ void frmPuzzle::BuildToolbar() {
                           [this](int index) { PuzzleToolbar_ButtonClick(index); });
     // The picture box reaches up under the toolbar; the buttons stay on top.
     PuzzleToolbar->raise();
+    btnPrint = ToolbarButton(*PuzzleToolbar, "Print");
+    btnBack = ToolbarButton(*PuzzleToolbar, "Back");
+    btnAnswers = ToolbarButton(*PuzzleToolbar, "Answers");
     // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
-    PuzzleToolbar->actions()[0]->setShortcut(QKeySequence::Print);
-    PuzzleToolbar->actions()[1]->setShortcut(Qt::Key_Escape);
+    btnPrint->setShortcut(QKeySequence::Print);
+    btnBack->setShortcut(Qt::Key_Escape);
     // Show Answers stays down while the answers are shown. A screen reader toggles it without
     // a click, so the grid follows the button's state.
-    QAction* answers = PuzzleToolbar->actions()[2];
-    answers->setCheckable(true);
-    connect(answers, &QAction::toggled, this, &frmPuzzle::ShowAnswers);
+    btnAnswers->setCheckable(true);
+    connect(btnAnswers, &QAction::toggled, this, &frmPuzzle::ShowAnswers);
 }
 
 void frmPuzzle::SetWordCaption(int index, const QString& caption) {
@@ -164,7 +167,7 @@ void frmPuzzle::setVisible(bool visible) {
     QWidget::setVisible(visible);
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)
-        PuzzleToolbar->widgetForAction(PuzzleToolbar->actions()[0])->setFocus();
+        PuzzleToolbar->widgetForAction(btnPrint)->setFocus();
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
@@ -197,7 +200,7 @@ void frmPuzzle::cmdPrint_Click() {
 }
 
 void frmPuzzle::cmdShowAnswers_Click() {
-    ShowAnswers(PuzzleToolbar->actions()[2]->isChecked());
+    ShowAnswers(btnAnswers->isChecked());
 }
 
 void frmPuzzle::ShowAnswers(bool shown) {
@@ -205,7 +208,7 @@ void frmPuzzle::ShowAnswers(bool shown) {
 }
 
 bool frmPuzzle::AnswersShown() const {
-    return PuzzleToolbar->actions()[2]->isChecked();
+    return btnAnswers->isChecked();
 }
 
 void frmPuzzle::WordFound(std::size_t word) {

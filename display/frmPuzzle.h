@@ -13,6 +13,7 @@
 
 class GridInput;
 class PictureBox;
+class QAction;
 class QLabel;
 class QToolBar;
 class frmMain;
@@ -64,6 +65,10 @@ protected:
 
 private:
     Ui::frmPuzzle* ui;
+    // The toolbar's buttons, by their keys.
+    QAction* btnPrint = nullptr;
+    QAction* btnBack = nullptr;
+    QAction* btnAnswers = nullptr;
 
     void BuildToolbar();
     void BuildWordLabels();
