@@ -1,7 +1,10 @@
 #include "display/frmPuzzle.h"
 
+#include "display/GridInput.h"
+#include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/DocumentTitle.h"
+#include "platform/AccessibleFactory.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
@@ -10,12 +13,9 @@
 #include "shell/frmMain.h"
 #include "ui_frmPuzzle.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
+#include <QAction>
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QToolBar>
 
 #include <algorithm>
@@ -51,83 +51,11 @@ constexpr int WordColumnLeft[] = {8, 168};
 constexpr int WordTop = 104;
 constexpr int WordRowHeight = 16;
 constexpr int WordsPerColumn = frmPuzzle::WordLabelCount / 2;
-
-// Holds the word labels, so a screen reader meets them as one list. It covers the window from
-// the first label on, and shows nothing of its own.
-class WordColumns final : public QWidget {
-public:
-    using QWidget::QWidget;
-};
-
-// The list of the words shown; labels left empty are not items.
-class WordColumnsAccessible final : public QAccessibleWidget {
-public:
-    explicit WordColumnsAccessible(WordColumns* columns)
-        : QAccessibleWidget(columns, QAccessible::List, QStringLiteral("Words")) {}
-
-    int childCount() const override { return static_cast<int>(Items().size()); }
-    QAccessibleInterface* child(int index) const override {
-        const QList<QLabel*> items = Items();
-        if (index < 0 || index >= items.size())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(items[index]);
-    }
-    int indexOfChild(const QAccessibleInterface* child) const override {
-        return static_cast<int>(Items().indexOf(qobject_cast<QLabel*>(child->object())));
-    }
-
-private:
-    QList<QLabel*> Items() const {
-        QList<QLabel*> items;
-        for (QLabel* label : widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
-            if (!label->text().isEmpty())
-                items << label;
-        return items;
-    }
-};
-
-class WordItemAccessible final : public QAccessibleWidget {
-public:
-    explicit WordItemAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::ListItem) {}
-
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name)
-            return static_cast<const QLabel*>(widget())->text();
-        return QAccessibleWidget::text(kind);
-    }
-};
-
-// A top-level widget reads as a plain pane; the puzzle window is a frame, named by its caption.
-QAccessibleInterface* PuzzleWindowInterface(const QString& className, QObject* object) {
-    if (className == QLatin1String("frmPuzzle"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
-    if (auto* columns = dynamic_cast<WordColumns*>(object))
-        return new WordColumnsAccessible(columns);
-    if (className == QLatin1String("QLabel") && dynamic_cast<WordColumns*>(object->parent()))
-        return new WordItemAccessible(static_cast<QLabel*>(object));
-    return nullptr;
-}
-
-// The letters row by row, one line each, spaced so that a screen reader spells them.
-QString GridRows(PuzzleGrid grid) {
-    QStringList rows;
-    for (int row = 1; row <= grid.Side; ++row) {
-        QStringList letters;
-        for (int column = 1; column <= grid.Side; ++column)
-            letters << CellText(grid.Cells[row][column]);
-        rows << letters.join(u' ');
-    }
-    return rows.join(u'\n');
-}
 } // namespace
 
 frmPuzzle::frmPuzzle(frmMain& owner)
     : QWidget(nullptr, Qt::Window), ui(new Ui::frmPuzzle), owner_(owner) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(PuzzleWindowInterface);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<PuzzleWindowInterface>();
     ui->setupUi(this);
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
     SetWindowColours(this, LightYellow);
@@ -136,9 +64,8 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     ui->pctPuzzle->setFocusPolicy(Qt::TabFocus);
     BuildWordLabels();
     BuildToolbar();
-    // The window itself filters the grid's events: while it is being destroyed, it no longer
-    // handles them.
-    ui->pctPuzzle->installEventFilter(this);
+    input_ = std::make_unique<GridInput>(*ui->pctPuzzle, SolvingLayer,
+                                         [this](std::size_t word) { WordFound(word); });
     // The design's client area, 12900 by 8295 twips.
     FixWindowSize(this, QSize(860, 553), false);
     // Going back hands the window to the event loop, which deletes it.
@@ -178,16 +105,18 @@ void frmPuzzle::BuildToolbar() {
                           [this](int index) { PuzzleToolbar_ButtonClick(index); });
     // The picture box reaches up under the toolbar; the buttons stay on top.
     PuzzleToolbar->raise();
+    btnPrint = ToolbarButton(*PuzzleToolbar, "Print");
+    btnBack = ToolbarButton(*PuzzleToolbar, "Back");
+    btnAnswers = ToolbarButton(*PuzzleToolbar, "Answers");
     // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
-    PuzzleToolbar->actions()[0]->setShortcut(QKeySequence::Print);
-    PuzzleToolbar->actions()[1]->setShortcut(Qt::Key_Escape);
+    btnPrint->setShortcut(QKeySequence::Print);
+    btnBack->setShortcut(Qt::Key_Escape);
     // Show Answers stays down while the answers are shown. A screen reader toggles it without
     // a click, so the grid follows the button's state.
-    QAction* answers = PuzzleToolbar->actions()[2];
-    answers->setCheckable(true);
-    connect(answers, &QAction::toggled, this, &frmPuzzle::ShowAnswers);
+    btnAnswers->setCheckable(true);
+    connect(btnAnswers, &QAction::toggled, this, &frmPuzzle::ShowAnswers);
 }
 
 void frmPuzzle::SetWordCaption(int index, const QString& caption) {
@@ -211,26 +140,17 @@ PictureBox& frmPuzzle::PuzzlePicture() const {
 }
 
 void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
-    grid_.emplace(grid);
-    solving_ = PuzzleSolving(std::move(spans));
-    DescribeGrid();
+    input_->Start(grid, std::move(spans));
     PictureBox& box = *ui->pctPuzzle;
+    box.setAccessibleDescription(GridRows(grid));
     box.Cls();
     PictureSurface letters(box);
     DrawPuzzleGrid(letters, grid);
     // The answers are drawn once, and shown or hidden by the button.
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
-    DrawGridMarks(answers, grid, solving_.AnswerMarks());
+    DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
     box.ShowLayer(AnswersLayer, AnswersShown());
-    DrawSolving();
-}
-
-void frmPuzzle::DrawSolving() {
-    PictureBox& box = *ui->pctPuzzle;
-    box.Cls(SolvingLayer);
-    PictureSurface marks(box, SolvingLayer);
-    DrawGridMarks(marks, *grid_, solving_.Marks());
 }
 
 void frmPuzzle::Form_Load() {
@@ -247,27 +167,7 @@ void frmPuzzle::setVisible(bool visible) {
     QWidget::setVisible(visible);
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)
-        PuzzleToolbar->widgetForAction(PuzzleToolbar->actions()[0])->setFocus();
-}
-
-void frmPuzzle::DescribeGrid() {
-    // The grid is a drawing: a screen reader is told its letters in words.
-    NameGrid();
-    ui->pctPuzzle->setAccessibleDescription(GridRows(*grid_));
-}
-
-void frmPuzzle::NameGrid() {
-    const PuzzleGrid grid = *grid_;
-    QString name = QStringLiteral("Letter grid, %1 by %1").arg(grid.Side);
-    // While the keys move over the grid, a screen reader hears the cell they are on.
-    if (solving_.CursorShown) {
-        const GridCell cursor = solving_.Cursor;
-        name += QStringLiteral(", row %1, column %2: %3")
-                    .arg(cursor.Row)
-                    .arg(cursor.Column)
-                    .arg(CellText(grid.Cells[cursor.Row][cursor.Column]));
-    }
-    ui->pctPuzzle->setAccessibleName(name);
+        PuzzleToolbar->widgetForAction(btnPrint)->setFocus();
 }
 
 void frmPuzzle::closeEvent(QCloseEvent* event) {
@@ -300,7 +200,7 @@ void frmPuzzle::cmdPrint_Click() {
 }
 
 void frmPuzzle::cmdShowAnswers_Click() {
-    ShowAnswers(PuzzleToolbar->actions()[2]->isChecked());
+    ShowAnswers(btnAnswers->isChecked());
 }
 
 void frmPuzzle::ShowAnswers(bool shown) {
@@ -308,128 +208,12 @@ void frmPuzzle::ShowAnswers(bool shown) {
 }
 
 bool frmPuzzle::AnswersShown() const {
-    return PuzzleToolbar->actions()[2]->isChecked();
-}
-
-bool frmPuzzle::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == ui->pctPuzzle)
-        return GridEvent(event);
-    return QWidget::eventFilter(watched, event);
-}
-
-bool frmPuzzle::GridEvent(QEvent* event) {
-    // Nothing is solved before the grid is shown.
-    if (!grid_)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease:
-        GridMouse(*static_cast<QMouseEvent*>(event));
-        return false;
-    case QEvent::ShortcutOverride:
-        // Escape gives up a selection before it goes back.
-        if (solving_.Selecting() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            event->accept();
-            return true;
-        }
-        return false;
-    case QEvent::KeyPress:
-        return GridKey(*static_cast<QKeyEvent*>(event));
-    case QEvent::FocusIn:
-    case QEvent::FocusOut:
-        solving_.CursorShown = event->type() == QEvent::FocusIn;
-        NameGrid();
-        DrawSolving();
-        return false;
-    default:
-        return false;
-    }
-}
-
-std::optional<GridCell> frmPuzzle::CellUnder(QPointF pixels, QPointF* inCells) const {
-    PictureSurface picture(*ui->pctPuzzle);
-    const ScreenGridLayout layout(picture, *grid_);
-    const QPointF twips = pixels * PictureBox::TwipsPerPixel;
-    if (inCells)
-        *inCells = layout.InCells(twips);
-    return layout.CellAt(twips);
-}
-
-void frmPuzzle::GridMouse(const QMouseEvent& event) {
-    QPointF inCells;
-    const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
-    if (event.type() == QEvent::MouseButtonPress) {
-        if (event.button() != Qt::LeftButton || !cell)
-            return;
-        solving_.BeginSelection(*cell);
-    } else if (!solving_.Selecting()) {
-        return;
-    } else if (!cell) {
-        // Off the grid the selection is given up; a release there finds nothing.
-        solving_.CancelSelection();
-    } else {
-        solving_.MoveSelection(SelectionEnd(solving_.SelectionStart(), inCells, grid_->Side));
-        if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
-            EndSelection();
-            return;
-        }
-    }
-    DrawSolving();
-}
-
-bool frmPuzzle::GridKey(const QKeyEvent& event) {
-    if (event.modifiers() & ~Qt::KeypadModifier)
-        return false;
-    GridCell& cursor = solving_.Cursor;
-    const int side = grid_->Side;
-    switch (event.key()) {
-    case Qt::Key_Left:
-        cursor.Column = std::max(1, cursor.Column - 1);
-        break;
-    case Qt::Key_Right:
-        cursor.Column = std::min(side, cursor.Column + 1);
-        break;
-    case Qt::Key_Up:
-        cursor.Row = std::max(1, cursor.Row - 1);
-        break;
-    case Qt::Key_Down:
-        cursor.Row = std::min(side, cursor.Row + 1);
-        break;
-    case Qt::Key_Space:
-        if (!solving_.Selecting()) {
-            solving_.BeginSelection(cursor);
-            DrawSolving();
-        } else {
-            EndSelection();
-        }
-        return true;
-    case Qt::Key_Escape:
-        if (!solving_.Selecting())
-            return false;
-        solving_.CancelSelection();
-        DrawSolving();
-        return true;
-    default:
-        return false;
-    }
-    // The selection follows the cursor along the nearest line.
-    if (solving_.Selecting())
-        solving_.MoveSelection(
-            SelectionEnd(solving_.SelectionStart(), QPointF(cursor.Column, cursor.Row), side));
-    NameGrid();
-    DrawSolving();
-    return true;
-}
-
-void frmPuzzle::EndSelection() {
-    if (const std::optional<std::size_t> word = solving_.EndSelection())
-        WordFound(*word);
-    DrawSolving();
+    return btnAnswers->isChecked();
 }
 
 void frmPuzzle::WordFound(std::size_t word) {
-    const int slot = solving_.Spans()[word].Slot;
+    const PuzzleSolving& solving = input_->Solving();
+    const int slot = solving.Spans()[word].Slot;
     if (slot >= 1 && slot <= WordLabelCount) {
         QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
         QFont font = label->font();
@@ -437,9 +221,9 @@ void frmPuzzle::WordFound(std::size_t word) {
         label->setFont(font);
         label->setAccessibleDescription(QStringLiteral("Found"));
     }
-    if (!solving_.AllFound())
+    if (!solving.AllFound())
         return;
-    const std::size_t count = solving_.Spans().size();
+    const std::size_t count = solving.Spans().size();
     setWindowTitle(DocumentCaption(title_) +
                    (count == 1 ? QStringLiteral(" — the word found")
                                : QStringLiteral(" — all %1 words found").arg(count)));

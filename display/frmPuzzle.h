@@ -1,20 +1,20 @@
 #pragma once
 
-#include "display/PuzzleSolving.h"
 #include "engine/PuzzleEngine.h"
 #include "engine/PuzzleGrid.h"
+#include "engine/WordSpans.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <array>
-#include <optional>
+#include <memory>
 #include <vector>
 
+class GridInput;
 class PictureBox;
-class QKeyEvent;
+class QAction;
 class QLabel;
-class QMouseEvent;
 class QToolBar;
 class frmMain;
 namespace Ui {
@@ -62,32 +62,23 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Ui::frmPuzzle* ui;
+    // The toolbar's buttons, by their keys.
+    QAction* btnPrint = nullptr;
+    QAction* btnBack = nullptr;
+    QAction* btnAnswers = nullptr;
 
     void BuildToolbar();
     void BuildWordLabels();
-    // Describes the grid for screen readers by its letters, once it is drawn; its name holds
-    // the keyboard's cell while it has the focus.
-    void DescribeGrid();
-    void NameGrid();
     void ShowAnswers(bool shown);
-    // Draws what the solving marks on the grid afresh.
-    void DrawSolving();
-
-    // Solving: a drag along the letters, or the arrow keys and Space, selects them.
-    bool GridEvent(QEvent* event);
-    void GridMouse(const QMouseEvent& event);
-    bool GridKey(const QKeyEvent& event);
-    // The cell under a point of the picture box, in its pixels, and where it lies in cells.
-    std::optional<GridCell> CellUnder(QPointF pixels, QPointF* inCells) const;
-    void EndSelection();
+    // A found word is struck from the list; once all are, the caption says so.
     void WordFound(std::size_t word);
 
     frmMain& owner_;
     QString title_;
-    std::optional<PuzzleGrid> grid_;
-    PuzzleSolving solving_;
+    // Solving the grid. It goes with the window's members, before the controls: while they are
+    // destroyed, nothing handles their events.
+    std::unique_ptr<GridInput> input_;
 };

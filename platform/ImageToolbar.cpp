@@ -3,6 +3,8 @@
 #include <QIcon>
 #include <QToolBar>
 
+#include <algorithm>
+
 QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
                             std::span<const ToolbarButtonSpec> buttons,
                             const std::function<void(int)>& clicked) {
@@ -25,4 +27,12 @@ QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
         ++index;
     }
     return toolbar;
+}
+
+QAction* ToolbarButton(const QToolBar& toolbar, const char* key) {
+    const QList<QAction*> buttons = toolbar.actions();
+    const auto found = std::find_if(buttons.begin(), buttons.end(), [key](const QAction* button) {
+        return button->objectName() == QLatin1String(key);
+    });
+    return found == buttons.end() ? nullptr : *found;
 }

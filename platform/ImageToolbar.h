@@ -5,6 +5,7 @@
 #include <functional>
 #include <span>
 
+class QAction;
 class QToolBar;
 class QWidget;
 
@@ -21,3 +22,5 @@ struct ToolbarButtonSpec {
 QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
                             std::span<const ToolbarButtonSpec> buttons,
                             const std::function<void(int)>& clicked);
+// The button built with that key; nullptr when the toolbar has none.
+QAction* ToolbarButton(const QToolBar& toolbar, const char* key);

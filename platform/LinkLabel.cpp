@@ -1,6 +1,7 @@
 #include "platform/LinkLabel.h"
 
-#include <QAccessible>
+#include "platform/AccessibleFactory.h"
+
 #include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -42,11 +43,7 @@ QAccessibleInterface* LinkLabelInterface(const QString& className, QObject* obje
 } // namespace
 
 LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent) {
-    static const bool installed = [] {
-        QAccessible::installFactory(LinkLabelInterface);
-        return true;
-    }();
-    Q_UNUSED(installed);
+    InstallAccessibleFactory<LinkLabelInterface>();
     // Reached by Tab; a click opens the link without taking the focus from where it was.
     setFocusPolicy(Qt::TabFocus);
 }

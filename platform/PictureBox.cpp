@@ -1,8 +1,8 @@
 #include "platform/PictureBox.h"
 
+#include "platform/AccessibleFactory.h"
 #include "platform/PainterSurface.h"
 
-#include <QAccessible>
 #include <QAccessibleWidget>
 #include <QPainter>
 #include <QTimer>
@@ -31,11 +31,7 @@ int TwipsPicture::metric(PaintDeviceMetric metric) const {
 
 PictureBox::PictureBox(QWidget* parent)
     : QWidget(parent), backColor_(palette().color(QPalette::Window)) {
-    static const bool accessible = [] {
-        QAccessible::installFactory(PictureBoxInterface);
-        return true;
-    }();
-    Q_UNUSED(accessible);
+    InstallAccessibleFactory<PictureBoxInterface>();
     QFont font(QStringLiteral("Courier New"));
     font.setPointSizeF(8.25);
     setFont(font);
