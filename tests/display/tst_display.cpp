@@ -54,7 +54,7 @@ const QStringList ZooWords = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "E
                               "Okapi", "Panda", "Koala", "Wolverine", "Otter"};
 } // namespace
 
-class tst_Display : public QObject {
+class TestDisplay : public QObject {
     Q_OBJECT
 
 private:
@@ -114,28 +114,28 @@ private slots:
     void printToAFullDiskKeepsTheOldFile();
 };
 
-void tst_Display::initTestCase() {
+void TestDisplay::initTestCase() {
     QVERIFY(home.isValid());
     // The print command proposes its file in the user's folders: make them the test's own.
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", QDir(home.path()).filePath(QStringLiteral(".config")).toLocal8Bit());
 }
 
-void tst_Display::init() {
+void TestDisplay::init() {
     platform = ScriptedPlatform();
     random = std::make_unique<ClockRandomSource>(StillClock);
     window = std::make_unique<frmMain>(platform, *random);
     window->Start();
 }
 
-void tst_Display::cleanup() {
+void TestDisplay::cleanup() {
     window.reset();
     // Windows closed by a test go at the next turn of the event loop.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QDir(DocumentsFolder()).removeRecursively();
 }
 
-void tst_Display::pictureBoxShowsWhatWasDrawnBefore() {
+void TestDisplay::pictureBoxShowsWhatWasDrawnBefore() {
     SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
     frmPuzzle* puzzle = Create();
     QVERIFY(puzzle && puzzle->isVisible());
@@ -160,7 +160,7 @@ void tst_Display::pictureBoxShowsWhatWasDrawnBefore() {
     QVERIFY(!inked({0, 430, 521, 91}));
 }
 
-void tst_Display::windowDesign() {
+void TestDisplay::windowDesign() {
     frmPuzzle* puzzle = Create();
     QCOMPARE(puzzle->size(), QSize(860, 553));
     QCOMPARE(puzzle->minimumSize(), puzzle->maximumSize());
@@ -193,7 +193,7 @@ void tst_Display::windowDesign() {
     }
 }
 
-void tst_Display::toolbar() {
+void TestDisplay::toolbar() {
     frmPuzzle* puzzle = Create();
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
@@ -222,7 +222,7 @@ void tst_Display::toolbar() {
     QCOMPARE(window->PuzzleWindow.data(), puzzle);
 }
 
-void tst_Display::readsTheSameUnderADarkPalette() {
+void TestDisplay::readsTheSameUnderADarkPalette() {
     const QStringList words = {QStringLiteral("CAT"), QStringLiteral("DOG")};
     SetWords(words);
     const PuzzleLook light = LookOf(*Create());
@@ -241,7 +241,7 @@ void tst_Display::readsTheSameUnderADarkPalette() {
     QCOMPARE(onDark.Grid, light.Grid);
 }
 
-void tst_Display::largerThanTheScreenGoesToItsTopLeft() {
+void TestDisplay::largerThanTheScreenGoesToItsTopLeft() {
     frmPuzzle* puzzle = Create();
     const QRect available = puzzle->screen()->availableGeometry();
     const QRect frame = puzzle->frameGeometry();
@@ -251,7 +251,7 @@ void tst_Display::largerThanTheScreenGoesToItsTopLeft() {
     QCOMPARE(frame.topLeft(), available.topLeft());
 }
 
-void tst_Display::createShowsThePuzzle() {
+void TestDisplay::createShowsThePuzzle() {
     QStringList words;
     for (const char* word : {"Lion", "tiger", "Ice cream", "ZEBRA", "gnu", "Yak", "Emu", "Okapi",
                              "Panda", "Koala", "Otter", "Wolverine"})
@@ -285,7 +285,7 @@ void tst_Display::createShowsThePuzzle() {
         QCOMPARE(List()->List(static_cast<int>(i)), words[i]);
 }
 
-void tst_Display::buttonCreatesAfterTheSaveQuestion() {
+void TestDisplay::buttonCreatesAfterTheSaveQuestion() {
     // Typed words leave unsaved changes, so the save question comes first.
     auto* wordBox = FindControl<QLineEdit>(window.get(), "txtNewWords");
     for (const char* word : {"Owl", "bat"}) {
@@ -305,7 +305,7 @@ void tst_Display::buttonCreatesAfterTheSaveQuestion() {
     QCOMPARE(puzzle->lblWords[1]->text(), QStringLiteral("Owl"));
 }
 
-void tst_Display::emptyListGivesTenByTen() {
+void TestDisplay::emptyListGivesTenByTen() {
     frmPuzzle* puzzle = Create();
     QVERIFY(puzzle && puzzle->isVisible());
     QCOMPARE(window->Engine.PuzzleSize, 10);
@@ -317,13 +317,13 @@ void tst_Display::emptyListGivesTenByTen() {
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-New Puzzle"));
 }
 
-void tst_Display::goingBack_data() {
+void TestDisplay::goingBack_data() {
     QTest::addColumn<bool>("closeBox");
     QTest::newRow("Go Back") << false;
     QTest::newRow("close box") << true;
 }
 
-void tst_Display::goingBack() {
+void TestDisplay::goingBack() {
     QFETCH(bool, closeBox);
     SetWords({QStringLiteral("CAT"), QStringLiteral("dog")});
     QPointer<frmPuzzle> puzzle = Create();
@@ -346,7 +346,7 @@ void tst_Display::goingBack() {
     QCOMPARE(Forms::Loaded(), QList<QWidget*>{window.get()});
 }
 
-void tst_Display::secondCreationStartsFromEmptiedArrays() {
+void TestDisplay::secondCreationStartsFromEmptiedArrays() {
     QStringList words;
     for (int i = 0; i < 12; ++i)
         words << QStringLiteral("WORD") + QChar(u'A' + i);
@@ -368,7 +368,7 @@ void tst_Display::secondCreationStartsFromEmptiedArrays() {
     QCOMPARE(window->Engine.TotalLetters, 6);
 }
 
-void tst_Display::refusedList_data() {
+void TestDisplay::refusedList_data() {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("longAt"); // positions of entries of 25 characters
     QTest::addColumn<QStringList>("said");
@@ -389,7 +389,7 @@ void tst_Display::refusedList_data() {
     QTest::newRow("many long words") << 14 << manyLong << QStringList{"and 4 more"};
 }
 
-void tst_Display::refusedList() {
+void TestDisplay::refusedList() {
     QFETCH(int, count);
     QFETCH(QList<int>, longAt);
     QFETCH(QStringList, said);
@@ -418,7 +418,7 @@ void tst_Display::refusedList() {
     QCOMPARE(window->Engine.WordsArray[1][1], PuzzleEngine::EmptyCell);
 }
 
-void tst_Display::wordsThatDoNotFit() {
+void TestDisplay::wordsThatDoNotFit() {
     // 40 words of 20 letters pack a 30 by 30 grid only by a perfect tiling, which the random
     // passes do not find; the search is given no time.
     QStringList words;
@@ -452,7 +452,7 @@ void tst_Display::wordsThatDoNotFit() {
     QVERIFY(Create());
 }
 
-void tst_Display::printFileName_data() {
+void TestDisplay::printFileName_data() {
     QTest::addColumn<bool>("documents"); // the documents folder exists
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("file"); // in the folder the file goes to
@@ -484,7 +484,7 @@ void tst_Display::printFileName_data() {
         << true << QString(250, u'a') + " b" << QString(250, u'a') + ".pdf";
 }
 
-void tst_Display::printFileName() {
+void TestDisplay::printFileName() {
     QFETCH(bool, documents);
     QFETCH(QString, title);
     QFETCH(QString, file);
@@ -499,7 +499,7 @@ void tst_Display::printFileName() {
     QVERIFY(pdf.remove());
 }
 
-void tst_Display::printCancelledOrFailingLeavesEverything_data() {
+void TestDisplay::printCancelledOrFailingLeavesEverything_data() {
     QTest::addColumn<bool>("answer");
     QTest::addColumn<bool>("homeGone"); // the file is proposed in a home folder that is gone
     QTest::addColumn<bool>("blocked");  // a folder stands where the file would go
@@ -509,7 +509,7 @@ void tst_Display::printCancelledOrFailingLeavesEverything_data() {
     QTest::newRow("a folder in the way") << true << false << true;
 }
 
-void tst_Display::printCancelledOrFailingLeavesEverything() {
+void TestDisplay::printCancelledOrFailingLeavesEverything() {
     QFETCH(bool, answer);
     QFETCH(bool, homeGone);
     QFETCH(bool, blocked);
@@ -552,7 +552,7 @@ void tst_Display::printCancelledOrFailingLeavesEverything() {
     QVERIFY(!QDir(missingHome).exists());
 }
 
-void tst_Display::longTitlePrints() {
+void TestDisplay::longTitlePrints() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
     const QString title = QStringLiteral("Zoo ").repeated(75);
     FindControl<QLabel>(window.get(), "lblBigTitle")->setText(title);
@@ -567,7 +567,7 @@ void tst_Display::longTitlePrints() {
     QCOMPARE(ReadPdf(file).Pages, 1);
 }
 
-void tst_Display::printedPdf() {
+void TestDisplay::printedPdf() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
     const QStringList& words = ZooWords;
     SetWords(words);
@@ -644,7 +644,7 @@ void tst_Display::printedPdf() {
     }
 }
 
-void tst_Display::printedPdfIsThePrintersPage() {
+void TestDisplay::printedPdfIsThePrintersPage() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
     const QStringList& words = ZooWords;
     SetWords(words);
@@ -668,14 +668,14 @@ void tst_Display::printedPdfIsThePrintersPage() {
     QCOMPARE(printed, PdfPageImage(printers, 72));
 }
 
-void tst_Display::printToAFullDiskKeepsTheOldFile_data() {
+void TestDisplay::printToAFullDiskKeepsTheOldFile_data() {
     QTest::addColumn<int>("room"); // bytes the disk still takes
     QTest::newRow("disk full") << 0;
     // The first part of the page goes to the disk before it is full.
     QTest::newRow("disk fills") << 4096;
 }
 
-void tst_Display::printToAFullDiskKeepsTheOldFile() {
+void TestDisplay::printToAFullDiskKeepsTheOldFile() {
     QFETCH(int, room);
     QVERIFY(QDir().mkpath(DocumentsFolder()));
     const SmallDisk disk(DocumentsFolder(), 64);
@@ -706,5 +706,5 @@ void tst_Display::printToAFullDiskKeepsTheOldFile() {
     QVERIFY(puzzle->isVisible());
 }
 
-QTEST_MAIN(tst_Display)
+QTEST_MAIN(TestDisplay)
 #include "tst_display.moc"

@@ -16,7 +16,7 @@
 
 // The program on a system with no font at all: the system's font setup is replaced by an empty
 // one before the application starts.
-class tst_NoFonts : public QObject {
+class TestNoFonts : public QObject {
     Q_OBJECT
 
     ScriptedPlatform platform;
@@ -34,7 +34,7 @@ private slots:
     void theUserHearsOfMissingFontsOnce();
 };
 
-void tst_NoFonts::theUserHearsOfMissingFontsOnce() {
+void TestNoFonts::theUserHearsOfMissingFontsOnce() {
     QVERIFY(!PuzzleFontsInstalled());
     auto* list = FindControl<WordListBox>(window.get(), "lstWordlist");
     list->AddItem(QStringLiteral("CAT"), 0);
@@ -63,7 +63,7 @@ int main(int argc, char* argv[]) {
     file.close();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(setup));
     QApplication app(argc, argv);
-    tst_NoFonts test;
+    TestNoFonts test;
     return QTest::qExec(&test, argc, argv);
 }
 

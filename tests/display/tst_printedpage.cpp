@@ -77,7 +77,7 @@ std::vector<RecordedOperation> GridPrints(const RecordingSurface& surface, int s
 } // namespace
 
 // The printed page: its layout on the recording surface, and a real page read back from PDF.
-class tst_PrintedPage : public QObject {
+class TestPrintedPage : public QObject {
     Q_OBJECT
 
 private slots:
@@ -101,7 +101,7 @@ private slots:
     void printedAnswerKey();
 };
 
-void tst_PrintedPage::gridStepAndFont_data() {
+void TestPrintedPage::gridStepAndFont_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<double>("largest"); // the printer's largest font; 0: none
     QTest::addColumn<double>("grain");   // the printer gives sizes in steps of this; 0: any size
@@ -123,7 +123,7 @@ void tst_PrintedPage::gridStepAndFont_data() {
     QTest::newRow("10, nothing above 12") << 10 << 12.0 << 0.0 << 12.0 << 864 << 5718 << 1440;
 }
 
-void tst_PrintedPage::gridStepAndFont() {
+void TestPrintedPage::gridStepAndFont() {
     QFETCH(int, size);
     QFETCH(double, largest);
     QFETCH(double, grain);
@@ -154,7 +154,7 @@ void tst_PrintedPage::gridStepAndFont() {
     QCOMPARE(printer.FontSize(), points);
 }
 
-void tst_PrintedPage::wordColumns_data() {
+void TestPrintedPage::wordColumns_data() {
     QTest::addColumn<QList<int>>("lengths");    // of the words, in list order
     QTest::addColumn<QList<double>>("columns"); // the columns' left edges
 
@@ -174,7 +174,7 @@ void tst_PrintedPage::wordColumns_data() {
                                                720 + 700 + 1080 + 2000 + 1080 + 700 + 1080};
 }
 
-void tst_PrintedPage::wordColumns() {
+void TestPrintedPage::wordColumns() {
     QFETCH(QList<int>, lengths);
     QFETCH(QList<double>, columns);
 
@@ -195,7 +195,7 @@ void tst_PrintedPage::wordColumns() {
     }
 }
 
-void tst_PrintedPage::wordListInsideTheFrame_data() {
+void TestPrintedPage::wordListInsideTheFrame_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<double>("width");  // of the printable area
     QTest::addColumn<double>("grain");  // the printer gives sizes in steps of this; 0: any size
@@ -222,7 +222,7 @@ void tst_PrintedPage::wordListInsideTheFrame_data() {
     QTest::newRow("too wide at 5 points") << TwentyWs(40) << 6000.0 << 0.0 << 5.0 << false;
 }
 
-void tst_PrintedPage::wordListInsideTheFrame() {
+void TestPrintedPage::wordListInsideTheFrame() {
     QFETCH(QStringList, words);
     QFETCH(double, width);
     QFETCH(double, grain);
@@ -269,7 +269,7 @@ void tst_PrintedPage::wordListInsideTheFrame() {
     QCOMPARE(GridPrints(printer, 12).front().from.y(), 11.0 * lineHeight + 2088);
 }
 
-void tst_PrintedPage::frame_data() {
+void TestPrintedPage::frame_data() {
     QTest::addColumn<double>("width");      // of the page
     QTest::addColumn<double>("wordPoints"); // the size the printer gives for 11 points
     QTest::addColumn<int>("words");
@@ -280,7 +280,7 @@ void tst_PrintedPage::frame_data() {
     QTest::newRow("lines of 315") << 11520.0 << 10.5 << 5 << 1584 + 11 * 315 + 0.3;
 }
 
-void tst_PrintedPage::frame() {
+void TestPrintedPage::frame() {
     QFETCH(double, width);
     QFETCH(double, wordPoints);
     QFETCH(int, words);
@@ -315,7 +315,7 @@ void tst_PrintedPage::frame() {
     QCOMPARE(printsBefore, words + 1);
 }
 
-void tst_PrintedPage::title_data() {
+void TestPrintedPage::title_data() {
     QTest::addColumn<double>("width");
     QTest::addColumn<QString>("title");
     QTest::addColumn<double>("x");
@@ -327,7 +327,7 @@ void tst_PrintedPage::title_data() {
     QTest::newRow("wider than the page") << 2000.0 << QString(30, u'T') << -500.25;
 }
 
-void tst_PrintedPage::title() {
+void TestPrintedPage::title() {
     QFETCH(double, width);
     QFETCH(QString, title);
     QFETCH(double, x);
@@ -345,7 +345,7 @@ void tst_PrintedPage::title() {
     QCOMPARE(print.font, (RecordedFont{QStringLiteral("Times New Roman"), 26, true, true}));
 }
 
-void tst_PrintedPage::pageFontsAndEnd() {
+void TestPrintedPage::pageFontsAndEnd() {
     RecordingSurface printer;
     const LetterGrid grid = GridOfSide(30);
     const QStringList words = {QStringLiteral("Ice cream"), QStringLiteral("zebra"),
@@ -363,7 +363,7 @@ void tst_PrintedPage::pageFontsAndEnd() {
     QCOMPARE(printer.Operations().back().kind, Kind::EndDoc);
 }
 
-void tst_PrintedPage::printedWordListInsideTheFrame_data() {
+void TestPrintedPage::printedWordListInsideTheFrame_data() {
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<double>("points"); // the size the words are set to
@@ -377,7 +377,7 @@ void tst_PrintedPage::printedWordListInsideTheFrame_data() {
         << FourteenCapitals(40) << QPageSize::Letter << 9.5;
 }
 
-void tst_PrintedPage::printedWordListInsideTheFrame() {
+void TestPrintedPage::printedWordListInsideTheFrame() {
     QFETCH(QStringList, words);
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(double, points);
@@ -460,13 +460,13 @@ void tst_PrintedPage::printedWordListInsideTheFrame() {
     }
 }
 
-void tst_PrintedPage::answerKeyOutlinesEveryWord_data() {
+void TestPrintedPage::answerKeyOutlinesEveryWord_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("10 by 10") << 10;
     QTest::newRow("30 by 30") << 30;
 }
 
-void tst_PrintedPage::answerKeyOutlinesEveryWord() {
+void TestPrintedPage::answerKeyOutlinesEveryWord() {
     QFETCH(int, size);
     const LetterGrid grid = GridOfSide(size);
     const std::vector<WordSpan> spans = SpansInEveryDirection(size);
@@ -534,7 +534,7 @@ void tst_PrintedPage::answerKeyOutlinesEveryWord() {
     }
 }
 
-void tst_PrintedPage::printedAnswerKey() {
+void TestPrintedPage::printedAnswerKey() {
     // Today's page and the answer key of the same puzzle, printed as the print command does.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -571,5 +571,5 @@ void tst_PrintedPage::printedAnswerKey() {
     }
 }
 
-QTEST_MAIN(tst_PrintedPage)
+QTEST_MAIN(TestPrintedPage)
 #include "tst_printedpage.moc"

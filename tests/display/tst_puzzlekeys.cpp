@@ -15,7 +15,7 @@
 
 #include <memory>
 
-class tst_PuzzleKeys : public QObject {
+class TestPuzzleKeys : public QObject {
     Q_OBJECT
 
 private:
@@ -66,7 +66,7 @@ private slots:
     void gridReadsItsLetters();
 };
 
-void tst_PuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
+void TestPuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     // The first button has the focus when the window opens.
     QCOMPARE(puzzle->focusWidget(), Button("Print"));
     QWidget* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
@@ -81,7 +81,7 @@ void tst_PuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     QCOMPARE(Button("Print")->focusPolicy(), Qt::TabFocus);
 }
 
-void tst_PuzzleKeys::printKeys_data() {
+void TestPuzzleKeys::printKeys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("keys");
     QTest::newRow("Ctrl+P") << ""
@@ -92,7 +92,7 @@ void tst_PuzzleKeys::printKeys_data() {
                                     << "Space";
 }
 
-void tst_PuzzleKeys::printKeys() {
+void TestPuzzleKeys::printKeys() {
     QFETCH(QString, focus);
     QFETCH(QString, keys);
     Press(focus, keys);
@@ -102,7 +102,7 @@ void tst_PuzzleKeys::printKeys() {
     QVERIFY(!window->isVisible());
 }
 
-void tst_PuzzleKeys::goBackKeys_data() {
+void TestPuzzleKeys::goBackKeys_data() {
     QTest::addColumn<QString>("focus");
     QTest::addColumn<QString>("keys");
     QTest::newRow("Escape") << ""
@@ -113,7 +113,7 @@ void tst_PuzzleKeys::goBackKeys_data() {
                                       << "Space";
 }
 
-void tst_PuzzleKeys::goBackKeys() {
+void TestPuzzleKeys::goBackKeys() {
     QFETCH(QString, focus);
     QFETCH(QString, keys);
     FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("KIWI"));
@@ -127,7 +127,7 @@ void tst_PuzzleKeys::goBackKeys() {
     QCOMPARE(platform.PrinterDialogs, 0);
 }
 
-void tst_PuzzleKeys::gridReadsItsLetters() {
+void TestPuzzleKeys::gridReadsItsLetters() {
     QAccessibleInterface* grid =
         QAccessible::queryAccessibleInterface(FindControl<PictureBox>(puzzle, "pctPuzzle"));
     const int size = window->Engine.PuzzleSize;
@@ -142,5 +142,5 @@ void tst_PuzzleKeys::gridReadsItsLetters() {
     }
 }
 
-QTEST_MAIN(tst_PuzzleKeys)
+QTEST_MAIN(TestPuzzleKeys)
 #include "tst_puzzlekeys.moc"

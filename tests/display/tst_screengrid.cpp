@@ -7,7 +7,7 @@
 using Kind = RecordedOperation::Kind;
 
 // The grid as the puzzle window's picture box draws it, on the recording surface.
-class tst_ScreenGrid : public QObject {
+class TestScreenGrid : public QObject {
     Q_OBJECT
 
 private slots:
@@ -18,7 +18,7 @@ private slots:
     void cellsUnderPoints();
 };
 
-void tst_ScreenGrid::screenPositions_data() {
+void TestScreenGrid::screenPositions_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
@@ -35,7 +35,7 @@ void tst_ScreenGrid::screenPositions_data() {
     QTest::newRow("24: row 3") << 24 << 3 << 5 << QPointF(1302.5, 782);
 }
 
-void tst_ScreenGrid::screenPositions() {
+void TestScreenGrid::screenPositions() {
     QFETCH(int, size);
     QFETCH(int, row);
     QFETCH(int, column);
@@ -59,13 +59,13 @@ void tst_ScreenGrid::screenPositions() {
     QCOMPARE(print.font, boxFont);
 }
 
-void tst_ScreenGrid::marksRoundTheLetters_data() {
+void TestScreenGrid::marksRoundTheLetters_data() {
     QTest::addColumn<int>("size");
     QTest::newRow("10 by 10") << 10;
     QTest::newRow("30 by 30") << 30;
 }
 
-void tst_ScreenGrid::marksRoundTheLetters() {
+void TestScreenGrid::marksRoundTheLetters() {
     QFETCH(int, size);
     const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
     RecordingSurface picture(boxFont);
@@ -112,7 +112,7 @@ void tst_ScreenGrid::marksRoundTheLetters() {
     QVERIFY(capsules[0].line != found.line && capsules[0].line != selection.line);
 }
 
-void tst_ScreenGrid::cellsUnderPoints() {
+void TestScreenGrid::cellsUnderPoints() {
     const RecordedFont boxFont{QStringLiteral("Courier New"), 8.25, false, false};
     RecordingSurface picture(boxFont);
     picture.SetScaleWidth(7815);
@@ -134,5 +134,5 @@ void tst_ScreenGrid::cellsUnderPoints() {
         QCOMPARE(layout.CellAt(outside), std::optional<GridCell>());
 }
 
-QTEST_MAIN(tst_ScreenGrid)
+QTEST_MAIN(TestScreenGrid)
 #include "tst_screengrid.moc"

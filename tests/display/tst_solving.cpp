@@ -69,7 +69,7 @@ const QColor SelectionFill(204, 220, 250);
 } // namespace
 
 // Solving the puzzle on screen, with the mouse and with the keys, on the real window.
-class tst_Solving : public QObject {
+class TestSolving : public QObject {
     Q_OBJECT
 
 private:
@@ -137,7 +137,7 @@ private slots:
     void printingShowsTheAnswersOnly();
 };
 
-void tst_Solving::selectionFollowsTheNearestLine_data() {
+void TestSolving::selectionFollowsTheNearestLine_data() {
     QTest::addColumn<QPointF>("towards"); // columns, rows
     QTest::addColumn<GridCell>("end");
 
@@ -153,13 +153,13 @@ void tst_Solving::selectionFollowsTheNearestLine_data() {
     QTest::newRow("up and right, stopped by the top") << QPointF(11, -2) << GridCell{1, 9};
 }
 
-void tst_Solving::selectionFollowsTheNearestLine() {
+void TestSolving::selectionFollowsTheNearestLine() {
     QFETCH(QPointF, towards);
     QFETCH(GridCell, end);
     QCOMPARE(SelectionEnd({5, 5}, towards, 10), end);
 }
 
-void tst_Solving::dragsFindPlacedWords() {
+void TestSolving::dragsFindPlacedWords() {
     const QImage unsolved = Picture();
     // While the mouse is down, the cells it went over are marked.
     QTest::mousePress(Grid(), Qt::LeftButton, {}, At(2, 2));
@@ -200,7 +200,7 @@ void tst_Solving::dragsFindPlacedWords() {
     QCOMPARE(PixelsOf(Picture(), FoundFill), 0);
 }
 
-void tst_Solving::dragsThatFindNothing_data() {
+void TestSolving::dragsThatFindNothing_data() {
     QTest::addColumn<GridCell>("from");
     QTest::addColumn<GridCell>("to");
     QTest::addColumn<QPoint>("beyond"); // pixels from the last cell's letter
@@ -213,7 +213,7 @@ void tst_Solving::dragsThatFindNothing_data() {
     QTest::newRow("out past the bottom") << GridCell{7, 7} << GridCell{10, 7} << QPoint(0, 60);
 }
 
-void tst_Solving::dragsThatFindNothing() {
+void TestSolving::dragsThatFindNothing() {
     QFETCH(GridCell, from);
     QFETCH(GridCell, to);
     QFETCH(QPoint, beyond);
@@ -226,7 +226,7 @@ void tst_Solving::dragsThatFindNothing() {
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo"));
 }
 
-void tst_Solving::keysFindWords() {
+void TestSolving::keysFindWords() {
     puzzle->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(puzzle));
     const QImage unsolved = Picture();
@@ -266,7 +266,7 @@ void tst_Solving::keysFindWords() {
     QVERIFY(!puzzle);
 }
 
-void tst_Solving::answersButton() {
+void TestSolving::answersButton() {
     const QImage hidden = Picture();
     QVERIFY(AnswersButton()->isCheckable());
     QVERIFY(!puzzle->AnswersShown());
@@ -285,7 +285,7 @@ void tst_Solving::answersButton() {
     QCOMPARE(Picture(), shown);
 }
 
-void tst_Solving::printingShowsTheAnswersOnly() {
+void TestSolving::printingShowsTheAnswersOnly() {
     const QString folder = QDir(home.path()).filePath(QStringLiteral("Documents"));
     QVERIFY(QDir().mkpath(folder));
     const QString fileName = QDir(folder).filePath(QStringLiteral("New Puzzle.pdf"));
@@ -319,5 +319,5 @@ void tst_Solving::printingShowsTheAnswersOnly() {
     QVERIFY(key.Page != plain.Page);
 }
 
-QTEST_MAIN(tst_Solving)
+QTEST_MAIN(TestSolving)
 #include "tst_solving.moc"
