@@ -3,17 +3,25 @@
 #include <QPagedPaintDevice>
 
 PrinterSurface::PrinterSurface(QPagedPaintDevice& printer)
-    : PainterSurface(QFont(), Qt::black), printer_(printer) {
-    painter_.begin(&printer_);
+    : PainterSurface(QFont(), Qt::black), device_(printer), printer_(&printer),
+      // The printer's own width is that of its printable area, and it draws from its corner.
+      width_(printer.width()) {
+    painter_.begin(&printer);
+}
+
+PrinterSurface::PrinterSurface(QPaintDevice& page, const QRect& printable)
+    : PainterSurface(QFont(), Qt::black), device_(page), printer_(nullptr),
+      width_(printable.width()) {
+    if (painter_.begin(&page))
+        painter_.translate(printable.topLeft());
 }
 
 double PrinterSurface::ScaleWidth() const {
-    // The printer's own width is that of its printable area, in device units.
-    return printer_.width() / UnitsPerTwip();
+    return width_ / UnitsPerTwip();
 }
 
 bool PrinterSurface::NewPage() {
-    return painter_.isActive() && printer_.newPage();
+    return painter_.isActive() && printer_ && printer_->newPage();
 }
 
 bool PrinterSurface::EndDoc() {
@@ -21,7 +29,7 @@ bool PrinterSurface::EndDoc() {
 }
 
 const QPaintDevice& PrinterSurface::Device() const {
-    return printer_;
+    return device_;
 }
 
 void PrinterSurface::Paint(const std::function<void(QPainter&)>& step) {

@@ -2,8 +2,11 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
 #include "display/PuzzleDrawing.h"
+#include "platform/PageImage.h"
 #include "platform/PrinterSurface.h"
 
+#include <QBuffer>
+#include <QImage>
 #include <QPageSize>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -77,6 +80,8 @@ std::vector<RecordedOperation> GridPrints(const RecordingSurface& surface, int s
 } // namespace
 
 // The printed page: its layout on the recording surface, and a real page read back from PDF.
+Q_DECLARE_METATYPE(PageImageFormat)
+
 class TestPrintedPage : public QObject {
     Q_OBJECT
 
@@ -94,6 +99,8 @@ private slots:
     void pageFontsAndEnd();
     void printedWordListInsideTheFrame_data();
     void printedWordListInsideTheFrame();
+    void pageAsPicture_data();
+    void pageAsPicture();
 
     // The answer key.
     void answerKeyOutlinesEveryWord_data();
@@ -569,6 +576,50 @@ void TestPrintedPage::printedAnswerKey() {
         QVERIFY(qAbs(rest[i].Box.left() - plain.Words[i].Box.left()) < 0.01);
         QVERIFY(qAbs(rest[i].Box.top() - plain.Words[i].Box.top()) < 0.01);
     }
+}
+
+void TestPrintedPage::pageAsPicture_data() {
+    QTest::addColumn<PageImageFormat>("format");
+    QTest::newRow("PNG") << PageImageFormat::Png;
+    QTest::newRow("SVG") << PageImageFormat::Svg;
+}
+
+// The page as a picture is the printed page on the printer's paper: inside the margins, and the
+// paper's size at 300 dots per inch.
+void TestPrintedPage::pageAsPicture() {
+    QFETCH(PageImageFormat, format);
+    const QPrinter printer(QPrinter::HighResolution);
+    const QRect paper = printer.pageLayout().fullRectPixels(300);
+    const QRect printable = printer.pageLayout().paintRectPixels(300);
+    const LetterGrid grid = GridOfSide(12);
+    QBuffer picture;
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    QVERIFY(WritePageImage(format, printer, picture, [&](PrinterSurface& page) {
+        return PrintPuzzlePage(page, QStringLiteral("Zoo"),
+                               {QStringLiteral("LION"), QStringLiteral("TIGER")}, grid.View());
+    }));
+
+    if (format == PageImageFormat::Svg) {
+        const QString svg = QString::fromUtf8(picture.data());
+        QVERIFY(svg.contains(
+            QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(paper.width()).arg(paper.height())));
+        for (const char* text : {">Zoo<", ">LION<", ">TIGER<"})
+            QVERIFY2(svg.contains(QLatin1String(text)), text);
+        return;
+    }
+    QImage image;
+    QVERIFY(image.loadFromData(picture.data(), "PNG"));
+    QCOMPARE(image.size(), paper.size());
+    // Ink inside the margins and none outside them: the title centred near the top, the grid
+    // below, and white paper round it.
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            if (qGray(image.pixel(x, y)) < 128)
+                ++(printable.contains(x, y) ? inside : outside);
+    QCOMPARE(outside, 0);
+    QVERIFY(inside > 1000);
 }
 
 QTEST_MAIN(TestPrintedPage)

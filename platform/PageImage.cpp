@@ -1,0 +1,41 @@
+#include "platform/PageImage.h"
+
+#include "platform/PrinterSurface.h"
+
+#include <QImage>
+#include <QPrinter>
+#include <QSvgGenerator>
+
+namespace {
+constexpr int DotsPerInch = 300;
+constexpr double MetresPerInch = 0.0254;
+} // namespace
+
+PageImageFormat PageImageFormatOf(const QString& fileName) {
+    return fileName.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive) ? PageImageFormat::Svg
+                                                                         : PageImageFormat::Png;
+}
+
+bool WritePageImage(PageImageFormat format, const QPrinter& printer, QIODevice& device,
+                    const std::function<bool(PrinterSurface&)>& draw) {
+    const QPageLayout layout = printer.pageLayout();
+    const QRect paper = layout.fullRectPixels(DotsPerInch);
+    const QRect printable = layout.paintRectPixels(DotsPerInch);
+    if (format == PageImageFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&device);
+        svg.setResolution(DotsPerInch);
+        svg.setSize(paper.size());
+        svg.setViewBox(paper);
+        svg.setTitle(printer.docName());
+        PrinterSurface page(svg, printable);
+        return draw(page);
+    }
+    QImage image(paper.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int dotsPerMetre = qRound(DotsPerInch / MetresPerInch);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    PrinterSurface page(image, printable);
+    return draw(page) && image.save(&device, "PNG");
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class PrinterSurface;
+class QIODevice;
+class QPrinter;
+
+// The kinds of picture a printed page can be saved as.
+enum class PageImageFormat {
+    Png, // pixels at 300 dots per inch, on white
+    Svg, // a vector drawing, which scales to any size
+};
+
+// The format a file's name asks for: SVG for a name ending in ".svg", PNG otherwise.
+PageImageFormat PageImageFormatOf(const QString& fileName);
+
+// Writes one page, laid out on the paper and within the margins of `printer`, as a picture to
+// `device`. `draw` draws the page and ends it, true when it could.
+bool WritePageImage(PageImageFormat format, const QPrinter& printer, QIODevice& device,
+                    const std::function<bool(PrinterSurface&)>& draw);
