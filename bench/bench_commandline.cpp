@@ -50,7 +50,8 @@ double TimedRun(std::vector<std::string> arguments) {
     return std::chrono::duration<double, std::milli>(end - start).count();
 }
 
-void Report(const char* what, const std::vector<std::string>& arguments, double target) {
+// The median, printed beside the target when there is one.
+double Report(const char* what, const std::vector<std::string>& arguments, double target) {
     std::vector<double> ms;
     for (int run = 0; run < Runs; ++run)
         ms.push_back(TimedRun(arguments));
@@ -61,6 +62,7 @@ void Report(const char* what, const std::vector<std::string>& arguments, double 
         std::printf("; target %g ms)  %s\n", target, median <= target ? "ok" : "SLOWER");
     else
         std::printf(")\n");
+    return median;
 }
 } // namespace
 
@@ -80,6 +82,11 @@ int main() {
     Report("--pdf, 40 words, --copies 30 (30 pages)", {"--pdf", pdf, "--copies", "30", list}, 1000);
     Report("the same with --answers (60 pages)",
            {"--pdf", pdf, "--copies", "30", "--answers", list}, 0);
+    // A picture of the page takes at most twice the PDF's time.
+    const double onePage = Report("--pdf, 40 words (1 page)", {"--pdf", pdf, list}, 0);
+    Report("--png, 40 words (300 dpi)", {"--png", (folder / "Animals.png").string(), list},
+           2 * onePage);
+    Report("--svg, 40 words", {"--svg", (folder / "Animals.svg").string(), list}, 2 * onePage);
     std::filesystem::remove_all(folder);
     return 0;
 }

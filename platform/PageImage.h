@@ -10,7 +10,7 @@ class QPrinter;
 
 // The kinds of picture a printed page can be saved as.
 enum class PageImageFormat {
-    Png, // pixels at 300 dots per inch, on white
+    Png, // grey pixels at 300 dots per inch, on white
     Svg, // a vector drawing, which scales to any size
 };
 

@@ -20,18 +20,36 @@ const QCommandLineOption PdfOption(
     QStringLiteral("Make a new puzzle of the file's words and write its printed page to <OUT.pdf>, "
                    "without opening a window."),
     QStringLiteral("OUT.pdf"));
+const QCommandLineOption PngOption(
+    QStringLiteral("png"),
+    QStringLiteral("As --pdf, but the page as a picture of 300 dots per inch, <OUT.png>; more "
+                   "pages make more pictures (OUT-2.png, OUT-key.png)."),
+    QStringLiteral("OUT.png"));
+const QCommandLineOption
+    SvgOption(QStringLiteral("svg"),
+              QStringLiteral("As --png, but the page as a vector drawing, <OUT.svg>."),
+              QStringLiteral("OUT.svg"));
 const QCommandLineOption AnswersOption(
     QStringLiteral("answers"),
-    QStringLiteral("With --pdf: after the puzzles, their answer keys, in the same order."));
+    QStringLiteral("With --pdf, --png or --svg: after the puzzles, their answer keys, in the same "
+                   "order."));
 const QCommandLineOption CopiesOption(
     QStringLiteral("copies"),
-    QStringLiteral("With --pdf: <N> different puzzles of the same words, one to a page (1 to %1).")
+    QStringLiteral("With --pdf, --png or --svg: <N> different puzzles of the same words, one to a "
+                   "page (1 to %1).")
         .arg(CommandLine::MaxCopies),
     QStringLiteral("N"));
 
 // In the order the help lists them.
-const std::array<const QCommandLineOption*, 5> Options = {&HelpOption, &VersionOption, &PdfOption,
-                                                          &AnswersOption, &CopiesOption};
+const std::array<const QCommandLineOption*, 7> Options = {
+    &HelpOption, &VersionOption, &PdfOption, &PngOption, &SvgOption, &AnswersOption, &CopiesOption};
+
+// The options that name what a run writes, with the kind each writes.
+const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> Outputs = {{
+    {&PdfOption, CommandLine::Output::Pdf},
+    {&PngOption, CommandLine::Output::Png},
+    {&SvgOption, CommandLine::Output::Svg},
+}};
 
 void DefineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
@@ -186,18 +204,30 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Refused(QStringLiteral("Only one puzzle file can be given."));
     line.FileName = files.value(0);
 
-    const bool pdf = isSet(PdfOption);
+    const QCommandLineOption* output = nullptr;
+    for (const auto& [option, kind] : Outputs) {
+        if (!isSet(*option))
+            continue;
+        if (output)
+            return Refused(QStringLiteral("%1 and %2 cannot be given together.")
+                               .arg(LongName(*output), LongName(*option)));
+        output = option;
+        line.Writes = kind;
+    }
     for (const QCommandLineOption* option : {&AnswersOption, &CopiesOption})
-        if (isSet(*option) && !pdf)
-            return Refused(QStringLiteral("%1 works only with --pdf.").arg(LongName(*option)));
-    if (!pdf)
+        if (isSet(*option) && !output)
+            return Refused(
+                QStringLiteral("%1 works only with --pdf, --png or --svg.").arg(LongName(*option)));
+    if (!output)
         return line;
     line.Do = CommandLine::Action::Worksheets;
-    line.PdfName = value(PdfOption);
-    if (line.PdfName.isEmpty())
-        return Refused(QStringLiteral("--pdf needs the name of the PDF file to write."));
+    line.OutputName = value(*output);
+    if (line.OutputName.isEmpty())
+        return Refused(
+            QStringLiteral("%1 needs the name of the file to write.").arg(LongName(*output)));
     if (line.FileName.isEmpty())
-        return Refused(QStringLiteral("--pdf needs a puzzle file to take the words from."));
+        return Refused(QStringLiteral("%1 needs a puzzle file to take the words from.")
+                           .arg(LongName(*output)));
     line.Answers = isSet(AnswersOption);
     if (isSet(CopiesOption)) {
         bool number = false;

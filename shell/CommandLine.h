@@ -9,15 +9,18 @@ struct CommandLine {
         Window,     // the main window, with FileName opened when one is given
         Help,       // Text holds the help
         Version,    // Text holds the version line, then the copyright and the license
-        Worksheets, // FileName's puzzles written to PdfName
+        Worksheets, // FileName's puzzles written to OutputName
         Refused,    // Text says why the command line is wrong
     };
+    // What the puzzles are written as: one PDF, or a picture of each page.
+    enum class Output { Pdf, Png, Svg };
     // The most puzzles one run writes.
     static constexpr int MaxCopies = 100;
 
     Action Do = Action::Window;
     QString FileName;
-    QString PdfName;
+    Output Writes = Output::Pdf;
+    QString OutputName;
     bool Answers = false;
     int Copies = 1;
     QString Text;

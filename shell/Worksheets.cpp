@@ -5,6 +5,7 @@
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
+#include "platform/PageImage.h"
 #include "platform/PdfPrinting.h"
 #include "platform/PrinterSurface.h"
 #include "platform/SafeFileWriter.h"
@@ -19,6 +20,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,35 +46,58 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     return parts.join(QStringLiteral("; "));
 }
 
-// The puzzles, then with `answers` their keys in the same order, one to a page.
-bool PrintWorksheets(const Worksheets& sheets, bool answers, QIODevice& pdf) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    return PrintPdf(printer, pdf, [&](PrinterSurface& page) {
-        bool first = true;
-        const auto draw = [&](const Worksheet& sheet, std::span<const WordSpan> key) {
-            if (!first && !page.NewPage())
-                return false;
-            first = false;
-            DrawPuzzlePage(page, sheets.Title, sheets.Words, sheet.Grid(), key);
-            return true;
-        };
-        for (const Worksheet& sheet : sheets.Puzzles)
-            if (!draw(sheet, {}))
-                return false;
-        if (answers)
+// One page of a run: a puzzle, or its answer key.
+struct SheetPage {
+    const Worksheet& Sheet;
+    bool Key;
+};
+
+// The puzzles, then with `answers` their keys in the same order.
+std::vector<SheetPage> PagesOf(const Worksheets& sheets, bool answers) {
+    std::vector<SheetPage> pages;
+    for (const bool key : {false, true})
+        if (!key || answers)
             for (const Worksheet& sheet : sheets.Puzzles)
-                if (!draw(sheet, sheet.Answers))
-                    return false;
+                pages.push_back({sheet, key});
+    return pages;
+}
+
+void DrawSheetPage(PrinterSurface& page, const Worksheets& sheets, const SheetPage& which) {
+    DrawPuzzlePage(page, sheets.Title, sheets.Words, which.Sheet.Grid(),
+                   which.Key ? std::span<const WordSpan>(which.Sheet.Answers)
+                             : std::span<const WordSpan>());
+}
+
+// Every page, one after the other, in one PDF.
+bool PrintWorksheets(const QPrinter& printer, const Worksheets& sheets,
+                     const std::vector<SheetPage>& pages, QIODevice& pdf) {
+    return PrintPdf(printer, pdf, [&](PrinterSurface& page) {
+        for (std::size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0 && !page.NewPage())
+                return false;
+            DrawSheetPage(page, sheets, pages[i]);
+        }
         return page.EndDoc();
     });
 }
 
-// Where the PDF goes: its file, through the safe writer, or with "-" the standard output, which
-// takes it whole once every page is made.
-class PdfDestination {
+// The picture of one page of a run of `copies` puzzles: OUT.png alone, OUT-1.png to OUT-N.png
+// for more copies, and "-key" before the suffix for an answer key (OUT-key.png, OUT-2-key.png).
+QString PictureName(const QString& name, int copies, std::size_t index) {
+    const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    const qsizetype end = dot > slash + 1 ? dot : name.size();
+    const std::size_t copy = index % static_cast<std::size_t>(copies) + 1;
+    const bool key = index >= static_cast<std::size_t>(copies);
+    return name.left(end) + (copies > 1 ? QStringLiteral("-%1").arg(copy) : QString()) +
+           (key ? QStringLiteral("-key") : QString()) + name.mid(end);
+}
+
+// Where a PDF or a picture goes: its file, through the safe writer, or with "-" the standard
+// output, which takes it whole once every page is made.
+class OutputFile {
 public:
-    explicit PdfDestination(const QString& name) : name_(name), file_(name) {}
+    explicit OutputFile(const QString& name) : name_(name), file_(name) {}
 
     bool ToStandardOutput() const { return name_ == QLatin1String("-"); }
     // As messages name it.
@@ -189,22 +214,47 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
-    PdfDestination pdf(line.PdfName);
-    // The PDF would take the place of the words it was made of.
-    if (!pdf.ToStandardOutput() && SameFile(line.PdfName, line.FileName))
-        return Failed(line.PdfName, QStringLiteral("is the puzzle file itself"));
-    if (!pdf.Open())
-        return Failed(pdf.Name(), pdf.Failure());
+    const std::vector<SheetPage> pages = PagesOf(sheets, line.Answers);
+    const bool pdf = line.Writes == CommandLine::Output::Pdf;
+    QStringList names;
+    for (std::size_t i = 0; i < (pdf ? 1 : pages.size()); ++i)
+        names << (pdf ? line.OutputName : PictureName(line.OutputName, line.Copies, i));
+    if (line.OutputName == QLatin1String("-") && names.size() > 1)
+        return Failed(QStringLiteral("standard output"),
+                      QStringLiteral("takes one picture only: leave out --copies and --answers"));
+    std::vector<std::unique_ptr<OutputFile>> files;
+    for (const QString& name : names) {
+        // The file would take the place of the words it was made of.
+        if (name != QLatin1String("-") && SameFile(name, line.FileName))
+            return Failed(name, QStringLiteral("is the puzzle file itself"));
+        files.push_back(std::make_unique<OutputFile>(name));
+        if (!files.back()->Open())
+            return Failed(files.back()->Name(), files.back()->Failure());
+    }
 
     // No window is shown, so no display is needed, whatever the environment names.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     HearOnlyFatalMessages();
     const QGuiApplication app(qtArgc, argv);
     if (!PuzzleFontsInstalled())
-        return Failed(pdf.Name(), MissingFontsFailure());
-    if (!PrintWorksheets(sheets, line.Answers, pdf.Device()))
-        return Failed(pdf.Name(), QStringLiteral("the pages could not be printed to it"));
-    if (!pdf.Commit())
-        return Failed(pdf.Name(), pdf.Failure());
+        return Failed(files.front()->Name(), MissingFontsFailure());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const PageImageFormat picture =
+        line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const bool drawn =
+            pdf ? PrintWorksheets(printer, sheets, pages, files[i]->Device())
+                : WritePageImage(picture, printer, files[i]->Device(), [&](PrinterSurface& page) {
+                      DrawSheetPage(page, sheets, pages[i]);
+                      return page.EndDoc();
+                  });
+        if (!drawn)
+            return Failed(files[i]->Name(), QStringLiteral("the pages could not be printed to it"));
+    }
+    // Every file is made before any takes its name.
+    for (const std::unique_ptr<OutputFile>& file : files)
+        if (!file->Commit())
+            return Failed(file->Name(), file->Failure());
     return 0;
 }

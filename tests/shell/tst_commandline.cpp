@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLineEdit>
 #include <QMap>
 #include <QProcess>
@@ -242,6 +243,8 @@ private slots:
     // Where the PDF goes, and what nothing may leave behind.
     void pdfGoesToALinksTarget();
     void pdfToStandardOutput();
+    void picturesOfEveryPage_data();
+    void picturesOfEveryPage();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
@@ -441,7 +444,11 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     lineRow("unknown option", QStringList{QStringLiteral("--bogus")} + pdf,
             "Unknown option '--bogus'.");
     lineRow("answers without a PDF", {QStringLiteral("--answers"), QStringLiteral("IN")},
-            "--answers works only with --pdf.");
+            "--answers works only with --pdf, --png or --svg.");
+    lineRow("a PDF and a picture",
+            {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("--png"),
+             QStringLiteral("OUT"), QStringLiteral("IN")},
+            "--pdf and --png cannot be given together.");
     lineRow("two files", pdf + QStringList{QStringLiteral("IN")},
             "Only one puzzle file can be given.");
     lineRow("PDF without a puzzle file", {QStringLiteral("--pdf"), QStringLiteral("OUT")},
@@ -749,6 +756,48 @@ void TestCommandLine::pdfToStandardOutput() {
         RunProgram({QStringLiteral("--pdf"), QStringLiteral("-"), Path("Missing.qvl")});
     QCOMPARE(failed.Status, 1);
     QCOMPARE(failed.OutBytes, QByteArray());
+}
+
+void TestCommandLine::picturesOfEveryPage_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("files");
+    const auto row = [](const char* name, const QStringList& options, const QStringList& files) {
+        QTest::newRow(name) << options << files;
+    };
+    row("one PNG", {QStringLiteral("--png"), QStringLiteral("Zoo.png")}, {"Zoo.png"});
+    row("a PNG and its key", {QStringLiteral("--png"), QStringLiteral("Zoo.png"), "--answers"},
+        {"Zoo-key.png", "Zoo.png"});
+    row("copies with keys, as SVG",
+        {QStringLiteral("--svg"), QStringLiteral("Zoo.svg"), "--copies", "2", "--answers"},
+        {"Zoo-1-key.svg", "Zoo-1.svg", "Zoo-2-key.svg", "Zoo-2.svg"});
+    row("a name without a suffix", {QStringLiteral("--png"), QStringLiteral("Zoo"), "--answers"},
+        {"Zoo", "Zoo-key"});
+}
+
+void TestCommandLine::picturesOfEveryPage() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, files);
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    options[1] = Path(options[1].toUtf8().constData());
+
+    const Finished finished = RunProgram(options + QStringList{Path("Animals.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("Animals.qvl")} + files);
+    for (const QString& file : files) {
+        const QByteArray bytes = ReadBytes(Path(file.toUtf8().constData()));
+        if (options[0] == QLatin1String("--svg")) {
+            QVERIFY2(bytes.contains("<svg") && bytes.contains(">CAT<"), qPrintable(file));
+            QCOMPARE(bytes.contains(">Answer Key<"), file.contains(QLatin1String("-key")));
+            continue;
+        }
+        QImage page;
+        QVERIFY2(page.loadFromData(bytes, "PNG"), qPrintable(file));
+        // A sheet of paper at 300 dots per inch: A4 (8.27 inches wide) or Letter (8.5).
+        QCOMPARE(page.dotsPerMeterX(), 11811);
+        QVERIFY2(page.width() >= 2479 && page.width() <= 2550, qPrintable(file));
+    }
 }
 
 void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
