@@ -128,7 +128,7 @@ bool GridInput::GridKey(const QKeyEvent& event) {
 }
 
 void GridInput::EndSelection() {
-    if (const std::optional<std::size_t> word = solving_.EndSelection())
+    if (const std::optional<std::size_t> word = solving_.EndSelection(*grid_))
         wordFound_(*word);
     DrawSolving();
 }
