@@ -171,6 +171,8 @@ private slots:
     void aWordIsFoundOnce();
     void dragsThatFindNothing_data();
     void dragsThatFindNothing();
+    void dragsThatStrayOffTheGrid_data();
+    void dragsThatStrayOffTheGrid();
     void keysFindWords();
     void answersButton();
     void printingShowsTheAnswersOnly();
@@ -304,6 +306,40 @@ void TestSolving::dragsThatFindNothing() {
     // The selection vanishes: the grid is as it was.
     QCOMPARE(Picture(), unsolved);
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo"));
+}
+
+void TestSolving::dragsThatStrayOffTheGrid_data() {
+    QTest::addColumn<GridCell>("from");
+    QTest::addColumn<GridCell>("left"); // the last cell under the pointer before it left
+    QTest::addColumn<QPoint>("beyond"); // pixels from that cell's letter, off the grid
+    QTest::addColumn<GridCell>("back");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("past the top, back where it left")
+        << GridCell{4, 8} << GridCell{2, 8} << QPoint(0, -70) << GridCell{2, 8} << 2;
+    QTest::newRow("past the bottom, back further on")
+        << GridCell{9, 6} << GridCell{9, 7} << QPoint(0, 70) << GridCell{9, 8} << 4;
+    QTest::newRow("out of the picture")
+        << GridCell{5, 5} << GridCell{6, 6} << QPoint(300, 0) << GridCell{7, 7} << 3;
+}
+
+void TestSolving::dragsThatStrayOffTheGrid() {
+    QFETCH(GridCell, from);
+    QFETCH(GridCell, left);
+    QFETCH(QPoint, beyond);
+    QFETCH(GridCell, back);
+    QFETCH(int, slot);
+    QTest::mousePress(Grid(), Qt::LeftButton, {}, At(from));
+    QTest::mouseMove(Grid(), At(left));
+    const QImage leaving = Picture();
+    QVERIFY(PixelsOf(leaving, SelectionFill) > 0);
+    // Off the grid the band stays as the pointer left it; back on, it follows the pointer again.
+    QTest::mouseMove(Grid(), At(left) + beyond);
+    QCOMPARE(Picture(), leaving);
+    QTest::mouseMove(Grid(), At(back));
+    QTest::mouseRelease(Grid(), Qt::LeftButton, {}, At(back));
+    QVERIFY(Struck(slot));
+    QCOMPARE(PixelsOf(Picture(), SelectionFill), 0);
 }
 
 void TestSolving::keysFindWords() {
