@@ -1,4 +1,5 @@
 #include "DrawingTestData.h"
+#include "ImageChanges.h"
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
@@ -103,6 +104,7 @@ private:
     QPointer<frmPuzzle> puzzle;
     KnownPuzzle zoo = MakeZoo();
     KnownPuzzle sea = MakeSea();
+    LetterGrid large = GridOfSide(30);
 
     PictureBox* Grid() const { return FindControl<PictureBox>(puzzle, "pctPuzzle"); }
     QImage Picture() const { return Grid()->grab().toImage(); }
@@ -175,6 +177,8 @@ private slots:
     void dragsThatStrayOffTheGrid();
     void keysFindWords();
     void answersButton();
+    void answerRingsStayApart_data();
+    void answerRingsStayApart();
     void printingShowsTheAnswersOnly();
 };
 
@@ -399,6 +403,32 @@ void TestSolving::answersButton() {
     // A screen reader toggles the button without a click: the grid follows it.
     AnswersButton()->setChecked(true);
     QCOMPARE(Picture(), shown);
+}
+
+void TestSolving::answerRingsStayApart_data() {
+    QTest::addColumn<WordSpan>("first");
+    QTest::addColumn<WordSpan>("second");
+
+    // On a 30 by 30 grid, whose letters stand closest.
+    QTest::newRow("diagonals down and right")
+        << WordSpan{1, 5, 5, 10, 10} << WordSpan{1, 5, 6, 10, 11};
+    QTest::newRow("diagonals up and right")
+        << WordSpan{1, 10, 5, 5, 10} << WordSpan{1, 10, 6, 5, 11};
+    QTest::newRow("rows") << WordSpan{1, 5, 5, 5, 10} << WordSpan{1, 6, 5, 6, 10};
+}
+
+void TestSolving::answerRingsStayApart() {
+    QFETCH(WordSpan, first);
+    QFETCH(WordSpan, second);
+    AnswersButton()->trigger();
+    const auto ringed = [&](std::vector<WordSpan> spans) {
+        puzzle->ShowGrid(large.View(), std::move(spans));
+        return Picture();
+    };
+    // Each word's ring alone: no pixel belongs to both.
+    const ImageChanges rings = ChangesOver(ringed({}), ringed({first}), ringed({second}), 100);
+    QVERIFY(rings.First > 0 && rings.Second > 0);
+    QCOMPARE(rings.Both, 0);
 }
 
 void TestSolving::printingShowsTheAnswersOnly() {
