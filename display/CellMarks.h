@@ -15,10 +15,14 @@ inline QPointF LetterCentre(const TwipsSurface& surface, QPointF corner, char16_
     return corner + QPointF(surface.TextWidth(CellText(cell)) / 2, surface.TextHeight() / 2);
 }
 
-// The radius of a mark round letters `step` apart in the surface's current font: a little
-// over the letters, and inside their cells, so that marks of neighbouring words stay apart.
-inline double MarkRadius(const TwipsSurface& surface, double step) {
-    return std::min(0.45 * step, 0.75 * surface.TextHeight());
+// The radius of a mark drawn `drawWidth` wide round letters `step` apart in the surface's
+// current font: a little over the letters where there is room, and its outer edge always short
+// of half the distance between neighbouring parallel diagonals (step x sqrt(2) / 2, about 0.354
+// steps), so that the marks of neighbouring words stay apart in every direction.
+inline double MarkRadius(const TwipsSurface& surface, double step, int drawWidth) {
+    constexpr double OuterEdge = 0.32;
+    return std::min(OuterEdge * step - drawWidth * TwipsSurface::TwipsPerDrawWidth / 2,
+                    0.75 * surface.TextHeight());
 }
 
 // A capsule from the middle of the span's first letter to the middle of its last.

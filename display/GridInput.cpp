@@ -64,6 +64,8 @@ std::optional<GridCell> GridInput::CellUnder(QPointF pixels, QPointF* inCells) c
 void GridInput::GridMouse(const QMouseEvent& event) {
     QPointF inCells;
     const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
+    const bool released =
+        event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton;
     if (event.type() == QEvent::MouseButtonPress) {
         if (event.button() != Qt::LeftButton || !cell)
             return;
@@ -71,11 +73,15 @@ void GridInput::GridMouse(const QMouseEvent& event) {
     } else if (!solving_.Selecting()) {
         return;
     } else if (!cell) {
-        // Off the grid the selection is given up; a release there finds nothing.
+        // Off the grid the band stays where the pointer left it, and follows it again when it
+        // comes back: words along the edges are dragged past them. Letting go there finds
+        // nothing.
+        if (!released)
+            return;
         solving_.CancelSelection();
     } else {
         solving_.MoveSelection(SelectionEnd(solving_.SelectionStart(), inCells, grid_->Side));
-        if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+        if (released) {
             EndSelection();
             return;
         }
@@ -128,7 +134,7 @@ bool GridInput::GridKey(const QKeyEvent& event) {
 }
 
 void GridInput::EndSelection() {
-    if (const std::optional<std::size_t> word = solving_.EndSelection())
+    if (const std::optional<std::size_t> word = solving_.EndSelection(*grid_))
         wordFound_(*word);
     DrawSolving();
 }

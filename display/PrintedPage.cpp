@@ -156,7 +156,7 @@ void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
     };
     if (!answers.empty()) {
         printer.SetDrawWidth(AnswerDrawWidth);
-        const double radius = MarkRadius(printer, step);
+        const double radius = MarkRadius(printer, step, AnswerDrawWidth);
         for (const WordSpan& span : answers)
             MarkSpan(
                 printer, span,

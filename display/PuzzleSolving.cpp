@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 // The largest number of steps from `from` along `step` that stays in 1..side.
@@ -20,6 +21,21 @@ int StepsInside(int from, int step, int side) {
 bool SpansWord(const WordSpan& selection, const WordSpan& word) {
     return (selection.First() == word.First() && selection.Last() == word.Last()) ||
            (selection.First() == word.Last() && selection.Last() == word.First());
+}
+
+// The grid's letters from the span's first cell to its last; none for a span that is not in
+// one of the eight directions.
+std::u16string LettersAlong(PuzzleGrid grid, const WordSpan& span) {
+    const int rows = span.LastRow - span.FirstRow;
+    const int columns = span.LastColumn - span.FirstColumn;
+    if (rows != 0 && columns != 0 && std::abs(rows) != std::abs(columns))
+        return {};
+    const int rowStep = (rows > 0) - (rows < 0);
+    const int columnStep = (columns > 0) - (columns < 0);
+    std::u16string letters;
+    for (int i = 0; i <= std::max(std::abs(rows), std::abs(columns)); ++i)
+        letters += grid.Cells[span.FirstRow + rowStep * i][span.FirstColumn + columnStep * i];
+    return letters;
 }
 } // namespace
 
@@ -46,7 +62,7 @@ GridCell SelectionEnd(GridCell start, QPointF towards, int side) {
 }
 
 PuzzleSolving::PuzzleSolving(std::vector<WordSpan> spans)
-    : spans_(std::move(spans)), found_(spans_.size(), false) {}
+    : spans_(std::move(spans)), found_(spans_.size()) {}
 
 void PuzzleSolving::BeginSelection(GridCell start) {
     selection_ = WordSpan::Of(start);
@@ -59,29 +75,45 @@ void PuzzleSolving::MoveSelection(GridCell end) {
     selection_->LastColumn = end.Column;
 }
 
-std::optional<std::size_t> PuzzleSolving::EndSelection() {
+std::optional<std::size_t> PuzzleSolving::EndSelection(PuzzleGrid grid) {
     if (!selection_)
         return std::nullopt;
     const WordSpan selection = *selection_;
     selection_.reset();
+    // A word's own letters are read from its cells, which the fill leaves alone. Where the grid
+    // spells it elsewhere too, as inside a longer word, it is there to be found as well.
+    const std::u16string letters = LettersAlong(grid, selection);
+    const std::u16string backwards(letters.rbegin(), letters.rend());
+    std::optional<std::size_t> spelled;
     for (std::size_t word = 0; word < spans_.size(); ++word) {
-        if (!found_[word] && SpansWord(selection, spans_[word])) {
-            found_[word] = true;
-            return word;
+        if (found_[word])
+            continue;
+        // Two words may have the same letters: the one placed there is found first.
+        if (SpansWord(selection, spans_[word])) {
+            spelled = word;
+            break;
         }
+        const std::u16string own = LettersAlong(grid, spans_[word]);
+        if (!spelled && (own == letters || own == backwards))
+            spelled = word;
     }
-    return std::nullopt;
+    if (spelled) {
+        found_[*spelled] = selection;
+        found_[*spelled]->Slot = spans_[*spelled].Slot;
+    }
+    return spelled;
 }
 
 bool PuzzleSolving::AllFound() const {
-    return !found_.empty() && std::all_of(found_.begin(), found_.end(), [](bool f) { return f; });
+    return !found_.empty() && std::all_of(found_.begin(), found_.end(),
+                                          [](const std::optional<WordSpan>& f) { return f; });
 }
 
 std::vector<GridMark> PuzzleSolving::Marks() const {
     std::vector<GridMark> marks;
-    for (std::size_t word = 0; word < spans_.size(); ++word)
-        if (found_[word])
-            marks.push_back({spans_[word], GridMarkKind::Found});
+    for (const std::optional<WordSpan>& found : found_)
+        if (found)
+            marks.push_back({*found, GridMarkKind::Found});
     if (selection_)
         marks.push_back({*selection_, GridMarkKind::Selection});
     if (CursorShown)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/PuzzleDrawing.h"
+#include "engine/PuzzleGrid.h"
 #include "engine/WordSpans.h"
 
 #include <QPointF>
@@ -26,9 +27,10 @@ public:
     void MoveSelection(GridCell end);
     bool Selecting() const { return selection_.has_value(); }
     GridCell SelectionStart() const { return selection_->First(); }
-    // Ends the selection: the word it spans from either end is found, and its index among the
-    // spans returned; a selection that spans no word not yet found vanishes.
-    std::optional<std::size_t> EndSelection();
+    // Ends the selection: a word not yet found whose letters the grid spells there, from either
+    // end, is found where it was selected, and its index among the spans returned; the word
+    // placed there comes first. A selection that spells no word not yet found vanishes.
+    std::optional<std::size_t> EndSelection(PuzzleGrid grid);
     void CancelSelection() { selection_.reset(); }
 
     bool AllFound() const;
@@ -43,6 +45,7 @@ public:
 
 private:
     std::vector<WordSpan> spans_;
-    std::vector<bool> found_;
+    // Where each word was found, once it is.
+    std::vector<std::optional<WordSpan>> found_;
     std::optional<WordSpan> selection_;
 };

@@ -32,7 +32,7 @@ constexpr int MarkDrawWidth = 2;
 
 ScreenGridLayout::ScreenGridLayout(const TwipsSurface& picture, PuzzleGrid grid)
     : picture_(picture), grid_(grid), step_(0.8 * picture.ScaleWidth() / grid.Side),
-      radius_(::MarkRadius(picture, step_)),
+      radius_(::MarkRadius(picture, step_, MarkDrawWidth)),
       halfLetter_(picture.TextWidth(QStringLiteral("W")) / 2, picture.TextHeight() / 2) {}
 
 QPointF ScreenGridLayout::Corner(int row, int column) const {

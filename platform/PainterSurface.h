@@ -27,8 +27,6 @@ class PainterSurface : public TwipsSurface {
 public:
     static constexpr double TwipsPerInch = 1440;
     static constexpr double TwipsPerPoint = 20;
-    // One unit of the draw width is one 96-dpi pixel, on screen and on paper alike.
-    static constexpr double TwipsPerDrawWidth = 15;
 
     void SetFontName(const QString& name) override {
         ChangeFont([&] { font_.setFamily(name); });

@@ -30,7 +30,9 @@ public:
     virtual double CurrentY() const = 0;
     virtual void Print(const QString& text) = 0;
 
-    // Line width in pixels of 15 twips; 1 is a thin line.
+    // One unit of the draw width is one 96-dpi pixel, on screen and on paper alike.
+    static constexpr double TwipsPerDrawWidth = 15;
+    // Line width in units of TwipsPerDrawWidth; 1 is a thin line.
     virtual void SetDrawWidth(int width) = 0;
     // A straight black line between two points; the current position becomes its end.
     virtual void Line(double x1, double y1, double x2, double y2) = 0;

@@ -1,4 +1,5 @@
 #include "DrawingTestData.h"
+#include "ImageChanges.h"
 #include "PdfText.h"
 #include "RecordingSurface.h"
 #include "display/PuzzleDrawing.h"
@@ -71,6 +72,19 @@ struct WordListPrinter {
     }
 };
 
+// The Orchard page of the grid, printed to a PDF in the folder as the print command prints it;
+// the file's name.
+QString PrintOrchard(const QTemporaryDir& dir, const QString& name, const LetterGrid& grid,
+                     std::span<const WordSpan> answers) {
+    const QString fileName = dir.filePath(name);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFileName(fileName);
+    PrinterSurface page(printer);
+    if (!PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(), grid.View(), answers))
+        qFatal("the page was not printed");
+    return fileName;
+}
+
 // The grid's prints come last, row by row: N * N of them.
 std::vector<RecordedOperation> GridPrints(const RecordingSurface& surface, int size) {
     const std::vector<RecordedOperation> prints = Prints(surface);
@@ -106,6 +120,8 @@ private slots:
     void answerKeyOutlinesEveryWord_data();
     void answerKeyOutlinesEveryWord();
     void printedAnswerKey();
+    void printedRingsStayApart_data();
+    void printedRingsStayApart();
 };
 
 void TestPrintedPage::gridStepAndFont_data() {
@@ -501,10 +517,12 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
         const RecordedOperation& outline = outlines[i];
         QCOMPARE(outline.from, middle(span.FirstRow, span.FirstColumn));
         QCOMPARE(outline.to, middle(span.LastRow, span.LastColumn));
-        // Round the letters, and clear of a neighbouring row's outline; grey, and empty, so
-        // that every letter stays black on white.
+        // Round the letters, and clear of the outline of a neighbouring parallel diagonal, whose
+        // middle line is step x sqrt(2) / 2 away; grey, and empty, so that every letter stays
+        // black on white.
         QVERIFY(outline.radius > letters[0].font.size * 20 / 2);
-        QVERIFY(outline.radius < step / 2);
+        QVERIFY(outline.radius + outline.drawWidth * TwipsSurface::TwipsPerDrawWidth / 2 <
+                step * std::sqrt(2.0) / 4);
         QCOMPARE(outline.line.red(), outline.line.green());
         QCOMPARE(outline.line.green(), outline.line.blue());
         QVERIFY(outline.line.red() > 64 && outline.line.red() < 192);
@@ -547,17 +565,8 @@ void TestPrintedPage::printedAnswerKey() {
     QVERIFY(dir.isValid());
     const LetterGrid grid = GridOfSide(15);
     const std::vector<WordSpan> spans = SpansInEveryDirection(15);
-    const auto print = [&](const QString& name, std::span<const WordSpan> answers) {
-        const QString fileName = dir.filePath(name);
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFileName(fileName);
-        PrinterSurface page(printer);
-        if (!PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(), grid.View(), answers))
-            qFatal("the page was not printed");
-        return ReadPdf(fileName);
-    };
-    const PdfPage plain = print(QStringLiteral("plain.pdf"), {});
-    const PdfPage key = print(QStringLiteral("key.pdf"), spans);
+    const PdfPage plain = ReadPdf(PrintOrchard(dir, QStringLiteral("plain.pdf"), grid, {}));
+    const PdfPage key = ReadPdf(PrintOrchard(dir, QStringLiteral("key.pdf"), grid, spans));
 
     // Every word and letter where today's page has it; the two words of the key's line besides.
     QCOMPARE(key.Pages, 1);
@@ -620,6 +629,33 @@ void TestPrintedPage::pageAsPicture() {
                 ++(printable.contains(x, y) ? inside : outside);
     QCOMPARE(outside, 0);
     QVERIFY(inside > 1000);
+}
+
+void TestPrintedPage::printedRingsStayApart_data() {
+    QTest::addColumn<int>("size");
+    QTest::newRow("15 by 15, at the largest letters") << 15;
+    QTest::newRow("30 by 30") << 30;
+}
+
+void TestPrintedPage::printedRingsStayApart() {
+    QFETCH(int, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const LetterGrid grid = GridOfSide(size);
+    // Two words on neighbouring parallel diagonals, each ringed alone on the answer key; a word
+    // in the far corner makes every page a key.
+    const WordSpan corner{1, size, size, size, size};
+    const WordSpan first{2, 5, 5, 10, 10};
+    const WordSpan second{3, 5, 6, 10, 11};
+    const auto page = [&](const QString& name, const std::vector<WordSpan>& answers) {
+        return PdfPageImage(PrintOrchard(dir, name, grid, answers), 150);
+    };
+    const QImage plain = page(QStringLiteral("corner.pdf"), {corner});
+    const ImageChanges rings =
+        ChangesOver(plain, page(QStringLiteral("first.pdf"), {corner, first}),
+                    page(QStringLiteral("second.pdf"), {corner, second}), 72);
+    QVERIFY(rings.First > 0 && rings.Second > 0);
+    QCOMPARE(rings.Both, 0);
 }
 
 QTEST_MAIN(TestPrintedPage)

@@ -1,4 +1,5 @@
 #include "DrawingTestData.h"
+#include "ImageChanges.h"
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
@@ -23,34 +24,57 @@
 #include <memory>
 
 namespace {
-// A 10 by 10 puzzle of X with four words: CAT along row 2, DOG down column 8, OWL on the
-// diagonal from (5, 5), EMU along row 9; and CAT once more along row 7, where it was not placed.
-const QStringList ZooWords = {"CAT", "DOG", "OWL", "EMU"};
-
-struct ZooPuzzle {
+struct KnownPuzzle {
     LetterGrid Grid;
     std::vector<WordSpan> Spans;
 };
 
-ZooPuzzle MakeZoo() {
-    ZooPuzzle zoo;
-    zoo.Grid.Side = 10;
-    for (auto& row : zoo.Grid.Cells)
+// A 10 by 10 grid of X.
+LetterGrid GridOfX() {
+    LetterGrid grid;
+    grid.Side = 10;
+    for (auto& row : grid.Cells)
         row.fill(u'X');
-    const auto write = [&](const QString& word, int row, int column, int rowStep, int columnStep) {
-        for (QChar letter : word) {
-            zoo.Grid.Cells[row][column] = letter.unicode();
-            row += rowStep;
-            column += columnStep;
-        }
-    };
-    write(QStringLiteral("CAT"), 2, 2, 0, 1);
-    write(QStringLiteral("DOG"), 2, 8, 1, 0);
-    write(QStringLiteral("OWL"), 5, 5, 1, 1);
-    write(QStringLiteral("EMU"), 9, 6, 0, 1);
-    write(QStringLiteral("CAT"), 7, 1, 0, 1);
-    zoo.Spans = {{1, 2, 2, 2, 4}, {2, 2, 8, 4, 8}, {3, 5, 5, 7, 7}, {4, 9, 6, 9, 8}};
+    return grid;
+}
+
+// The word's letters from the cell on, a step at a time.
+void Write(LetterGrid& grid, const QString& word, int row, int column, int rowStep,
+           int columnStep) {
+    for (QChar letter : word) {
+        grid.Cells[row][column] = letter.unicode();
+        row += rowStep;
+        column += columnStep;
+    }
+}
+
+// Four words: CAT along row 2, DOG down column 8, OWL on the diagonal from (5, 5), EMU along
+// row 9.
+const QStringList ZooWords = {"CAT", "DOG", "OWL", "EMU"};
+
+KnownPuzzle MakeZoo() {
+    KnownPuzzle zoo{GridOfX(),
+                    {{1, 2, 2, 2, 4}, {2, 2, 8, 4, 8}, {3, 5, 5, 7, 7}, {4, 9, 6, 9, 8}}};
+    Write(zoo.Grid, QStringLiteral("CAT"), 2, 2, 0, 1);
+    Write(zoo.Grid, QStringLiteral("DOG"), 2, 8, 1, 0);
+    Write(zoo.Grid, QStringLiteral("OWL"), 5, 5, 1, 1);
+    Write(zoo.Grid, QStringLiteral("EMU"), 9, 6, 0, 1);
     return zoo;
+}
+
+// Words read where they were not placed: SEA LION along row 2 from (2, 1), placed without its
+// space, with LION inside it; LION down column 10 from (5, 10); SEALION, the same letters, down
+// column 1 from (3, 1); and SEALION once more, down and left from (4, 7), where no word was
+// placed.
+const QStringList SeaWords = {"LION", "SEA LION", "SEALION"};
+
+KnownPuzzle MakeSea() {
+    KnownPuzzle sea{GridOfX(), {{1, 5, 10, 8, 10}, {2, 2, 1, 2, 7}, {3, 3, 1, 9, 1}}};
+    Write(sea.Grid, QStringLiteral("LION"), 5, 10, 1, 0);
+    Write(sea.Grid, QStringLiteral("SEALION"), 2, 1, 0, 1);
+    Write(sea.Grid, QStringLiteral("SEALION"), 3, 1, 1, 0);
+    Write(sea.Grid, QStringLiteral("SEALION"), 4, 7, 1, -1);
+    return sea;
 }
 
 // How many pixels of the picture have the colour.
@@ -78,7 +102,9 @@ private:
     ClockRandomSource random{StillClock};
     std::unique_ptr<frmMain> window;
     QPointer<frmPuzzle> puzzle;
-    ZooPuzzle zoo = MakeZoo();
+    KnownPuzzle zoo = MakeZoo();
+    KnownPuzzle sea = MakeSea();
+    LetterGrid large = GridOfSide(30);
 
     PictureBox* Grid() const { return FindControl<PictureBox>(puzzle, "pctPuzzle"); }
     QImage Picture() const { return Grid()->grab().toImage(); }
@@ -87,6 +113,14 @@ private:
         PictureSurface picture(*Grid());
         const ScreenGridLayout layout(picture, zoo.Grid.View());
         return (layout.Centre(row, column) / PictureBox::TwipsPerPixel).toPoint();
+    }
+    QPoint At(GridCell cell) const { return At(cell.Row, cell.Column); }
+    // The colour halfway from the cell's letter to the next one toward `towards`, clear of both.
+    QColor NextTo(const QImage& picture, GridCell cell, GridCell towards) const {
+        const auto step = [](int from, int to) { return (to > from) - (to < from); };
+        const GridCell next{cell.Row + step(cell.Row, towards.Row),
+                            cell.Column + step(cell.Column, towards.Column)};
+        return picture.pixelColor((At(cell) + At(next)) / 2);
     }
     void Drag(QPoint from, QPoint to) {
         QTest::mousePress(Grid(), Qt::LeftButton, {}, from);
@@ -97,6 +131,10 @@ private:
     bool Struck(int slot) const {
         const QLabel* label = puzzle->lblWords[static_cast<std::size_t>(slot - 1)];
         return label->font().strikeOut() && label->accessibleDescription() == "Found";
+    }
+    void ShowSea() {
+        puzzle->ShowPuzzleText(QStringLiteral("Sea"), SeaWords);
+        puzzle->ShowGrid(sea.Grid.View(), sea.Spans);
     }
     QAction* AnswersButton() const {
         return FindControl<QAction>(puzzle->PuzzleToolbar, "Answers");
@@ -130,10 +168,17 @@ private slots:
     void selectionFollowsTheNearestLine_data();
     void selectionFollowsTheNearestLine();
     void dragsFindPlacedWords();
+    void dragsFindWordsWhereverTheyLie_data();
+    void dragsFindWordsWhereverTheyLie();
+    void aWordIsFoundOnce();
     void dragsThatFindNothing_data();
     void dragsThatFindNothing();
+    void dragsThatStrayOffTheGrid_data();
+    void dragsThatStrayOffTheGrid();
     void keysFindWords();
     void answersButton();
+    void answerRingsStayApart_data();
+    void answerRingsStayApart();
     void printingShowsTheAnswersOnly();
 };
 
@@ -200,12 +245,53 @@ void TestSolving::dragsFindPlacedWords() {
     QCOMPARE(PixelsOf(Picture(), FoundFill), 0);
 }
 
+void TestSolving::dragsFindWordsWhereverTheyLie_data() {
+    QTest::addColumn<GridCell>("from");
+    QTest::addColumn<GridCell>("to");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("inside another word") << GridCell{2, 4} << GridCell{2, 7} << 1;
+    QTest::newRow("backwards, inside another word") << GridCell{2, 7} << GridCell{2, 4} << 1;
+    QTest::newRow("where it was placed") << GridCell{5, 10} << GridCell{8, 10} << 1;
+    QTest::newRow("with a space, where no word was placed")
+        << GridCell{10, 1} << GridCell{4, 7} << 2;
+    QTest::newRow("the word placed there before one of the same letters")
+        << GridCell{3, 1} << GridCell{9, 1} << 3;
+}
+
+void TestSolving::dragsFindWordsWhereverTheyLie() {
+    QFETCH(GridCell, from);
+    QFETCH(GridCell, to);
+    QFETCH(int, slot);
+    ShowSea();
+    Drag(At(from), At(to));
+    for (int word = 1; word <= SeaWords.size(); ++word)
+        QCOMPARE(Struck(word), word == slot);
+    // The band stays on the cells selected, from end to end, and not where the word was placed.
+    const QImage found = Picture();
+    QCOMPARE(PixelsOf(found, SelectionFill), 0);
+    QCOMPARE(NextTo(found, from, to), FoundFill);
+    QCOMPARE(NextTo(found, to, from), FoundFill);
+    const WordSpan placed = sea.Spans[static_cast<std::size_t>(slot - 1)];
+    if (placed.First() != from && placed.First() != to)
+        QVERIFY(NextTo(found, placed.First(), placed.Last()) != FoundFill);
+}
+
+void TestSolving::aWordIsFoundOnce() {
+    ShowSea();
+    Drag(At(2, 4), At(2, 7));
+    QVERIFY(Struck(1));
+    const QImage found = Picture();
+    // Selected again where it was placed, it finds nothing new.
+    Drag(At(5, 10), At(8, 10));
+    QCOMPARE(Picture(), found);
+}
+
 void TestSolving::dragsThatFindNothing_data() {
     QTest::addColumn<GridCell>("from");
     QTest::addColumn<GridCell>("to");
     QTest::addColumn<QPoint>("beyond"); // pixels from the last cell's letter
 
-    QTest::newRow("CAT where it was not placed") << GridCell{7, 1} << GridCell{7, 3} << QPoint();
     QTest::newRow("part of a word") << GridCell{2, 2} << GridCell{2, 3} << QPoint();
     QTest::newRow("past a word's end") << GridCell{2, 2} << GridCell{2, 5} << QPoint();
     QTest::newRow("one letter") << GridCell{9, 6} << GridCell{9, 6} << QPoint();
@@ -224,6 +310,40 @@ void TestSolving::dragsThatFindNothing() {
     // The selection vanishes: the grid is as it was.
     QCOMPARE(Picture(), unsolved);
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo"));
+}
+
+void TestSolving::dragsThatStrayOffTheGrid_data() {
+    QTest::addColumn<GridCell>("from");
+    QTest::addColumn<GridCell>("left"); // the last cell under the pointer before it left
+    QTest::addColumn<QPoint>("beyond"); // pixels from that cell's letter, off the grid
+    QTest::addColumn<GridCell>("back");
+    QTest::addColumn<int>("slot");
+
+    QTest::newRow("past the top, back where it left")
+        << GridCell{4, 8} << GridCell{2, 8} << QPoint(0, -70) << GridCell{2, 8} << 2;
+    QTest::newRow("past the bottom, back further on")
+        << GridCell{9, 6} << GridCell{9, 7} << QPoint(0, 70) << GridCell{9, 8} << 4;
+    QTest::newRow("out of the picture")
+        << GridCell{5, 5} << GridCell{6, 6} << QPoint(300, 0) << GridCell{7, 7} << 3;
+}
+
+void TestSolving::dragsThatStrayOffTheGrid() {
+    QFETCH(GridCell, from);
+    QFETCH(GridCell, left);
+    QFETCH(QPoint, beyond);
+    QFETCH(GridCell, back);
+    QFETCH(int, slot);
+    QTest::mousePress(Grid(), Qt::LeftButton, {}, At(from));
+    QTest::mouseMove(Grid(), At(left));
+    const QImage leaving = Picture();
+    QVERIFY(PixelsOf(leaving, SelectionFill) > 0);
+    // Off the grid the band stays as the pointer left it; back on, it follows the pointer again.
+    QTest::mouseMove(Grid(), At(left) + beyond);
+    QCOMPARE(Picture(), leaving);
+    QTest::mouseMove(Grid(), At(back));
+    QTest::mouseRelease(Grid(), Qt::LeftButton, {}, At(back));
+    QVERIFY(Struck(slot));
+    QCOMPARE(PixelsOf(Picture(), SelectionFill), 0);
 }
 
 void TestSolving::keysFindWords() {
@@ -283,6 +403,32 @@ void TestSolving::answersButton() {
     // A screen reader toggles the button without a click: the grid follows it.
     AnswersButton()->setChecked(true);
     QCOMPARE(Picture(), shown);
+}
+
+void TestSolving::answerRingsStayApart_data() {
+    QTest::addColumn<WordSpan>("first");
+    QTest::addColumn<WordSpan>("second");
+
+    // On a 30 by 30 grid, whose letters stand closest.
+    QTest::newRow("diagonals down and right")
+        << WordSpan{1, 5, 5, 10, 10} << WordSpan{1, 5, 6, 10, 11};
+    QTest::newRow("diagonals up and right")
+        << WordSpan{1, 10, 5, 5, 10} << WordSpan{1, 10, 6, 5, 11};
+    QTest::newRow("rows") << WordSpan{1, 5, 5, 5, 10} << WordSpan{1, 6, 5, 6, 10};
+}
+
+void TestSolving::answerRingsStayApart() {
+    QFETCH(WordSpan, first);
+    QFETCH(WordSpan, second);
+    AnswersButton()->trigger();
+    const auto ringed = [&](std::vector<WordSpan> spans) {
+        puzzle->ShowGrid(large.View(), std::move(spans));
+        return Picture();
+    };
+    // Each word's ring alone: no pixel belongs to both.
+    const ImageChanges rings = ChangesOver(ringed({}), ringed({first}), ringed({second}), 100);
+    QVERIFY(rings.First > 0 && rings.Second > 0);
+    QCOMPARE(rings.Both, 0);
 }
 
 void TestSolving::printingShowsTheAnswersOnly() {
