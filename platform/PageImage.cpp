@@ -1,5 +1,6 @@
 #include "platform/PageImage.h"
 
+#include "platform/GreyPng.h"
 #include "platform/PrinterSurface.h"
 
 #include <QImage>
@@ -9,9 +10,6 @@
 namespace {
 constexpr int DotsPerInch = 300;
 constexpr double MetresPerInch = 0.0254;
-// Qt's PNG quality for the fastest compression but one: a page of mostly white paper still
-// comes to under 200 KB, in half the time of the default.
-constexpr int FastCompression = 80;
 } // namespace
 
 PageImageFormat PageImageFormatOf(const QString& fileName) {
@@ -34,13 +32,12 @@ bool WritePageImage(PageImageFormat format, const QPrinter& printer, QIODevice& 
         PrinterSurface page(svg, printable);
         return draw(page);
     }
-    // The printed page is black and grey on white: a byte a pixel holds it, and compresses in a
-    // quarter of the time of colour.
+    // The printed page is black and grey on white: a byte a pixel holds it.
     QImage image(paper.size(), QImage::Format_Grayscale8);
     image.fill(Qt::white);
     const int dotsPerMetre = qRound(DotsPerInch / MetresPerInch);
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     PrinterSurface page(image, printable);
-    return draw(page) && image.save(&device, "PNG", FastCompression);
+    return draw(page) && WriteGreyPng(image, device);
 }

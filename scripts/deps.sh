@@ -4,7 +4,7 @@
 set -euo pipefail
 # The user-interface benchmark runs the program on a desktop of its own (Xvfb, openbox), drives
 # it through XTEST and xdotool and watches its windows through DAMAGE.
-packages=(qt6-base-dev qt6-svg-dev libqt6svg6 cmake ninja-build g++ fonts-liberation2 poppler-utils
+packages=(qt6-base-dev qt6-svg-dev zlib1g-dev libqt6svg6 cmake ninja-build g++ fonts-liberation2 poppler-utils
           libbenchmark-dev xvfb openbox xdotool libx11-dev libxdamage-dev libxtst-dev "$@")
 missing=()
 for p in "${packages[@]}"; do

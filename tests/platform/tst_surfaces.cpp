@@ -1,9 +1,11 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
+#include "platform/GreyPng.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureSurface.h"
 #include "platform/PrinterSurface.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -74,6 +76,8 @@ class TestSurfaces : public QObject {
     Q_OBJECT
 
 private slots:
+    void greyPngReadsBackAsWritten_data();
+    void greyPngReadsBackAsWritten();
     void printerPutsTextAtItsPosition_data();
     void printerPutsTextAtItsPosition();
     void printerScaleWidthIsThePrintableWidth_data();
@@ -541,6 +545,34 @@ void TestSurfaces::recordingMeasuresByItsRules() {
     QCOMPARE(surface.ScaleWidth(), 11500.0);
     QCOMPARE(surface.FontSize(), 10.98);
     QCOMPARE(surface.TextWidth(QStringLiteral("Lantern")), 77.0);
+}
+
+void TestSurfaces::greyPngReadsBackAsWritten_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("a page's width") << QSize(2479, 40);
+    QTest::newRow("one pixel") << QSize(1, 1);
+    QTest::newRow("odd sizes") << QSize(37, 23);
+}
+
+// Every grey level, in every place, read back by Qt's own reader as it was written, with its
+// resolution.
+void TestSurfaces::greyPngReadsBackAsWritten() {
+    QFETCH(QSize, size);
+    QImage image(size, QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.scanLine(y)[x] = static_cast<uchar>((x * 7 + y * 13) % 256);
+    image.setDotsPerMeterX(11811);
+    image.setDotsPerMeterY(11811);
+    QBuffer png;
+    QVERIFY(png.open(QIODevice::WriteOnly));
+    QVERIFY(WriteGreyPng(image, png));
+    QImage read;
+    QVERIFY(read.loadFromData(png.data(), "PNG"));
+    QCOMPARE(read.convertToFormat(QImage::Format_Grayscale8), image);
+    QCOMPARE(read.dotsPerMeterX(), 11811);
+    // A colour image is not this writer's.
+    QVERIFY(!WriteGreyPng(image.convertToFormat(QImage::Format_RGB32), png));
 }
 
 QTEST_MAIN(TestSurfaces)
