@@ -1,8 +1,10 @@
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleFonts.h"
+#include "display/PuzzleText.h"
 #include "display/frmPuzzle.h"
 #include "engine/WordSpans.h"
+#include "platform/PageImage.h"
 #include "platform/PdfPrinting.h"
 #include "platform/PlatformServices.h"
 #include "platform/PrinterSurface.h"
@@ -10,6 +12,9 @@
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -44,6 +49,13 @@ void frmMain::TellOfMissingFonts(QWidget* owner) {
     Platform.MsgBox(owner, MissingFontsPrompt(), MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }
 
+bool frmMain::DrawPrintedPage(PrinterSurface& page) const {
+    // The page shows the answers when the window does; what the user found is not printed.
+    const std::vector<WordSpan> answers =
+        PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
+    return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers);
+}
+
 void frmMain::Print_Puzzle() {
     TellOfMissingFonts(PuzzleWindow);
     QPrinter printer(QPrinter::HighResolution);
@@ -53,13 +65,7 @@ void frmMain::Print_Puzzle() {
         printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
     if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
         return;
-    // The page shows the answers when the window does; what the user found is not printed.
-    const std::vector<WordSpan> answers =
-        PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
-    const auto print = [&](PrinterSurface& page) {
-        return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine),
-                               answers);
-    };
+    const auto print = [this](PrinterSurface& page) { return DrawPrintedPage(page); };
     const QString fileName = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !fileName.isEmpty()) {
         // The printer's own PDF writer says nothing of a full disk: the file is written
@@ -76,4 +82,31 @@ void frmMain::Print_Puzzle() {
     if (!print(page))
         Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(QString(), QString()), MsgBoxButtons::OK,
                         MsgBoxResult::OK, QString());
+}
+
+void frmMain::SaveImage_Puzzle() {
+    TellOfMissingFonts(PuzzleWindow);
+    const std::optional<QString> chosen = Platform.ShowFileDialog(
+        PuzzleWindow,
+        {FileDialogMode::Save, QStringLiteral("PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg"),
+         1, PrintFileName(ui->lblBigTitle->text(), QStringLiteral(".png"))});
+    if (!chosen)
+        return;
+    // The page as it would print on the default paper.
+    const QPrinter printer(QPrinter::HighResolution);
+    SafeFileWriter file(*chosen);
+    if (!file.Open() ||
+        !WritePageImage(PageImageFormatOf(*chosen), printer, file,
+                        [this](PrinterSurface& page) { return DrawPrintedPage(page); }) ||
+        !file.Commit())
+        Platform.MsgBox(PuzzleWindow, ImageFailurePrompt(*chosen, file.Reason()), MsgBoxButtons::OK,
+                        MsgBoxResult::OK, QString());
+}
+
+void frmMain::Copy_Puzzle() {
+    // As the window shows it for a document, and as letters for an e-mail or a text.
+    auto* copied = new QMimeData;
+    copied->setImageData(PuzzleWindow->ShownPuzzle());
+    copied->setText(PuzzleAsText(ui->lblBigTitle->text(), GridOf(Engine), ListedWords()));
+    QGuiApplication::clipboard()->setMimeData(copied);
 }

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QImage>
 #include <QLabel>
 #include <QToolBar>
 
@@ -28,16 +29,17 @@ struct ToolbarImage {
 
 // imlPuzzleToolbar: the images the toolbar's buttons pick from, by their place from 1.
 constexpr ToolbarImage imlPuzzleToolbar[] = {
-    {"Print", ":/icons/print.svg"},
-    {"Back", ":/icons/back.svg"},
-    {"Redo", ":/icons/redo.svg"},
-    {"Answers", ":/icons/answers.svg"},
+    {"Print", ":/icons/print.svg"}, {"Back", ":/icons/back.svg"},
+    {"Redo", ":/icons/redo.svg"},   {"Answers", ":/icons/answers.svg"},
+    {"Copy", ":/icons/copy.svg"},   {"Image", ":/icons/image.svg"},
 };
 
 constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
     {"Print", imlPuzzleToolbar[0].File, "Print", "Print Puzzle"},
     {"Back", imlPuzzleToolbar[1].File, "Go Back", "Go Back"},
     {"Answers", imlPuzzleToolbar[3].File, "Show Answers", "Show Answers"},
+    {"Copy", imlPuzzleToolbar[4].File, "Copy", "Copy the Puzzle"},
+    {"Image", imlPuzzleToolbar[5].File, "Save as Image", "Save as Image"},
 };
 
 // The picture box's layers under its letters: what the user found and selects, and above it the
@@ -108,11 +110,13 @@ void frmPuzzle::BuildToolbar() {
     btnPrint = ToolbarButton(*PuzzleToolbar, "Print");
     btnBack = ToolbarButton(*PuzzleToolbar, "Back");
     btnAnswers = ToolbarButton(*PuzzleToolbar, "Answers");
+    btnCopy = ToolbarButton(*PuzzleToolbar, "Copy");
     // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     btnPrint->setShortcut(QKeySequence::Print);
     btnBack->setShortcut(Qt::Key_Escape);
+    btnCopy->setShortcut(QKeySequence::Copy);
     // Show Answers stays down while the answers are shown. A screen reader toggles it without
     // a click, so the grid follows the button's state.
     btnAnswers->setCheckable(true);
@@ -190,6 +194,12 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
     case 3:
         cmdShowAnswers_Click();
         break;
+    case 4:
+        owner_.Copy_Puzzle();
+        break;
+    case 5:
+        owner_.SaveImage_Puzzle();
+        break;
     default:
         break;
     }
@@ -197,6 +207,14 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
 
 void frmPuzzle::cmdPrint_Click() {
     owner_.Print_Puzzle();
+}
+
+QImage frmPuzzle::ShownPuzzle() {
+    // The toolbar is the window's, not the puzzle's: the window's paper shows in its place.
+    QImage shown(size(), QImage::Format_RGB32);
+    shown.fill(palette().color(QPalette::Window));
+    render(&shown, QPoint(), QRegion(rect()).subtracted(PuzzleToolbar->geometry()));
+    return shown;
 }
 
 void frmPuzzle::cmdShowAnswers_Click() {

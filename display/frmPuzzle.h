@@ -12,6 +12,7 @@
 #include <vector>
 
 class GridInput;
+class QImage;
 class PictureBox;
 class QAction;
 class QLabel;
@@ -54,6 +55,8 @@ public:
     // index counts the buttons from 1, left to right.
     void PuzzleToolbar_ButtonClick(int index);
     void cmdPrint_Click();
+    // The puzzle as the window shows it, without the toolbar.
+    QImage ShownPuzzle();
     void cmdShowAnswers_Click();
 
     // The window is placed before it is first shown, while the window manager still takes the
@@ -69,6 +72,7 @@ private:
     QAction* btnPrint = nullptr;
     QAction* btnBack = nullptr;
     QAction* btnAnswers = nullptr;
+    QAction* btnCopy = nullptr;
 
     void BuildToolbar();
     void BuildWordLabels();

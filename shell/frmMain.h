@@ -12,6 +12,7 @@
 #include <memory>
 
 class PlatformServices;
+class PrinterSurface;
 class RandomSource;
 class QToolBar;
 class TitleValidator;
@@ -109,6 +110,10 @@ public:
     void cmdCreatePuzzle_Click();
     void DrawToPictureBox();
     void Print_Puzzle();
+    // The printed page as a picture (PNG or SVG), to a file the user names.
+    void SaveImage_Puzzle();
+    // The puzzle on the clipboard, as a picture of the window and as text.
+    void Copy_Puzzle();
     // The puzzle window has gone back: this window takes over again.
     void PuzzleWindowGone();
     // Without the puzzle's fonts its letters are empty boxes: the user hears of it once.
@@ -131,4 +136,6 @@ private:
 
     // The words of the list, in its order.
     QStringList ListedWords() const;
+    // The puzzle's printed page, with the answers when the window shows them.
+    bool DrawPrintedPage(PrinterSurface& page) const;
 };

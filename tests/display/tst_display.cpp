@@ -8,18 +8,22 @@
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
 #include "platform/Forms.h"
+#include "platform/ImageToolbar.h"
 #include "platform/PictureBox.h"
 #include "platform/PrinterSurface.h"
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
@@ -112,6 +116,11 @@ private slots:
     void printedPdfIsThePrintersPage();
     void printToAFullDiskKeepsTheOldFile_data();
     void printToAFullDiskKeepsTheOldFile();
+
+    // The puzzle leaves the window.
+    void copyGivesThePictureAndTheLetters();
+    void savedAsAPicture_data();
+    void savedAsAPicture();
 };
 
 void TestDisplay::initTestCase() {
@@ -198,10 +207,11 @@ void TestDisplay::toolbar() {
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    const QStringList keys = {"Print", "Back", "Answers"};
-    const QStringList tips = {"Print Puzzle", "Go Back", "Show Answers"};
-    QCOMPARE(toolbar->actions().size(), 3);
-    for (int i = 0; i < 3; ++i) {
+    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image"};
+    const QStringList tips = {"Print Puzzle", "Go Back", "Show Answers", "Copy the Puzzle",
+                              "Save as Image"};
+    QCOMPARE(toolbar->actions().size(), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
         QAction* action = toolbar->actions()[i];
         QCOMPARE(action->objectName(), keys[i]);
         QCOMPARE(action->toolTip(), tips[i]);
@@ -213,7 +223,7 @@ void TestDisplay::toolbar() {
 
     // Other indexes do nothing; Print asks for the printer, and the window stays.
     puzzle->PuzzleToolbar_ButtonClick(0);
-    puzzle->PuzzleToolbar_ButtonClick(4);
+    puzzle->PuzzleToolbar_ButtonClick(6);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(platform.PrinterDialogs, 0);
     toolbar->actions()[0]->trigger();
@@ -704,6 +714,79 @@ void TestDisplay::printToAFullDiskKeepsTheOldFile() {
         QDir(DocumentsFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
         before);
     QVERIFY(puzzle->isVisible());
+}
+
+void TestDisplay::copyGivesThePictureAndTheLetters() {
+    SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Pets"));
+    frmPuzzle* puzzle = Create();
+    const PuzzleEngine& engine = window->Engine;
+    const auto copy = [&] {
+        ToolbarButton(*puzzle->PuzzleToolbar, "Copy")->trigger();
+        return QApplication::clipboard()->mimeData();
+    };
+
+    const QMimeData* copied = copy();
+    QVERIFY(copied->hasImage());
+    const QImage plain = qvariant_cast<QImage>(copied->imageData());
+    QCOMPARE(plain.size(), puzzle->size());
+    QStringList lines = copied->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("Pets"));
+    QCOMPARE(lines.takeFirst(), QString());
+    for (int row = 1; row <= engine.PuzzleSize; ++row) {
+        QString letters;
+        for (int column = 1; column <= engine.PuzzleSize; ++column)
+            letters += CellText(engine.PuzzleArray[row][column]);
+        QCOMPARE(lines.takeFirst().remove(QLatin1Char(' ')), letters);
+    }
+    QCOMPARE(lines, (QStringList{QString(), "CAT", "DOG", QString()}));
+    // With the answers shown, the picture shows them too.
+    ToolbarButton(*puzzle->PuzzleToolbar, "Answers")->trigger();
+    QVERIFY(qvariant_cast<QImage>(copy()->imageData()) != plain);
+}
+
+void TestDisplay::savedAsAPicture_data() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "Zoo.png";
+    QTest::newRow("SVG") << "Zoo.svg";
+}
+
+void TestDisplay::savedAsAPicture() {
+    QFETCH(QString, name);
+    QVERIFY(QDir().mkpath(DocumentsFolder()));
+    SetWords(ZooWords);
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Zoo"));
+    frmPuzzle* puzzle = Create();
+    const QString file = QDir(DocumentsFolder()).filePath(name);
+    platform.FileAnswers.enqueue(file);
+    ToolbarButton(*puzzle->PuzzleToolbar, "Image")->trigger();
+
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(platform.FileDialogs[0].Mode, FileDialogMode::Save);
+    QCOMPARE(platform.FileDialogs[0].FileName, QDir(DocumentsFolder()).filePath("Zoo.png"));
+    QVERIFY(platform.Messages.isEmpty());
+    QFile saved(file);
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    if (name.endsWith(QLatin1String(".svg"))) {
+        for (const QString& word : ZooWords)
+            QVERIFY2(bytes.contains(QByteArray(">" + word.toUtf8() + "<")), qPrintable(word));
+    } else {
+        QImage page;
+        QVERIFY(page.loadFromData(bytes, "PNG"));
+        QCOMPARE(page.dotsPerMeterX(), 11811);
+    }
+
+    // A name that cannot take the picture: the user is told why, and nothing is left.
+    const QString folderName = QDir(DocumentsFolder()).filePath(QStringLiteral("In the way"));
+    QVERIFY(QDir().mkpath(folderName));
+    platform.FileAnswers.enqueue(folderName);
+    ToolbarButton(*puzzle->PuzzleToolbar, "Image")->trigger();
+    QCOMPARE(platform.Messages.size(), 1);
+    QVERIFY2(platform.Messages[0].Prompt.startsWith(
+                 QStringLiteral("The puzzle could not be saved as a picture to ") + folderName),
+             qPrintable(platform.Messages[0].Prompt));
+    QVERIFY(QFileInfo(folderName).isDir());
 }
 
 QTEST_MAIN(TestDisplay)
