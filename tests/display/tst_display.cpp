@@ -420,7 +420,7 @@ void tst_Display::refusedList() {
 
 void tst_Display::wordsThatDoNotFit() {
     // 40 words of 20 letters pack a 30 by 30 grid only by a perfect tiling, which the random
-    // passes do not find; the search is given no time.
+    // passes do not find; the search is given no steps.
     QStringList words;
     for (int i = 0; i < 40; ++i) {
         QString word;
@@ -429,7 +429,7 @@ void tst_Display::wordsThatDoNotFit() {
         words << word;
     }
     SetWords(words);
-    window->Engine.SearchBudget = std::chrono::nanoseconds(0);
+    window->Engine.SearchSteps = 0;
     FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("typing"));
     QVERIFY(!Create());
 

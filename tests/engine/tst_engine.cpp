@@ -2,6 +2,7 @@
 
 #include "engine/Directions.h"
 #include "engine/PuzzleEngine.h"
+#include "engine/SlotMasks.h"
 #include "engine/WordSpans.h"
 
 #include <QTest>
@@ -256,7 +257,7 @@ PuzzleResult Create(PuzzleEngine& engine) {
     return engine.MakePuzzle();
 }
 
-// A search clock that moves on one tick at every reading.
+// A clock that moves on one tick at every reading.
 ClockRandomSource::Clock TickingClock() {
     return [tick = std::uint64_t{0}]() mutable { return tick++; };
 }
@@ -306,12 +307,13 @@ private slots:
     void generatorDrawsAsThroughItsInterface();
 
     void randomListsMakeSoundPuzzles();
-    void morePassesAtTheLargestSide_data();
-    void morePassesAtTheLargestSide();
+    void slotMasksAgreeWithTheDryRun();
+    void searchFollowsTheSixthFailedPassAtTheLargestSide();
     void searchSpreadsTheWords();
     void placedWordSpans();
+    void searchPlacesTheDensestLists_data();
     void searchPlacesTheDensestLists();
-    void searchOutOfTimeLeavesNothing();
+    void searchOutOfStepsLeavesNothing();
 
     void secondReadings_data();
     void secondReadings();
@@ -816,6 +818,7 @@ void TestEngine::generatorDrawsAsThroughItsInterface_data() {
     QTest::newRow("12 words of 6: one pass or a few") << 12 << 6;
     QTest::newRow("40 words of 8: restarts and growth") << 40 << 8;
     QTest::newRow("40 words of 14: the search") << 40 << 14;
+    QTest::newRow("40 words of 20: the search at its densest") << 40 << 20;
 }
 
 void TestEngine::generatorDrawsAsThroughItsInterface() {
@@ -843,11 +846,8 @@ void TestEngine::generatorDrawsAsThroughItsInterface() {
         ThroughInterface wrapped(TickingClock());
         PuzzleEngine directEngine(source, direct);
         PuzzleEngine wrappedEngine(source, wrapped);
-        for (PuzzleEngine* engine : {&directEngine, &wrappedEngine}) {
-            engine->SearchClock = TickingClock();
-            engine->SearchBudget = std::chrono::nanoseconds(10000);
+        for (PuzzleEngine* engine : {&directEngine, &wrappedEngine})
             QCOMPARE(Create(*engine), PuzzleResult::Complete);
-        }
         const QString context = QStringLiteral("seed %1").arg(seed);
         QVERIFY2(GridRows(directEngine) == GridRows(wrappedEngine), qPrintable(context));
         QVERIFY2(direct.Draw() == wrapped.Draw(), qPrintable(context));
@@ -862,8 +862,8 @@ void TestEngine::randomListsMakeSoundPuzzles() {
             RandomList(generator, mayExceed ? 44 : 40, mayExceed ? 24 : 20));
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        engine.SearchClock = TickingClock();
-        engine.SearchBudget = std::chrono::nanoseconds(4);
+        // A few tries of the search, so that some dense lists run out of them.
+        engine.SearchSteps = 200;
         const bool within = engine.CheckCapacity().WithinCapacity();
         // Two creations, the arrays emptied before each as on the main window's activation.
         for (int creation = 0; creation < 2; ++creation) {
@@ -883,24 +883,28 @@ void TestEngine::randomListsMakeSoundPuzzles() {
     }
 }
 
+void TestEngine::searchPlacesTheDensestLists_data() {
+    QTest::addColumn<int>("spaces"); // in 27 characters
+
+    QTest::newRow("800 letters") << 0;
+    QTest::newRow("a space now and then: the bounds test counts it") << 1;
+}
+
 void TestEngine::searchPlacesTheDensestLists() {
+    QFETCH(int, spaces);
     // 40 entries of 20 characters: the random passes cannot pack them, the search must.
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
         std::mt19937 generator(seed);
-        std::uniform_int_distribution<int> letter(0, 26);
+        std::uniform_int_distribution<int> character(0, 26);
         std::vector<std::u16string> list(40, std::u16string(20, u' '));
         for (std::u16string& entry : list)
             for (char16_t& c : entry) {
-                const int pick = letter(generator);
-                c = pick == 26 ? u' ' : static_cast<char16_t>(u'A' + pick);
+                const int pick = character(generator);
+                c = pick < spaces ? u' ' : static_cast<char16_t>(u'A' + pick % 26);
             }
         const VectorWordSource words(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        // Each reading of the clock is one pass or one try of the search.
-        engine.SearchClock = TickingClock();
-        engine.PassBudget = std::chrono::nanoseconds(10);
-        engine.SearchBudget = std::chrono::nanoseconds(1000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         QVERIFY(engine.Searched);
@@ -909,11 +913,12 @@ void TestEngine::searchPlacesTheDensestLists() {
     }
 }
 
-void TestEngine::searchOutOfTimeLeavesNothing() {
+void TestEngine::searchOutOfStepsLeavesNothing() {
+    // The budget runs out part way through a try: what that try wrote goes too.
     const VectorWordSource words(std::vector<std::u16string>(40, u"ABCDEFGHIJKLMNOPQRST"));
     ClockRandomSource random(FixedClock(9));
     PuzzleEngine engine(words, random);
-    engine.SearchBudget = std::chrono::nanoseconds(0);
+    engine.SearchSteps = 10;
     engine.LoadWordsArray();
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::WordsDoNotFit);
     QCOMPARE(engine.PuzzleSize, 30);
@@ -922,53 +927,106 @@ void TestEngine::searchOutOfTimeLeavesNothing() {
         QCOMPARE(placement.Direction, 0);
 }
 
-void TestEngine::morePassesAtTheLargestSide_data() {
-    QTest::addColumn<int>("furtherFailures"); // failed passes after the sixth at side 30
-    QTest::addColumn<int>("passReadings");    // clock readings the further passes may take
-    QTest::addColumn<bool>("searched");
+void TestEngine::slotMasksAgreeWithTheDryRun() {
+    // The search's slots, kept up to date word by word, are exactly the positions that the
+    // bounds test and the dry run accept on the grid as it stands. Three letters and the odd
+    // space make words that cross and share cells often.
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 generator(seed);
+        const int side = std::array{10, 13, 30}[seed % 3];
+        std::uniform_int_distribution<int> count(2, 10);
+        std::uniform_int_distribution<int> length(1, std::min(side, PuzzleEngine::MaxLetters));
+        std::uniform_int_distribution<int> character(0, 7);
+        SlotMasks::Words words{};
+        const int wordCount = count(generator);
+        for (int slot = 1; slot <= wordCount; ++slot) {
+            auto& word = words[static_cast<std::size_t>(slot)];
+            word.Characters = length(generator);
+            for (int i = 0; i < word.Characters; ++i)
+                if (const int pick = character(generator); pick < 7)
+                    word.Text[static_cast<std::size_t>(word.Length++)] =
+                        static_cast<char16_t>(u'A' + pick % 3);
+        }
+        PuzzleCells grid;
+        for (auto& row : grid)
+            row.fill(Empty);
+        SlotMasks masks(words, side);
+        masks.Reset();
+        std::set<int> open;
+        for (int slot = 1; slot <= wordCount; ++slot)
+            open.insert(slot);
 
-    QTest::newRow("the first further pass places them") << 0 << 1000000 << false;
-    QTest::newRow("after twenty failed further passes") << 20 << 1000000 << false;
-    QTest::newRow("out of time after two, the search places them") << 2 << 3 << true;
+        while (!open.empty()) {
+            for (const int slot : open) {
+                const auto& word = words[static_cast<std::size_t>(slot)];
+                int total = 0;
+                for (int direction = 1; direction <= 8; ++direction) {
+                    std::set<std::pair<int, int>> accepted;
+                    for (int row = 1; row <= side; ++row)
+                        for (int column = 1; column <= side; ++column)
+                            if (WordInside(direction, row, column, word.Characters, side) &&
+                                WordFitsAt(grid, word, row, column, direction, Empty))
+                                accepted.insert({row, column});
+                    std::set<std::pair<int, int>> kept;
+                    for (int n = 0; n < masks.Count(slot, direction); ++n) {
+                        const WordPlacement at = masks.Start(slot, direction, n);
+                        QCOMPARE(at.Direction, direction);
+                        kept.insert({at.Row, at.Column});
+                    }
+                    const QString context = QStringLiteral("seed %1, slot %2, direction %3")
+                                                .arg(seed)
+                                                .arg(slot)
+                                                .arg(direction);
+                    QVERIFY2(kept == accepted, qPrintable(context));
+                    QVERIFY2(masks.Count(slot, direction) == static_cast<int>(accepted.size()),
+                             qPrintable(context));
+                    total += masks.Count(slot, direction);
+                }
+                QCOMPARE(masks.Count(slot), total);
+            }
+            const int fewest = masks.FewestSlots();
+            QVERIFY(open.count(fewest));
+            for (const int slot : open)
+                QVERIFY(masks.Count(fewest) <= masks.Count(slot));
+            if (masks.Count(fewest) == 0)
+                break;
+            // Any valid slot of that word, in any direction that has one.
+            std::vector<WordPlacement> candidates;
+            for (int direction = 1; direction <= 8; ++direction)
+                for (int n = 0; n < masks.Count(fewest, direction); ++n)
+                    candidates.push_back(masks.Start(fewest, direction, n));
+            const WordPlacement at = candidates[std::uniform_int_distribution<std::size_t>(
+                0, candidates.size() - 1)(generator)];
+            masks.Take(fewest, at, grid);
+            WriteWordAt(grid, words[static_cast<std::size_t>(fewest)], at.Row, at.Column,
+                        at.Direction);
+            open.erase(fewest);
+        }
+    }
 }
 
-void TestEngine::morePassesAtTheLargestSide() {
-    QFETCH(int, furtherFailures);
-    QFETCH(int, passReadings);
-    QFETCH(bool, searched);
+void TestEngine::searchFollowsTheSixthFailedPassAtTheLargestSide() {
     // 520 characters: side 30 from the start. The one-letter A entries all share the first
-    // cell; B meets it 50 times in every failing pass, and lies in row 2 in the last one.
+    // cell; B meets it 50 times in every pass, so all six fail, and the search places them.
     const std::u16string spaces(19, u' ');
     std::vector<std::u16string> list(25, u"A" + spaces);
     list.push_back(u"B" + spaces);
     const VectorWordSource words(list);
-    const int failures = 6 + furtherFailures;
     std::vector<double> draws;
-    for (int i = 0; i < failures * 75 + 25; ++i)
-        AddPosition(draws, {3, 1, 1}, 30);
-    AddPosition(draws, {3, 2, 1}, 30);
+    AddPosition(draws, {3, 1, 1}, 30);
     ScriptedRandomSource random(draws);
     PuzzleEngine engine(words, random);
-    engine.SearchClock = TickingClock();
-    engine.PassBudget = std::chrono::nanoseconds(passReadings);
-    engine.SearchBudget = std::chrono::nanoseconds(2000000);
     engine.LoadWordsArray();
 
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
     QCOMPARE(engine.PuzzleSize, 30);
-    QCOMPARE(engine.Searched, searched);
+    QVERIFY(engine.Searched);
     QCOMPARE(PuzzleFault(engine), QString());
+    // The passes drew as every pass does; the search reseeds nothing.
     const QByteArray log = Log(random);
-    if (searched) {
-        // The passes drew as every pass does; the search reseeds nothing.
-        const QByteArray passes = PositionsThenFill((passReadings - 1 + 6) * 75, 0);
-        QCOMPARE(log.left(passes.size()), passes);
-        QVERIFY(!log.mid(passes.size()).contains('R'));
-    } else {
-        QCOMPARE(log, PositionsThenFill(failures * 75 + 26, 898));
-        QCOMPARE(Run(engine, {3, 1, 1}, 1), u"A"_qs);
-        QCOMPARE(Run(engine, {3, 2, 1}, 1), u"B"_qs);
-    }
+    const QByteArray passes = PositionsThenFill(6 * 75, 0);
+    QCOMPARE(log.left(passes.size()), passes);
+    QVERIFY(!log.mid(passes.size()).contains('R'));
 }
 
 void TestEngine::placedWordSpans() {
@@ -1001,10 +1059,10 @@ void TestEngine::placedWordSpans() {
 }
 
 void TestEngine::searchSpreadsTheWords() {
-    // 40 words of 14 letters rarely fit in six passes, and the search places them. Its first
-    // tries take each direction with room alike: a diagonal word has fewer positions than a
-    // straight one, yet about a third of the words run diagonally, every direction has its
-    // share, and the middle of the grid holds its share of the letters.
+    // 40 words of 14 letters rarely fit in six passes, and the search places them. It takes
+    // each direction with room alike: a diagonal word has fewer positions than a straight one,
+    // yet about a third of the words run diagonally, every direction has its share, and the
+    // middle of the grid holds its share of the letters.
     int searched = 0;
     int words = 0;
     std::array<int, 9> directions{};
@@ -1020,8 +1078,6 @@ void TestEngine::searchSpreadsTheWords() {
         const VectorWordSource source(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(source, random);
-        engine.SearchClock = TickingClock();
-        engine.SearchBudget = std::chrono::nanoseconds(10000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         QCOMPARE(PuzzleFault(engine), QString());
