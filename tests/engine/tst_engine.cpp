@@ -198,8 +198,9 @@ struct SecondReadings {
     int Unavoidable = 0; // lie wholly on placed words
 };
 
-// Every place other than its own where a listed word reads in the grid, spaces skipped. It
-// runs on plain copies of the grid and the words: the sanitizer build then keeps it fast.
+// Every place other than its own where a listed word of two letters or more reads in the grid,
+// spaces skipped: a one-letter word reads wherever its letter stands. It runs on plain copies of
+// the grid and the words: the sanitizer build then keeps it fast.
 SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
     constexpr int Side = PuzzleEngine::MaxSide + 1;
     const int side = engine.PuzzleSize;
@@ -227,7 +228,7 @@ SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
     SecondReadings readings;
     for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
         const WordPlacement own = engine.Placements[slot];
-        for (int row = 1; row <= side && lengths[slot] > 0; ++row)
+        for (int row = 1; row <= side && lengths[slot] > 1; ++row)
             for (int column = 1; column <= side; ++column) {
                 if (grid[row][column] != words[slot][0])
                     continue;
@@ -318,6 +319,7 @@ private slots:
     void secondReadings_data();
     void secondReadings();
     void secondReadingsStopAfterAHundredRounds();
+    void oneLetterWordKeepsItsLetterInTheFill();
     void puzzleWithoutSecondReadingIsUnchanged();
     void catInsideCaterpillarStays();
     void randomShortListsReadOnce();
@@ -1130,9 +1132,9 @@ void TestEngine::secondReadings_data() {
         << QStringList{u"ice cream"_qs} << QList<Position>{{1, 1, 1}}
         << QList<Spelling>{{{3, 10, 2}, u"ICECREAM"_qs}} << u"QRSTUVWX"_qs
         << QList<Spelling>{{{3, 10, 2}, u"QRSTUVWX"_qs}};
-    QTest::newRow("a one-letter word") << QStringList{u"Q"_qs} << QList<Position>{{3, 1, 1}}
-                                       << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}} << u"R"_qs
-                                       << QList<Spelling>{{{3, 6, 6}, u"R"_qs}};
+    QTest::newRow("a one-letter word: its letter stays in the fill")
+        << QStringList{u"Q"_qs} << QList<Position>{{3, 1, 1}}
+        << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}} << QString() << QList<Spelling>{};
     QTest::newRow("inside another word: stays")
         << QStringList{u"CAT"_qs, u"BOBCAT"_qs} << QList<Position>{{3, 1, 1}, {3, 3, 1}}
         << QList<Spelling>{} << QString() << QList<Spelling>{};
@@ -1182,30 +1184,58 @@ void TestEngine::secondReadings() {
 }
 
 void TestEngine::secondReadingsStopAfterAHundredRounds() {
-    // Every letter is a listed word, placed in the first 26 cells: each of the other 74 cells
-    // is a second reading whatever it holds. A hundred rounds redraw them once each, then the
-    // puzzle is left as it is.
-    std::vector<std::u16string> list;
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-        list.push_back(std::u16string(1, letter));
-    const VectorWordSource words(list);
+    // EE lies in the first two cells of the top row, every other cell holds an E and every draw
+    // is an E: each cell starts a second reading whatever it is given. Each round redraws the
+    // fill cells of the first reading from each cell, downwards (upwards from the bottom row):
+    // two draws, one below the word's own cells. A hundred rounds do that, then the puzzle is
+    // left as it is.
+    const VectorWordSource words({u"EE"});
     ScriptedRandomSource random({ScriptedRandomSource::For(5, 26)}); // always E
     PuzzleEngine engine(words, random);
     engine.LoadWordsArray();
     engine.PuzzleSize = 10;
-    for (int cell = 0; cell < 100; ++cell) {
-        const int row = cell / 10 + 1;
-        const int column = cell % 10 + 1;
-        engine.PuzzleArray[row][column] = cell < 26 ? static_cast<char16_t>(u'A' + cell) : u'E';
-        if (cell < 26)
-            engine.Placements[cell + 1] = {row, column, 3};
-    }
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column)
+            engine.PuzzleArray[row][column] = u'E';
+    engine.Placements[1] = {1, 1, 3};
 
     engine.RemoveSecondOccurrences();
-    QCOMPARE(Log(random), QByteArray(100 * 74, 'D'));
-    for (int cell = 0; cell < 100; ++cell)
-        QCOMPARE(CellText(engine.PuzzleArray[cell / 10 + 1][cell % 10 + 1]),
-                 cell < 26 ? QChar(u'A' + cell) : QChar(u'E'));
+    QCOMPARE(Log(random), QByteArray(100 * (98 * 2 + 2), 'D'));
+    for (int row = 1; row <= 10; ++row)
+        QCOMPARE(Run(engine, {3, row, 1}, 10), u"EEEEEEEEEE"_qs);
+}
+
+void TestEngine::oneLetterWordKeepsItsLetterInTheFill() {
+    // Its letter turns up in the fill as often as any other, and the longer words still read
+    // once only.
+    const VectorWordSource words({u"A", u"BISON", u"OTTER", u"MOOSE"});
+    int fillCells = 0;
+    int fillHoldingA = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        QCOMPARE(Create(engine), PuzzleResult::Complete);
+        QCOMPARE(FindSecondReadings(engine).Removable, 0);
+        std::set<std::pair<int, int>> placed;
+        for (const WordSpan& span : PlacedWordSpans(engine))
+            for (int i = 0;; ++i) {
+                const WordPlacement at = engine.Placements[span.Slot];
+                const int row = span.FirstRow + i * Directions::RowStep[at.Direction];
+                const int column = span.FirstColumn + i * Directions::ColumnStep[at.Direction];
+                placed.insert({row, column});
+                if (row == span.LastRow && column == span.LastColumn)
+                    break;
+            }
+        for (int row = 1; row <= engine.PuzzleSize; ++row)
+            for (int column = 1; column <= engine.PuzzleSize; ++column)
+                if (!placed.count({row, column})) {
+                    ++fillCells;
+                    fillHoldingA += engine.PuzzleArray[row][column] == u'A';
+                }
+    }
+    // One in 26 is expected; far fewer means the fill was kept clear of A.
+    QVERIFY2(fillHoldingA * 40 >= fillCells,
+             qPrintable(QStringLiteral("%1 of %2").arg(fillHoldingA).arg(fillCells)));
 }
 
 void TestEngine::puzzleWithoutSecondReadingIsUnchanged() {
