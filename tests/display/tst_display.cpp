@@ -436,7 +436,10 @@ void tst_Display::wordsThatDoNotFit() {
     QCOMPARE(platform.Messages.size(), 1);
     QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
     QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
-    QVERIFY(platform.Messages[0].Prompt.contains(QLatin1String("do not fit")));
+    QCOMPARE(platform.Messages[0].Prompt,
+             QStringLiteral("The words do not fit into a puzzle of 30 by 30 letters.\n\n"
+                            "Pressing Create Puzzle again may place them; if not, delete some "
+                            "words or shorten them."));
     QVERIFY(window->isVisible());
     QCOMPARE(FindControl<QLineEdit>(window.get(), "txtNewWords")->text(), QStringLiteral("typing"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
