@@ -68,7 +68,7 @@ public:
     // When six passes at the largest side fail, the search places the words, for at most this
     // many words placed: a count, not a time, so that whether a list fits never depends on how
     // busy the machine is, and the same draws give the same puzzle.
-    int SearchSteps = 100000;
+    int SearchSteps = 50000;
     // Whether the last creation needed the search.
     bool Searched = false;
 

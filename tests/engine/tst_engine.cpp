@@ -963,26 +963,29 @@ void TestEngine::slotMasksAgreeWithTheDryRun() {
                 const auto& word = words[static_cast<std::size_t>(slot)];
                 int total = 0;
                 for (int direction = 1; direction <= 8; ++direction) {
-                    std::set<std::pair<int, int>> accepted;
+                    // Each start: accepted by the dry run, kept by the masks.
+                    std::array<std::array<int, PuzzleEngine::MaxSide + 1>,
+                               PuzzleEngine::MaxSide + 1>
+                        starts{};
+                    int accepted = 0;
                     for (int row = 1; row <= side; ++row)
                         for (int column = 1; column <= side; ++column)
                             if (WordInside(direction, row, column, word.Characters, side) &&
-                                WordFitsAt(grid, word, row, column, direction, Empty))
-                                accepted.insert({row, column});
-                    std::set<std::pair<int, int>> kept;
-                    for (int n = 0; n < masks.Count(slot, direction); ++n) {
-                        const WordPlacement at = masks.Start(slot, direction, n);
-                        QCOMPARE(at.Direction, direction);
-                        kept.insert({at.Row, at.Column});
-                    }
+                                WordFitsAt(grid, word, row, column, direction, Empty)) {
+                                starts[row][column] = 1;
+                                ++accepted;
+                            }
                     const QString context = QStringLiteral("seed %1, slot %2, direction %3")
                                                 .arg(seed)
                                                 .arg(slot)
                                                 .arg(direction);
-                    QVERIFY2(kept == accepted, qPrintable(context));
-                    QVERIFY2(masks.Count(slot, direction) == static_cast<int>(accepted.size()),
-                             qPrintable(context));
-                    total += masks.Count(slot, direction);
+                    QVERIFY2(masks.Count(slot, direction) == accepted, qPrintable(context));
+                    for (int n = 0; n < accepted; ++n) {
+                        const WordPlacement at = masks.Start(slot, direction, n);
+                        QCOMPARE(at.Direction, direction);
+                        QVERIFY2(++starts[at.Row][at.Column] == 2, qPrintable(context));
+                    }
+                    total += accepted;
                 }
                 QCOMPARE(masks.Count(slot), total);
             }
@@ -1187,8 +1190,8 @@ void TestEngine::secondReadingsStopAfterAHundredRounds() {
     // EE lies in the first two cells of the top row, every other cell holds an E and every draw
     // is an E: each cell starts a second reading whatever it is given. Each round redraws the
     // fill cells of the first reading from each cell, downwards (upwards from the bottom row):
-    // two draws, one below the word's own cells. A hundred rounds do that, then the puzzle is
-    // left as it is.
+    // two draws, but one from each of the word's own cells. A hundred rounds do that, then the
+    // puzzle is left as it is.
     const VectorWordSource words({u"EE"});
     ScriptedRandomSource random({ScriptedRandomSource::For(5, 26)}); // always E
     PuzzleEngine engine(words, random);
