@@ -120,7 +120,7 @@ void MeasureDenseList(const char* name, const ListMaker& makeList) {
         figures.Searched += engine.Searched;
         Count(engine, figures);
     }
-    std::printf("| %s | %d of %d | %.0f %% | %.0f %% | %.0f %% | %.1f ms | %.0f ms |\n", name,
+    std::printf("| %s | %d of %d | %.0f %% | %.0f %% | %.0f %% | %.1f ms | %.1f ms |\n", name,
                 figures.Complete, Creations, Percent(figures.Searched, Creations),
                 Percent(figures.Diagonal, figures.Words), Percent(figures.Central, figures.Letters),
                 Median(figures.Milliseconds),
