@@ -4,6 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <ctime>
@@ -147,6 +148,13 @@ void BM_CreatePuzzleB(benchmark::State& state) {
 void BM_CreatePuzzleC(benchmark::State& state) {
     CreatePuzzle(state, BenchLists::C);
 }
+// The value that 99 of every 100 runs stay within.
+double Percentile99(const std::vector<double>& values) {
+    std::vector<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
+    return sorted[(sorted.size() - 1) * 99 / 100];
+}
+
 void BM_FloorA(benchmark::State& state) {
     CreationOverFloor(state, BenchLists::A);
 }
@@ -158,11 +166,12 @@ void BM_FloorB(benchmark::State& state) {
 
 BENCHMARK(BM_CreatePuzzleA)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
 BENCHMARK(BM_CreatePuzzleB)->Unit(benchmark::kMicrosecond)->Repetitions(10)->ReportAggregatesOnly();
-// Each run of C can take up to the search's budget: single runs, their median over many.
+// C: single creations, for their median and their slowest hundredth.
 BENCHMARK(BM_CreatePuzzleC)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)
-    ->Repetitions(30)
+    ->Repetitions(300)
+    ->ComputeStatistics("p99", Percentile99)
     ->ReportAggregatesOnly();
 
 // A and B beside their floors: the creation's time, the floor's, and their ratio.

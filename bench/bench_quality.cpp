@@ -10,9 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <cstdlib>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -106,14 +104,11 @@ double Percent(int part, int whole) {
     return whole == 0 ? 0.0 : 100.0 * part / whole;
 }
 
-void MeasureDenseList(const char* name, const ListMaker& makeList,
-                      std::optional<std::chrono::milliseconds> passBudget) {
+void MeasureDenseList(const char* name, const ListMaker& makeList) {
     std::mt19937 generator(20261218);
     VectorWordSource words;
     ClockRandomSource random(ClockRandomSource::SystemClock());
     PuzzleEngine engine(words, random);
-    if (passBudget)
-        engine.PassBudget = *passBudget;
     Figures figures;
     for (int creation = 0; creation < Creations; ++creation) {
         words = VectorWordSource(makeList(generator));
@@ -125,7 +120,7 @@ void MeasureDenseList(const char* name, const ListMaker& makeList,
         figures.Searched += engine.Searched;
         Count(engine, figures);
     }
-    std::printf("| %s | %d of %d | %.0f %% | %.0f %% | %.0f %% | %.1f ms | %.0f ms |\n", name,
+    std::printf("| %s | %d of %d | %.0f %% | %.0f %% | %.0f %% | %.1f ms | %.1f ms |\n", name,
                 figures.Complete, Creations, Percent(figures.Searched, Creations),
                 Percent(figures.Diagonal, figures.Words), Percent(figures.Central, figures.Letters),
                 Median(figures.Milliseconds),
@@ -201,18 +196,11 @@ void MeasureShortList(const char* name, const std::vector<std::u16string>& list)
 
 } // namespace
 
-// bench_quality [MS]: MS milliseconds for the further passes at the largest side in place of
-// the engine's own budget, to weigh other budgets.
-int main(int argc, char** argv) {
-    std::optional<std::chrono::milliseconds> passBudget;
-    if (argc > 1)
-        passBudget = std::chrono::milliseconds(std::atoi(argv[1]));
+int main() {
     std::printf("Dense lists, %d creations each (a new list for each creation where the letters "
-                "are drawn), further passes for %s.\nTargets: every word placed, diagonal words "
-                ">= 20 %%, word letters in the middle 15 x 15 >= 20 %%, median <= 50 ms, every "
-                "creation <= 1 s.\n\n",
-                Creations,
-                argc > 1 ? (std::string(argv[1]) + " ms").c_str() : "the engine's budget");
+                "are drawn).\nTargets: every word placed, diagonal words >= 20 %%, word letters in "
+                "the middle 15 x 15 >= 20 %%, median <= 50 ms, every creation <= 1 s.\n\n",
+                Creations);
     std::printf("| list | every word placed | needed the search | diagonal words | letters in "
                 "the middle | median | max |\n|---|---|---|---|---|---|---|\n");
     const std::pair<const char*, ListMaker> denseLists[] = {
@@ -221,10 +209,11 @@ int main(int argc, char** argv) {
         {"40 x 14 letters, English frequencies",
          [](std::mt19937& g) { return DrawnList(g, 40, 14, EnglishShare); }},
         {"40 x 20 random letters", [](std::mt19937& g) { return DrawnList(g, 40, 20, EvenShare); }},
+        {"30 x 10 random letters", [](std::mt19937& g) { return DrawnList(g, 30, 10, EvenShare); }},
         {"40 science words, 479 letters", [](std::mt19937&) { return BenchLists::Science; }},
     };
     for (const auto& [name, makeList] : denseLists)
-        MeasureDenseList(name, makeList, passBudget);
+        MeasureDenseList(name, makeList);
 
     std::printf("\nA word readable a second time, target 0 %% apart from readings made of placed "
                 "words alone.\n\n| list | creations | with a second reading straight after the "

@@ -54,7 +54,8 @@ QString CapacityRefusal(const CapacityReport& report) {
 
 QString DoNotFitRefusal() {
     return QStringLiteral("The words do not fit into a puzzle of %1 by %1 letters.\n\n"
-                          "Delete some words or shorten them, then press Create Puzzle again.")
+                          "Pressing Create Puzzle again may place them; if not, delete some "
+                          "words or shorten them.")
         .arg(PuzzleEngine::MaxSide);
 }
 } // namespace

@@ -6,9 +6,9 @@
 #include "platform/RandomSource.h"
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <vector>
+
+class SlotMasks;
 
 // How a creation ended.
 enum class PuzzleResult {
@@ -65,14 +65,10 @@ public:
     // Each slot's word in the finished puzzle.
     std::array<WordPlacement, MaxWords + 1> Placements;
 
-    // When six passes at the largest side fail, more passes of the same kind go on for at most
-    // PassBudget, then a search of every valid position, until SearchBudget has gone by since
-    // the sixth pass failed; read on this clock (nanoseconds). The passes that place a dense list
-    // are the rare ones whose words ran along rows and columns, while the search spreads them
-    // over every direction in about as little time: by default the search follows at once.
-    std::chrono::nanoseconds PassBudget = std::chrono::milliseconds(0);
-    std::chrono::nanoseconds SearchBudget = std::chrono::milliseconds(900);
-    ClockRandomSource::Clock SearchClock = ClockRandomSource::SystemClock();
+    // When six passes at the largest side fail, the search places the words, for at most this
+    // many words placed: a count, not a time, so that whether a list fits never depends on how
+    // busy the machine is, and the same draws give the same puzzle.
+    int SearchSteps = 50000;
     // Whether the last creation needed the search.
     bool Searched = false;
 
@@ -114,10 +110,8 @@ private:
     template <typename Source> bool PlaceEveryWordWith(Source& random);
     template <typename Source> void FillWith(Source& random);
     void WriteWord();
-    bool MorePassesAtLargestSide(std::uint64_t start);
-    bool SearchAtLargestSide(std::uint64_t start);
-    bool RandomSearchAttempt(std::vector<int> slots, bool byDirection);
-    std::uint64_t Elapsed(std::uint64_t start) const;
+    bool SearchAtLargestSide();
+    WordPlacement DrawSlot(const SlotMasks& masks, int slot, int straightWeight);
     int DrawBelow(int count);
     char16_t DrawLetter();
 
@@ -128,6 +122,4 @@ private:
     ClockRandomSource* const clockRandom_;
     // Each slot's letters, taken from WordsArray at the start of a creation.
     std::array<Letters, MaxWords + 1> letters_;
-    // The search's list of the valid positions of one word, kept to spare its allocations.
-    std::vector<WordPlacement> positions_;
 };

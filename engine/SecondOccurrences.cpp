@@ -7,6 +7,8 @@
 // A listed word that can be read in a second place gives the puzzle two answers for it. Where
 // such a reading takes a cell of the fill, that cell gets a new letter; a reading made of
 // placed words alone (CAT inside CATERPILLAR, a word and its reverse) cannot change and stays.
+// A one-letter word reads wherever its letter stands: the fill cannot do without the letter,
+// and a fill without it would point at every cell that holds it. Such words are not looked for.
 
 namespace {
 
@@ -18,8 +20,8 @@ using Directions::RowStep;
 constexpr int MostRounds = 100;
 
 // The words as placed: each slot's letters (spaces take no cell; none for a slot that was not
-// placed), the cells they took, and the slots chained by their first letter, so that each cell
-// is tried only against the words that can begin there.
+// placed), the cells they took, and the slots of two letters or more chained by their first
+// letter, so that each cell is tried only against the words that can begin there.
 struct PlacedWords {
     std::array<std::array<char16_t, PuzzleEngine::MaxLetters>, PuzzleEngine::MaxWords + 1>
         Letters{};
@@ -46,7 +48,7 @@ PlacedWords FindPlacedWords(const PuzzleEngine& engine) {
                        [at.Column + ColumnStep[at.Direction] * length] = true;
             words.Letters[slot][length++] = letter;
         }
-        if (length == 0)
+        if (length < 2)
             continue;
         const int key = words.Letters[slot][0] % 64;
         words.NextSlot[slot] = words.FirstSlot[key];

@@ -36,33 +36,13 @@ PuzzleResult PuzzleEngine::LoadPuzzleArray() {
         ClearPuzzleArray();
     }
 
-    const std::uint64_t start = SearchClock();
-    if (!MorePassesAtLargestSide(start)) {
-        Searched = true;
-        if (!SearchAtLargestSide(start)) {
-            Placements.fill({});
-            return PuzzleResult::WordsDoNotFit;
-        }
+    Searched = true;
+    if (!SearchAtLargestSide()) {
+        Placements.fill({});
+        return PuzzleResult::WordsDoNotFit;
     }
     FillPuzzle();
     return PuzzleResult::Complete;
-}
-
-// The largest side gets no more room, but further passes of the same kind often place what six
-// did not.
-bool PuzzleEngine::MorePassesAtLargestSide(std::uint64_t start) {
-    const std::uint64_t budget =
-        static_cast<std::uint64_t>(std::min(PassBudget, SearchBudget).count());
-    while (Elapsed(start) < budget) {
-        if (PlaceEveryWord())
-            return true;
-        ClearPuzzleArray();
-    }
-    return false;
-}
-
-std::uint64_t PuzzleEngine::Elapsed(std::uint64_t start) const {
-    return SearchClock() - start;
 }
 
 // Each slot's letters as the grid takes them; the words stay the same through a creation.

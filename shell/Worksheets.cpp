@@ -21,10 +21,16 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
+// A copy whose search ran out of steps is made again with fresh draws, as pressing Create Puzzle
+// again would, this many times before the words are refused.
+constexpr int RetriesPerCopy = 3;
+
 QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents& contents) {
     QStringList parts;
     if (capacity.TooManyEntries()) {
@@ -44,6 +50,17 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
                      QStringLiteral(" longer than %1 characters").arg(PuzzleEngine::MaxLetters);
     }
     return parts.join(QStringLiteral("; "));
+}
+
+// One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
+// as the main window's is when it is shown again.
+std::optional<Worksheet> MakeWorksheet(const WordSource& words, RandomSource& random) {
+    for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
+        PuzzleEngine engine(words, random);
+        if (engine.MakePuzzle() == PuzzleResult::Complete)
+            return Worksheet{engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)};
+    }
+    return std::nullopt;
 }
 
 // One page of a run: a puzzle, or its answer key.
@@ -196,15 +213,14 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
         return sheets;
     }
     for (int copy = 0; copy < copies; ++copy) {
-        // A fresh engine for each, as the main window's is when it is shown again.
-        PuzzleEngine engine(words, random);
-        if (engine.MakePuzzle() != PuzzleResult::Complete) {
+        std::optional<Worksheet> sheet = MakeWorksheet(words, random);
+        if (!sheet) {
             sheets.Failure =
                 QStringLiteral("the words do not fit into a puzzle of %1 by %1 letters")
                     .arg(PuzzleEngine::MaxSide);
             return sheets;
         }
-        sheets.Puzzles.push_back({engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)});
+        sheets.Puzzles.push_back(std::move(*sheet));
     }
     return sheets;
 }

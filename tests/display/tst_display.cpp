@@ -430,7 +430,7 @@ void TestDisplay::refusedList() {
 
 void TestDisplay::wordsThatDoNotFit() {
     // 40 words of 20 letters pack a 30 by 30 grid only by a perfect tiling, which the random
-    // passes do not find; the search is given no time.
+    // passes do not find; the search is given no steps.
     QStringList words;
     for (int i = 0; i < 40; ++i) {
         QString word;
@@ -439,14 +439,17 @@ void TestDisplay::wordsThatDoNotFit() {
         words << word;
     }
     SetWords(words);
-    window->Engine.SearchBudget = std::chrono::nanoseconds(0);
+    window->Engine.SearchSteps = 0;
     FindControl<QLineEdit>(window.get(), "txtNewWords")->setText(QStringLiteral("typing"));
     QVERIFY(!Create());
 
     QCOMPARE(platform.Messages.size(), 1);
     QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
     QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
-    QVERIFY(platform.Messages[0].Prompt.contains(QLatin1String("do not fit")));
+    QCOMPARE(platform.Messages[0].Prompt,
+             QStringLiteral("The words do not fit into a puzzle of 30 by 30 letters.\n\n"
+                            "Pressing Create Puzzle again may place them; if not, delete some "
+                            "words or shorten them."));
     QVERIFY(window->isVisible());
     QCOMPARE(FindControl<QLineEdit>(window.get(), "txtNewWords")->text(), QStringLiteral("typing"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

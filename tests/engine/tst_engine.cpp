@@ -2,6 +2,7 @@
 
 #include "engine/Directions.h"
 #include "engine/PuzzleEngine.h"
+#include "engine/SlotMasks.h"
 #include "engine/WordSpans.h"
 
 #include <QTest>
@@ -197,8 +198,9 @@ struct SecondReadings {
     int Unavoidable = 0; // lie wholly on placed words
 };
 
-// Every place other than its own where a listed word reads in the grid, spaces skipped. It
-// runs on plain copies of the grid and the words: the sanitizer build then keeps it fast.
+// Every place other than its own where a listed word of two letters or more reads in the grid,
+// spaces skipped: a one-letter word reads wherever its letter stands. It runs on plain copies of
+// the grid and the words: the sanitizer build then keeps it fast.
 SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
     constexpr int Side = PuzzleEngine::MaxSide + 1;
     const int side = engine.PuzzleSize;
@@ -226,7 +228,7 @@ SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
     SecondReadings readings;
     for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
         const WordPlacement own = engine.Placements[slot];
-        for (int row = 1; row <= side && lengths[slot] > 0; ++row)
+        for (int row = 1; row <= side && lengths[slot] > 1; ++row)
             for (int column = 1; column <= side; ++column) {
                 if (grid[row][column] != words[slot][0])
                     continue;
@@ -256,7 +258,7 @@ PuzzleResult Create(PuzzleEngine& engine) {
     return engine.MakePuzzle();
 }
 
-// A search clock that moves on one tick at every reading.
+// A clock that moves on one tick at every reading.
 ClockRandomSource::Clock TickingClock() {
     return [tick = std::uint64_t{0}]() mutable { return tick++; };
 }
@@ -306,16 +308,18 @@ private slots:
     void generatorDrawsAsThroughItsInterface();
 
     void randomListsMakeSoundPuzzles();
-    void morePassesAtTheLargestSide_data();
-    void morePassesAtTheLargestSide();
+    void slotMasksAgreeWithTheDryRun();
+    void searchFollowsTheSixthFailedPassAtTheLargestSide();
     void searchSpreadsTheWords();
     void placedWordSpans();
+    void searchPlacesTheDensestLists_data();
     void searchPlacesTheDensestLists();
-    void searchOutOfTimeLeavesNothing();
+    void searchOutOfStepsLeavesNothing();
 
     void secondReadings_data();
     void secondReadings();
     void secondReadingsStopAfterAHundredRounds();
+    void oneLetterWordKeepsItsLetterInTheFill();
     void puzzleWithoutSecondReadingIsUnchanged();
     void catInsideCaterpillarStays();
     void randomShortListsReadOnce();
@@ -816,6 +820,7 @@ void TestEngine::generatorDrawsAsThroughItsInterface_data() {
     QTest::newRow("12 words of 6: one pass or a few") << 12 << 6;
     QTest::newRow("40 words of 8: restarts and growth") << 40 << 8;
     QTest::newRow("40 words of 14: the search") << 40 << 14;
+    QTest::newRow("40 words of 20: the search at its densest") << 40 << 20;
 }
 
 void TestEngine::generatorDrawsAsThroughItsInterface() {
@@ -843,11 +848,8 @@ void TestEngine::generatorDrawsAsThroughItsInterface() {
         ThroughInterface wrapped(TickingClock());
         PuzzleEngine directEngine(source, direct);
         PuzzleEngine wrappedEngine(source, wrapped);
-        for (PuzzleEngine* engine : {&directEngine, &wrappedEngine}) {
-            engine->SearchClock = TickingClock();
-            engine->SearchBudget = std::chrono::nanoseconds(10000);
+        for (PuzzleEngine* engine : {&directEngine, &wrappedEngine})
             QCOMPARE(Create(*engine), PuzzleResult::Complete);
-        }
         const QString context = QStringLiteral("seed %1").arg(seed);
         QVERIFY2(GridRows(directEngine) == GridRows(wrappedEngine), qPrintable(context));
         QVERIFY2(direct.Draw() == wrapped.Draw(), qPrintable(context));
@@ -862,8 +864,8 @@ void TestEngine::randomListsMakeSoundPuzzles() {
             RandomList(generator, mayExceed ? 44 : 40, mayExceed ? 24 : 20));
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        engine.SearchClock = TickingClock();
-        engine.SearchBudget = std::chrono::nanoseconds(4);
+        // A few tries of the search, so that some dense lists run out of them.
+        engine.SearchSteps = 200;
         const bool within = engine.CheckCapacity().WithinCapacity();
         // Two creations, the arrays emptied before each as on the main window's activation.
         for (int creation = 0; creation < 2; ++creation) {
@@ -883,24 +885,28 @@ void TestEngine::randomListsMakeSoundPuzzles() {
     }
 }
 
+void TestEngine::searchPlacesTheDensestLists_data() {
+    QTest::addColumn<int>("spaces"); // in 27 characters
+
+    QTest::newRow("800 letters") << 0;
+    QTest::newRow("a space now and then: the bounds test counts it") << 1;
+}
+
 void TestEngine::searchPlacesTheDensestLists() {
+    QFETCH(int, spaces);
     // 40 entries of 20 characters: the random passes cannot pack them, the search must.
-    for (unsigned seed = 1; seed <= 4; ++seed) {
+    for (unsigned seed = 1; seed <= 6; ++seed) {
         std::mt19937 generator(seed);
-        std::uniform_int_distribution<int> letter(0, 26);
+        std::uniform_int_distribution<int> character(0, 26);
         std::vector<std::u16string> list(40, std::u16string(20, u' '));
         for (std::u16string& entry : list)
             for (char16_t& c : entry) {
-                const int pick = letter(generator);
-                c = pick == 26 ? u' ' : static_cast<char16_t>(u'A' + pick);
+                const int pick = character(generator);
+                c = pick < spaces ? u' ' : static_cast<char16_t>(u'A' + pick % 26);
             }
         const VectorWordSource words(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        // Each reading of the clock is one pass or one try of the search.
-        engine.SearchClock = TickingClock();
-        engine.PassBudget = std::chrono::nanoseconds(10);
-        engine.SearchBudget = std::chrono::nanoseconds(1000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         QVERIFY(engine.Searched);
@@ -909,11 +915,12 @@ void TestEngine::searchPlacesTheDensestLists() {
     }
 }
 
-void TestEngine::searchOutOfTimeLeavesNothing() {
+void TestEngine::searchOutOfStepsLeavesNothing() {
+    // The budget runs out part way through a try: what that try wrote goes too.
     const VectorWordSource words(std::vector<std::u16string>(40, u"ABCDEFGHIJKLMNOPQRST"));
     ClockRandomSource random(FixedClock(9));
     PuzzleEngine engine(words, random);
-    engine.SearchBudget = std::chrono::nanoseconds(0);
+    engine.SearchSteps = 10;
     engine.LoadWordsArray();
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::WordsDoNotFit);
     QCOMPARE(engine.PuzzleSize, 30);
@@ -922,53 +929,109 @@ void TestEngine::searchOutOfTimeLeavesNothing() {
         QCOMPARE(placement.Direction, 0);
 }
 
-void TestEngine::morePassesAtTheLargestSide_data() {
-    QTest::addColumn<int>("furtherFailures"); // failed passes after the sixth at side 30
-    QTest::addColumn<int>("passReadings");    // clock readings the further passes may take
-    QTest::addColumn<bool>("searched");
+void TestEngine::slotMasksAgreeWithTheDryRun() {
+    // The search's slots, kept up to date word by word, are exactly the positions that the
+    // bounds test and the dry run accept on the grid as it stands. Three letters and the odd
+    // space make words that cross and share cells often.
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        std::mt19937 generator(seed);
+        const int side = std::array{10, 13, 30}[seed % 3];
+        std::uniform_int_distribution<int> count(2, 10);
+        std::uniform_int_distribution<int> length(1, std::min(side, PuzzleEngine::MaxLetters));
+        std::uniform_int_distribution<int> character(0, 7);
+        SlotMasks::Words words{};
+        const int wordCount = count(generator);
+        for (int slot = 1; slot <= wordCount; ++slot) {
+            auto& word = words[static_cast<std::size_t>(slot)];
+            word.Characters = length(generator);
+            for (int i = 0; i < word.Characters; ++i)
+                if (const int pick = character(generator); pick < 7)
+                    word.Text[static_cast<std::size_t>(word.Length++)] =
+                        static_cast<char16_t>(u'A' + pick % 3);
+        }
+        PuzzleCells grid;
+        for (auto& row : grid)
+            row.fill(Empty);
+        SlotMasks masks(words, side);
+        masks.Reset();
+        std::set<int> open;
+        for (int slot = 1; slot <= wordCount; ++slot)
+            open.insert(slot);
 
-    QTest::newRow("the first further pass places them") << 0 << 1000000 << false;
-    QTest::newRow("after twenty failed further passes") << 20 << 1000000 << false;
-    QTest::newRow("out of time after two, the search places them") << 2 << 3 << true;
+        while (!open.empty()) {
+            for (const int slot : open) {
+                const auto& word = words[static_cast<std::size_t>(slot)];
+                int total = 0;
+                for (int direction = 1; direction <= 8; ++direction) {
+                    // Each start: accepted by the dry run, kept by the masks.
+                    std::array<std::array<int, PuzzleEngine::MaxSide + 1>,
+                               PuzzleEngine::MaxSide + 1>
+                        starts{};
+                    int accepted = 0;
+                    for (int row = 1; row <= side; ++row)
+                        for (int column = 1; column <= side; ++column)
+                            if (WordInside(direction, row, column, word.Characters, side) &&
+                                WordFitsAt(grid, word, row, column, direction, Empty)) {
+                                starts[row][column] = 1;
+                                ++accepted;
+                            }
+                    const QString context = QStringLiteral("seed %1, slot %2, direction %3")
+                                                .arg(seed)
+                                                .arg(slot)
+                                                .arg(direction);
+                    QVERIFY2(masks.Count(slot, direction) == accepted, qPrintable(context));
+                    for (int n = 0; n < accepted; ++n) {
+                        const WordPlacement at = masks.Start(slot, direction, n);
+                        QCOMPARE(at.Direction, direction);
+                        QVERIFY2(++starts[at.Row][at.Column] == 2, qPrintable(context));
+                    }
+                    total += accepted;
+                }
+                QCOMPARE(masks.Count(slot), total);
+            }
+            const int fewest = masks.FewestSlots();
+            QVERIFY(open.count(fewest));
+            for (const int slot : open)
+                QVERIFY(masks.Count(fewest) <= masks.Count(slot));
+            if (masks.Count(fewest) == 0)
+                break;
+            // Any valid slot of that word, in any direction that has one.
+            std::vector<WordPlacement> candidates;
+            for (int direction = 1; direction <= 8; ++direction)
+                for (int n = 0; n < masks.Count(fewest, direction); ++n)
+                    candidates.push_back(masks.Start(fewest, direction, n));
+            const WordPlacement at = candidates[std::uniform_int_distribution<std::size_t>(
+                0, candidates.size() - 1)(generator)];
+            masks.Take(fewest, at, grid);
+            WriteWordAt(grid, words[static_cast<std::size_t>(fewest)], at.Row, at.Column,
+                        at.Direction);
+            open.erase(fewest);
+        }
+    }
 }
 
-void TestEngine::morePassesAtTheLargestSide() {
-    QFETCH(int, furtherFailures);
-    QFETCH(int, passReadings);
-    QFETCH(bool, searched);
+void TestEngine::searchFollowsTheSixthFailedPassAtTheLargestSide() {
     // 520 characters: side 30 from the start. The one-letter A entries all share the first
-    // cell; B meets it 50 times in every failing pass, and lies in row 2 in the last one.
+    // cell; B meets it 50 times in every pass, so all six fail, and the search places them.
     const std::u16string spaces(19, u' ');
     std::vector<std::u16string> list(25, u"A" + spaces);
     list.push_back(u"B" + spaces);
     const VectorWordSource words(list);
-    const int failures = 6 + furtherFailures;
     std::vector<double> draws;
-    for (int i = 0; i < failures * 75 + 25; ++i)
-        AddPosition(draws, {3, 1, 1}, 30);
-    AddPosition(draws, {3, 2, 1}, 30);
+    AddPosition(draws, {3, 1, 1}, 30);
     ScriptedRandomSource random(draws);
     PuzzleEngine engine(words, random);
-    engine.SearchClock = TickingClock();
-    engine.PassBudget = std::chrono::nanoseconds(passReadings);
-    engine.SearchBudget = std::chrono::nanoseconds(2000000);
     engine.LoadWordsArray();
 
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
     QCOMPARE(engine.PuzzleSize, 30);
-    QCOMPARE(engine.Searched, searched);
+    QVERIFY(engine.Searched);
     QCOMPARE(PuzzleFault(engine), QString());
+    // The passes drew as every pass does; the search reseeds nothing.
     const QByteArray log = Log(random);
-    if (searched) {
-        // The passes drew as every pass does; the search reseeds nothing.
-        const QByteArray passes = PositionsThenFill((passReadings - 1 + 6) * 75, 0);
-        QCOMPARE(log.left(passes.size()), passes);
-        QVERIFY(!log.mid(passes.size()).contains('R'));
-    } else {
-        QCOMPARE(log, PositionsThenFill(failures * 75 + 26, 898));
-        QCOMPARE(Run(engine, {3, 1, 1}, 1), u"A"_qs);
-        QCOMPARE(Run(engine, {3, 2, 1}, 1), u"B"_qs);
-    }
+    const QByteArray passes = PositionsThenFill(6 * 75, 0);
+    QCOMPARE(log.left(passes.size()), passes);
+    QVERIFY(!log.mid(passes.size()).contains('R'));
 }
 
 void TestEngine::placedWordSpans() {
@@ -1001,10 +1064,10 @@ void TestEngine::placedWordSpans() {
 }
 
 void TestEngine::searchSpreadsTheWords() {
-    // 40 words of 14 letters rarely fit in six passes, and the search places them. Its first
-    // tries take each direction with room alike: a diagonal word has fewer positions than a
-    // straight one, yet about a third of the words run diagonally, every direction has its
-    // share, and the middle of the grid holds its share of the letters.
+    // 40 words of 14 letters rarely fit in six passes, and the search places them. It takes
+    // each direction with room alike: a diagonal word has fewer positions than a straight one,
+    // yet about a third of the words run diagonally, every direction has its share, and the
+    // middle of the grid holds its share of the letters.
     int searched = 0;
     int words = 0;
     std::array<int, 9> directions{};
@@ -1020,8 +1083,6 @@ void TestEngine::searchSpreadsTheWords() {
         const VectorWordSource source(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(source, random);
-        engine.SearchClock = TickingClock();
-        engine.SearchBudget = std::chrono::nanoseconds(10000);
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         QCOMPARE(PuzzleFault(engine), QString());
@@ -1074,9 +1135,9 @@ void TestEngine::secondReadings_data() {
         << QStringList{u"ice cream"_qs} << QList<Position>{{1, 1, 1}}
         << QList<Spelling>{{{3, 10, 2}, u"ICECREAM"_qs}} << u"QRSTUVWX"_qs
         << QList<Spelling>{{{3, 10, 2}, u"QRSTUVWX"_qs}};
-    QTest::newRow("a one-letter word") << QStringList{u"Q"_qs} << QList<Position>{{3, 1, 1}}
-                                       << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}} << u"R"_qs
-                                       << QList<Spelling>{{{3, 6, 6}, u"R"_qs}};
+    QTest::newRow("a one-letter word: its letter stays in the fill")
+        << QStringList{u"Q"_qs} << QList<Position>{{3, 1, 1}}
+        << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}} << QString() << QList<Spelling>{};
     QTest::newRow("inside another word: stays")
         << QStringList{u"CAT"_qs, u"BOBCAT"_qs} << QList<Position>{{3, 1, 1}, {3, 3, 1}}
         << QList<Spelling>{} << QString() << QList<Spelling>{};
@@ -1126,30 +1187,58 @@ void TestEngine::secondReadings() {
 }
 
 void TestEngine::secondReadingsStopAfterAHundredRounds() {
-    // Every letter is a listed word, placed in the first 26 cells: each of the other 74 cells
-    // is a second reading whatever it holds. A hundred rounds redraw them once each, then the
+    // EE lies in the first two cells of the top row, every other cell holds an E and every draw
+    // is an E: each cell starts a second reading whatever it is given. Each round redraws the
+    // fill cells of the first reading from each cell, downwards (upwards from the bottom row):
+    // two draws, but one from each of the word's own cells. A hundred rounds do that, then the
     // puzzle is left as it is.
-    std::vector<std::u16string> list;
-    for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
-        list.push_back(std::u16string(1, letter));
-    const VectorWordSource words(list);
+    const VectorWordSource words({u"EE"});
     ScriptedRandomSource random({ScriptedRandomSource::For(5, 26)}); // always E
     PuzzleEngine engine(words, random);
     engine.LoadWordsArray();
     engine.PuzzleSize = 10;
-    for (int cell = 0; cell < 100; ++cell) {
-        const int row = cell / 10 + 1;
-        const int column = cell % 10 + 1;
-        engine.PuzzleArray[row][column] = cell < 26 ? static_cast<char16_t>(u'A' + cell) : u'E';
-        if (cell < 26)
-            engine.Placements[cell + 1] = {row, column, 3};
-    }
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column)
+            engine.PuzzleArray[row][column] = u'E';
+    engine.Placements[1] = {1, 1, 3};
 
     engine.RemoveSecondOccurrences();
-    QCOMPARE(Log(random), QByteArray(100 * 74, 'D'));
-    for (int cell = 0; cell < 100; ++cell)
-        QCOMPARE(CellText(engine.PuzzleArray[cell / 10 + 1][cell % 10 + 1]),
-                 cell < 26 ? QChar(u'A' + cell) : QChar(u'E'));
+    QCOMPARE(Log(random), QByteArray(100 * (98 * 2 + 2), 'D'));
+    for (int row = 1; row <= 10; ++row)
+        QCOMPARE(Run(engine, {3, row, 1}, 10), u"EEEEEEEEEE"_qs);
+}
+
+void TestEngine::oneLetterWordKeepsItsLetterInTheFill() {
+    // Its letter turns up in the fill as often as any other, and the longer words still read
+    // once only.
+    const VectorWordSource words({u"A", u"BISON", u"OTTER", u"MOOSE"});
+    int fillCells = 0;
+    int fillHoldingA = 0;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        QCOMPARE(Create(engine), PuzzleResult::Complete);
+        QCOMPARE(FindSecondReadings(engine).Removable, 0);
+        std::set<std::pair<int, int>> placed;
+        for (const WordSpan& span : PlacedWordSpans(engine))
+            for (int i = 0;; ++i) {
+                const WordPlacement at = engine.Placements[span.Slot];
+                const int row = span.FirstRow + i * Directions::RowStep[at.Direction];
+                const int column = span.FirstColumn + i * Directions::ColumnStep[at.Direction];
+                placed.insert({row, column});
+                if (row == span.LastRow && column == span.LastColumn)
+                    break;
+            }
+        for (int row = 1; row <= engine.PuzzleSize; ++row)
+            for (int column = 1; column <= engine.PuzzleSize; ++column)
+                if (!placed.count({row, column})) {
+                    ++fillCells;
+                    fillHoldingA += engine.PuzzleArray[row][column] == u'A';
+                }
+    }
+    // One in 26 is expected; far fewer means the fill was kept clear of A.
+    QVERIFY2(fillHoldingA * 40 >= fillCells,
+             qPrintable(QStringLiteral("%1 of %2").arg(fillHoldingA).arg(fillCells)));
 }
 
 void TestEngine::puzzleWithoutSecondReadingIsUnchanged() {

@@ -34,6 +34,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -228,6 +229,7 @@ private slots:
     void pdfHoldsThePuzzle_data();
     void pdfHoldsThePuzzle();
     void copiesAreDifferentPuzzles();
+    void densestListGivesEveryCopy();
     void answerKeysFollowInTheirOrder();
     void failureIsOneLineAndLeavesNoPdf_data();
     void failureIsOneLineAndLeavesNoPdf();
@@ -342,6 +344,34 @@ void TestCommandLine::copiesAreDifferentPuzzles() {
     QVERIFY(sheets[0].GridRows != sheets[1].GridRows);
     QVERIFY(sheets[0].GridRows != sheets[2].GridRows);
     QVERIFY(sheets[1].GridRows != sheets[2].GridRows);
+}
+
+void TestCommandLine::densestListGivesEveryCopy() {
+    // 40 words of 20 random letters fill 800 of the 900 cells: the search places them in every
+    // copy, however busy the machine, so no copy ends the run.
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> letter(0, 25);
+    QStringList words;
+    for (int i = 0; i < PuzzleEngine::MaxWords; ++i) {
+        QString word;
+        for (int p = 0; p < PuzzleEngine::MaxLetters; ++p)
+            word += QChar(u'A' + letter(generator));
+        words << word;
+    }
+    WriteBytes(Path("Dense.qvl"), PuzzleFileOf(u"Dense", words));
+    const Finished finished =
+        RunProgram({QStringLiteral("--copies"), QStringLiteral("30"), QStringLiteral("--pdf"),
+                    Path("Dense.pdf"), Path("Dense.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Dense.pdf"), QStringLiteral("Dense"), words);
+    QCOMPARE(sheets.size(), 30);
+    for (const PrintedSheet& sheet : sheets) {
+        QCOMPARE(sheet.GridRows.size(), static_cast<qsizetype>(PuzzleEngine::MaxSide));
+        VerifyPuzzle(sheet, words);
+    }
 }
 
 void TestCommandLine::answerKeysFollowInTheirOrder() {

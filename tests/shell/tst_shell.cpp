@@ -488,7 +488,7 @@ void TestShell::messageShowsWholePrompt_data() {
                         for (int i = 0; i < PuzzleEngine::MaxWords; ++i)
                             words << QString(PuzzleEngine::MaxLetters, QChar(u'A' + i % 26));
                         OpenFileHolding(main, scripted, PuzzleFileOf(words));
-                        main.Engine.SearchBudget = std::chrono::nanoseconds(0);
+                        main.Engine.SearchSteps = 0;
                         FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
                     });
     ShownMessageRow("rejected file", "Not a valid", [](frmMain& main, ScriptedPlatform& scripted) {
