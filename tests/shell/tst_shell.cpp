@@ -386,6 +386,9 @@ void TestShell::fileDialogFilters_data() {
     QTest::newRow("two pairs") << "Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*"
                                << QStringList{"Quorvalith Files (*.qvl)", "All File (*.*)"};
     QTest::newRow("pattern not shown") << "Text|*.txt" << QStringList{"Text (*.txt)"};
+    // Qt parts the patterns of a filter by spaces.
+    QTest::newRow("two patterns") << "Text Files (*.txt;*.csv)|*.txt;*.csv|All Files (*.*)|*.*"
+                                  << QStringList{"Text Files (*.txt *.csv)", "All Files (*.*)"};
 }
 
 void TestShell::fileDialogFilters() {
