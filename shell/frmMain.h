@@ -56,7 +56,16 @@ public:
 
     // wordlist/
     void txtNewWords_KeyPress(int& keyAscii);
+    // Types characters into the word box one by one, each through its key filter.
+    void TypeIntoWordBox(const QString& characters);
     void cmdEnter_Click();
+    // What a word added to the list changes besides the list.
+    void WordsAdded();
+    // Text pasted into the word box: one entry is typed there, more go into the list.
+    void txtNewWords_Paste(const QString& text);
+    // A list of words pasted into the list: its entries
+    // go into the list by the list's rules, and the user hears of those left out.
+    void AddWordListText(const QString& text);
     void ClearTextbox();
     void WordCounter();
     void lstWordlist_Click();
@@ -131,4 +140,8 @@ private:
 
     // The words of the list, in its order.
     QStringList ListedWords() const;
+    // A word being edited takes the first entry of a list, typed in.
+    void PasteIntoEditedWord(const QString& text);
+    // Types pasted text into the word box through the key filter.
+    void PasteCharacters(QString text);
 };

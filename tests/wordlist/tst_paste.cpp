@@ -1,8 +1,27 @@
+#include "MainWindowFixture.h"
+#include "platform/WordListBox.h"
+#include "shell/frmMain.h"
 #include "wordlist/TextList.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 namespace {
+// How text reaches the word box.
+enum class Way { CtrlV, ShiftInsert, ContextMenu };
+// Where a list goes while a word is edited.
+enum class EditPaste { WordBox, List };
+
 const QString TwentyLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
 
 // Distinct words of letters only: WORDAA, WORDAB, ...
@@ -11,12 +30,74 @@ QString NthWord(int n) {
 }
 } // namespace
 
-class TestPaste : public QObject {
+class TestPaste : public QObject, private MainWindowFixture {
     Q_OBJECT
 
+private:
+    std::unique_ptr<QTemporaryDir> folder;
+
+    QLineEdit* Box() { return Control<QLineEdit>("txtNewWords"); }
+    WordListBox* List() { return Control<WordListBox>("lstWordlist"); }
+    QStringList Items() {
+        QStringList items;
+        for (int position = 0; position < List()->ListCount(); ++position)
+            items << List()->List(position);
+        return items;
+    }
+    void Enter(const QString& word) {
+        QTest::keyClicks(Box(), word);
+        QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+    }
+    void PasteKey(QWidget* control, const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(control, Qt::Key_V, Qt::ControlModifier);
+    }
+    // Right-clicks the word box and picks Paste from its menu.
+    void PasteFromMenu() {
+        const QPoint centre = Box()->rect().center();
+        QContextMenuEvent click(QContextMenuEvent::Mouse, centre, Box()->mapToGlobal(centre));
+        QApplication::sendEvent(Box(), &click);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        QAction* paste = nullptr;
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(QLatin1String("&Paste")))
+                paste = action;
+        QVERIFY(paste);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+        menu->close();
+    }
+    void VerifyTold(const QString& prompt) {
+        QCOMPARE(platform.Messages.size(), 1);
+        QCOMPARE(platform.Messages[0].Prompt, prompt);
+        QCOMPARE(platform.Messages[0].Title, QStringLiteral("Quorvalith"));
+        QCOMPARE(platform.Messages[0].Buttons, MsgBoxButtons::OK);
+    }
+
 private slots:
+    void init() {
+        folder = std::make_unique<QTemporaryDir>();
+        QVERIFY(folder->isValid());
+        OpenWindow();
+        QVERIFY(ActivateWindow());
+    }
+    void cleanup() {
+        CloseWindow();
+        folder.reset();
+    }
+
     void entriesOfAList_data();
     void entriesOfAList();
+    void everyWayIntoTheWordBox_data();
+    void everyWayIntoTheWordBox();
+    void middleClickPastesTheSelectionThroughTheFilter();
+    void pastedListKeepsTheListsRules();
+    void messageStaysReadable();
+    void emptyPasteChangesNothing_data();
+    void emptyPasteChangesNothing();
+    void editedWordTakesTheFirstEntry_data();
+    void editedWordTakesTheFirstEntry();
 };
 
 void TestPaste::entriesOfAList_data() {
@@ -77,6 +158,164 @@ void TestPaste::entriesOfAList() {
     }
     QCOMPARE(kept, words);
     QCOMPARE(noted, notes);
+}
+
+void TestPaste::everyWayIntoTheWordBox_data() {
+    QTest::addColumn<Way>("way");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("items");
+
+    const std::pair<Way, const char*> ways[] = {
+        {Way::CtrlV, "Ctrl+V"}, {Way::ShiftInsert, "Shift+Insert"}, {Way::ContextMenu, "menu"}};
+    for (const auto& [way, name] : ways) {
+        // One entry is typed, as its characters would be: a leading space and the digit go,
+        // the trailing space stays.
+        QTest::addRow("%s: one entry", name) << way << " Kiwi 2 "
+                                             << "Kiwi  " << QStringList();
+        QTest::addRow("%s: no more than 20 characters", name)
+            << way << TwentyLetters + "UVW" << TwentyLetters << QStringList();
+        QTest::addRow("%s: a list", name) << way << "pear\nFig,"
+                                          << "" << QStringList{"Fig", "pear"};
+    }
+}
+
+void TestPaste::everyWayIntoTheWordBox() {
+    QFETCH(Way, way);
+    QFETCH(QString, pasted);
+    QFETCH(QString, box);
+    QFETCH(QStringList, items);
+    Box()->setFocus();
+    QGuiApplication::clipboard()->setText(pasted);
+    switch (way) {
+    case Way::CtrlV:
+        QTest::keyClick(Box(), Qt::Key_V, Qt::ControlModifier);
+        break;
+    case Way::ShiftInsert:
+        QTest::keyClick(Box(), Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case Way::ContextMenu:
+        PasteFromMenu();
+        if (QTest::currentTestFailed())
+            return;
+        break;
+    }
+    QCOMPARE(Box()->text(), box);
+    QCOMPARE(Items(), items);
+    QVERIFY(platform.Messages.isEmpty());
+}
+
+void TestPaste::middleClickPastesTheSelectionThroughTheFilter() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard->supportsSelection())
+        QSKIP("this platform has no selection to paste");
+    clipboard->setText(QStringLiteral("1 é"), QClipboard::Selection);
+    Box()->setText(QStringLiteral("ab"));
+    QTest::mouseClick(Box(), Qt::MiddleButton, {}, QPoint(Box()->width() - 2, Box()->height() / 2));
+    QCOMPARE(Box()->text(), QStringLiteral("ab "));
+}
+
+void TestPaste::pastedListKeepsTheListsRules() {
+    Enter(QStringLiteral("apple"));
+    // A picked word shows its buttons; a word added hides them, typed or pasted.
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualItemRect(List()->item(0)).center());
+    QVERIFY(Control("cmdEditWord")->isVisibleTo(window.get()));
+    window->Document.CurrentFileName = folder->filePath(QStringLiteral("fruit.qvl"));
+    window->Document.PuzzleSaved = true;
+
+    PasteKey(List(), QStringLiteral("banana\r\nApple; apple\tkiwi!,Strawberry Rhubarb Pie\n"
+                                    "123\nbanana\n"));
+
+    QCOMPARE(Items(), (QStringList{"apple", "Apple", "banana", "kiwi"}));
+    VerifyTold(QStringLiteral("Words added: 3 of 7.\n\n"
+                              "\"apple\" (already in the list)\n"
+                              "\"kiwi!\" → \"kiwi\" (characters left out)\n"
+                              "\"Strawberry Rhubarb Pie\" (over 20 characters)\n"
+                              "\"123\" (no letters)\n"
+                              "\"banana\" (already in the list)"));
+    QCOMPARE(Control<QLabel>("lblWordCount")->text(), QStringLiteral("4"));
+    QVERIFY(!window->Document.PuzzleSaved);
+    QVERIFY(Control("cmdCreatePuzzle")->isEnabled());
+    QVERIFY(Control<QAction>("mnuSaveAs")->isEnabled());
+    QVERIFY(Control<QAction>("mnuSave")->isEnabled());
+    QVERIFY(!Control("cmdEditWord")->isVisibleTo(window.get()));
+}
+
+void TestPaste::messageStaysReadable() {
+    const QString longEntry = QString(35, u'L');
+    QStringList pasted{longEntry};
+    for (int n = 0; n < 59; ++n)
+        pasted << NthWord(n);
+    PasteKey(Box(), pasted.join(QLatin1Char('\n')));
+
+    QCOMPARE(List()->ListCount(), 40);
+    QCOMPARE(Control<QLabel>("lblWordCount")->palette().color(QPalette::WindowText),
+             QColor(Qt::red));
+    // One entry too long and 19 for which there was no room: ten of them are listed, each cut
+    // to a length a message box shows.
+    QString told = QStringLiteral("Words added: 40 of 60.\n\n\"") + QString(30, u'L') +
+                   QStringLiteral("…\" (over 20 characters)");
+    for (int n = 40; n < 49; ++n)
+        told += QStringLiteral("\n\"%1\" (the list is full)").arg(NthWord(n));
+    VerifyTold(told + QStringLiteral("\nand 10 more."));
+}
+
+void TestPaste::emptyPasteChangesNothing_data() {
+    QTest::addColumn<bool>("intoList");
+    QTest::addColumn<QString>("pasted");
+    for (const bool intoList : {false, true}) {
+        const char* where = intoList ? "list" : "word box";
+        QTest::addRow("%s: nothing", where) << intoList << "";
+        QTest::addRow("%s: separators and spaces", where) << intoList << " \n , ;\t\r\n";
+        QTest::addRow("%s: spaces", where) << intoList << "   ";
+    }
+}
+
+void TestPaste::emptyPasteChangesNothing() {
+    QFETCH(bool, intoList);
+    QFETCH(QString, pasted);
+    PasteKey(intoList ? static_cast<QWidget*>(List()) : Box(), pasted);
+    QCOMPARE(Items(), QStringList());
+    QCOMPARE(Box()->text(), QString());
+    QVERIFY(platform.Messages.isEmpty());
+    QVERIFY(window->Document.PuzzleSaved);
+    QVERIFY(!Control("cmdCreatePuzzle")->isEnabled());
+}
+
+void TestPaste::editedWordTakesTheFirstEntry_data() {
+    QTest::addColumn<EditPaste>("where");
+    QTest::newRow("word box") << EditPaste::WordBox;
+    QTest::newRow("list") << EditPaste::List;
+}
+
+void TestPaste::editedWordTakesTheFirstEntry() {
+    QFETCH(EditPaste, where);
+    Enter(QStringLiteral("APPLE"));
+    Enter(QStringLiteral("BANANA"));
+    QTest::mouseClick(List()->viewport(), Qt::LeftButton, {},
+                      List()->visualItemRect(List()->item(0)).center());
+    QTest::mouseClick(Control("cmdEditWord"), Qt::LeftButton);
+    Box()->clear();
+
+    const QString pasted = QStringLiteral("\n kiwi!\nplum, fig");
+    switch (where) {
+    case EditPaste::WordBox:
+        PasteKey(Box(), pasted);
+        break;
+    case EditPaste::List:
+        PasteKey(List(), pasted);
+        break;
+    }
+    QCOMPARE(Box()->text(), QStringLiteral("kiwi"));
+    QCOMPARE(Items(), (QStringList{"APPLE", "BANANA"}));
+    VerifyTold(QStringLiteral("While a word is being edited, only the first entry goes into it. "
+                              "Entries left out: 2."));
+    // The edit goes on, and Create Puzzle waits for its end.
+    QVERIFY(window->Edit.EditMode);
+    QVERIFY(!Control("cmdCreatePuzzle")->isEnabled());
+    QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
+    QCOMPARE(Items(), (QStringList{"kiwi", "BANANA"}));
 }
 
 QTEST_MAIN(TestPaste)
