@@ -37,6 +37,8 @@ void frmMain::ConnectDocuments() {
     connect(ui->mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     connect(ui->mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
     connect(ui->mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
+    connect(ui->mnuImportWords, &QAction::triggered, this, &frmMain::mnuImportWords_Click);
+    connect(ui->mnuExportWords, &QAction::triggered, this, &frmMain::mnuExportWords_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
     // The typing limit is the validator's; the box itself cuts nothing a file can hold.

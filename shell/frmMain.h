@@ -63,8 +63,8 @@ public:
     void WordsAdded();
     // Text pasted into the word box: one entry is typed there, more go into the list.
     void txtNewWords_Paste(const QString& text);
-    // A list of words pasted into the list: its entries
-    // go into the list by the list's rules, and the user hears of those left out.
+    // A list of words pasted into the list or imported: its entries go into the list by the
+    // list's rules, and the user hears of those left out.
     void AddWordListText(const QString& text);
     void ClearTextbox();
     void WordCounter();
@@ -97,6 +97,10 @@ public:
     void OpenFromCommandLine(const QString& fileName);
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuImportWords_Click();
+    // Adds the words of a text file to the list, as a paste of its text would.
+    void ImportWords(const QString& fileName);
+    void mnuExportWords_Click();
     // Any change of the document: something to save, and Save available once it has a file.
     void DocumentChanged();
     void mnuExit_Click();

@@ -205,6 +205,8 @@ void TestShell::menus() {
         {"mnuFile", "mnuOpen", "&Open", true},
         {"mnuFile", "mnuSave", "Sa&ve", false},
         {"mnuFile", "mnuSaveAs", "Sav&e As", false},
+        {"mnuFile", "mnuImportWords", "&Import Words...", true},
+        {"mnuFile", "mnuExportWords", "E&xport Words...", true},
         {"mnuFile", "mnuNewPuzzle", "&New Puzzle", true},
         {"mnuFile", "mnuExit", "&Quit", true},
         {"mnuHelp", "mnuAbout", "&About", true},
