@@ -1,5 +1,6 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
+#include "platform/DragAndDrop.h"
 #include "platform/EventHook.h"
 #include "platform/KeyText.h"
 #include "shell/frmMain.h"
@@ -47,6 +48,12 @@ void frmMain::ConnectDocuments() {
     connect(ui->txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
     connect(ui->txtTitle, &QLineEdit::textEdited, this, &frmMain::txtTitle_UserChange);
     EventHook::Install(ui->txtTitle, [this](QEvent* event) {
+        // A file is a list of words wherever it is dropped; text dropped is the title's.
+        if (QDropEvent* drag = DragEvent(event);
+            drag && !DroppedFiles(*drag->mimeData()).isEmpty()) {
+            Form_DragEvent(*drag);
+            return true;
+        }
         if (EventHook::IsClick(event))
             txtTitle_Click();
         if (EditsText(event))

@@ -12,6 +12,7 @@
 #include <memory>
 
 class PlatformServices;
+class QDropEvent;
 class RandomSource;
 class QToolBar;
 class TitleValidator;
@@ -63,9 +64,12 @@ public:
     void WordsAdded();
     // Text pasted into the word box: one entry is typed there, more go into the list.
     void txtNewWords_Paste(const QString& text);
-    // A list of words pasted into the list or imported: its entries go into the list by the
-    // list's rules, and the user hears of those left out.
+    // A list of words pasted into the list, dropped onto the window or imported: its entries
+    // go into the list by the list's rules, and the user hears of those left out.
     void AddWordListText(const QString& text);
+    // A drag over the window, or over the word box, which takes one entry as a paste does.
+    void Form_DragEvent(QDropEvent& drag);
+    void txtNewWords_DragEvent(QDropEvent& drag);
     void ClearTextbox();
     void WordCounter();
     void lstWordlist_Click();

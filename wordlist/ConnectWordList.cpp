@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "documents/PuzzleFile.h"
+#include "platform/DragAndDrop.h"
 #include "platform/EventHook.h"
 #include "ui_frmMain.h"
 #include "wordlist/ListPicks.h"
@@ -89,13 +90,14 @@ bool GuardWordBox(frmMain& window, QLineEdit* box, QEvent* event) {
         PasteSelection(window, box, mouse->position().toPoint());
         return true;
     }
-    case QEvent::DragEnter:
-    case QEvent::DragMove:
-    case QEvent::Drop:
-        return true;
     default:
-        return false;
+        break;
     }
+    if (QDropEvent* drag = DragEvent(event)) {
+        window.txtNewWords_DragEvent(*drag);
+        return true;
+    }
+    return false;
 }
 } // namespace
 
@@ -107,6 +109,14 @@ void frmMain::ConnectWordList() {
     // Keys come as key presses, not composed by an input method.
     box->setAttribute(Qt::WA_InputMethodEnabled, false);
     EventHook::Install(box, [this, box](QEvent* event) { return GuardWordBox(*this, box, event); });
+    // A drop anywhere else on the window goes into the list.
+    setAcceptDrops(true);
+    EventHook::Install(this, [this](QEvent* event) {
+        QDropEvent* drag = DragEvent(event);
+        if (drag)
+            Form_DragEvent(*drag);
+        return drag != nullptr;
+    });
 
     connect(ui->cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnter_Click);
     connect(ui->cmdEditWord, &QPushButton::clicked, this, &frmMain::cmdEditWord_Click);

@@ -1,3 +1,4 @@
+#include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
@@ -10,17 +11,21 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
 namespace {
 // How text reaches the word box.
-enum class Way { CtrlV, ShiftInsert, ContextMenu };
+enum class Way { CtrlV, ShiftInsert, ContextMenu, Drop };
+// What a drag brings.
+enum class Brought { List, OneEntry, OneFile, TwoFiles };
 // Where a list goes while a word is edited.
-enum class EditPaste { WordBox, List };
+enum class EditPaste { WordBox, List, Window };
 
 const QString TwentyLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRST");
 
@@ -68,6 +73,34 @@ private:
         paste->trigger();
         menu->close();
     }
+    // Drags the data over the control and lets go at its centre. Qt hands a drag to the
+    // widget there that takes drops, the control itself or the nearest of its parents. False
+    // when the drag is refused.
+    bool Drop(QWidget* control, QMimeData* data) {
+        QWidget* target = control;
+        while (!target->acceptDrops() && !target->isWindow())
+            target = target->parentWidget();
+        const QPoint at = control->mapTo(target, control->rect().center());
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        // What was dropped goes in once the drop has ended.
+        QCoreApplication::processEvents();
+        return drop.isAccepted();
+    }
+    bool DropText(QWidget* control, const QString& text) {
+        QMimeData data;
+        data.setText(text);
+        return Drop(control, &data);
+    }
+    QString File(const QString& name, const QByteArray& bytes) const {
+        const QString path = folder->filePath(name);
+        WriteBytes(path, bytes);
+        return path;
+    }
     void VerifyTold(const QString& prompt) {
         QCOMPARE(platform.Messages.size(), 1);
         QCOMPARE(platform.Messages[0].Prompt, prompt);
@@ -98,6 +131,8 @@ private slots:
     void emptyPasteChangesNothing();
     void editedWordTakesTheFirstEntry_data();
     void editedWordTakesTheFirstEntry();
+    void dropsGoWhereTheyFall_data();
+    void dropsGoWhereTheyFall();
 };
 
 void TestPaste::entriesOfAList_data() {
@@ -166,8 +201,10 @@ void TestPaste::everyWayIntoTheWordBox_data() {
     QTest::addColumn<QString>("box");
     QTest::addColumn<QStringList>("items");
 
-    const std::pair<Way, const char*> ways[] = {
-        {Way::CtrlV, "Ctrl+V"}, {Way::ShiftInsert, "Shift+Insert"}, {Way::ContextMenu, "menu"}};
+    const std::pair<Way, const char*> ways[] = {{Way::CtrlV, "Ctrl+V"},
+                                                {Way::ShiftInsert, "Shift+Insert"},
+                                                {Way::ContextMenu, "menu"},
+                                                {Way::Drop, "drop"}};
     for (const auto& [way, name] : ways) {
         // One entry is typed, as its characters would be: a leading space and the digit go,
         // the trailing space stays.
@@ -198,6 +235,9 @@ void TestPaste::everyWayIntoTheWordBox() {
         PasteFromMenu();
         if (QTest::currentTestFailed())
             return;
+        break;
+    case Way::Drop:
+        QVERIFY(DropText(Box(), pasted));
         break;
     }
     QCOMPARE(Box()->text(), box);
@@ -287,6 +327,7 @@ void TestPaste::editedWordTakesTheFirstEntry_data() {
     QTest::addColumn<EditPaste>("where");
     QTest::newRow("word box") << EditPaste::WordBox;
     QTest::newRow("list") << EditPaste::List;
+    QTest::newRow("window") << EditPaste::Window;
 }
 
 void TestPaste::editedWordTakesTheFirstEntry() {
@@ -306,6 +347,9 @@ void TestPaste::editedWordTakesTheFirstEntry() {
     case EditPaste::List:
         PasteKey(List(), pasted);
         break;
+    case EditPaste::Window:
+        QVERIFY(DropText(Control("lblMyWordlist"), pasted));
+        break;
     }
     QCOMPARE(Box()->text(), QStringLiteral("kiwi"));
     QCOMPARE(Items(), (QStringList{"APPLE", "BANANA"}));
@@ -316,6 +360,74 @@ void TestPaste::editedWordTakesTheFirstEntry() {
     QVERIFY(!Control("cmdCreatePuzzle")->isEnabled());
     QTest::mouseClick(Control("cmdEnter"), Qt::LeftButton);
     QCOMPARE(Items(), (QStringList{"kiwi", "BANANA"}));
+}
+
+void TestPaste::dropsGoWhereTheyFall_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<Brought>("brought");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("titleHolds");
+
+    const QStringList list{"kiwi", "pear"};
+    const QStringList file{"fig", "plum"};
+    const QStringList none;
+    const QString title = QStringLiteral("New Puzzle");
+    QTest::newRow("list, a list") << "lstWordlist" << Brought::List << true << list << "" << title;
+    QTest::newRow("heading, one entry")
+        << "lblMyWordlist" << Brought::OneEntry << true << QStringList{"fig"} << "" << title;
+    QTest::newRow("button, a file")
+        << "cmdEnter" << Brought::OneFile << true << file << "" << title;
+    QTest::newRow("list, two files")
+        << "lstWordlist" << Brought::TwoFiles << false << none << "" << title;
+    QTest::newRow("word box, one entry")
+        << "txtNewWords" << Brought::OneEntry << true << none << "fig" << title;
+    QTest::newRow("word box, a list")
+        << "txtNewWords" << Brought::List << true << list << "" << title;
+    QTest::newRow("word box, a file")
+        << "txtNewWords" << Brought::OneFile << true << file << "" << title;
+    QTest::newRow("word box, two files")
+        << "txtNewWords" << Brought::TwoFiles << false << none << "" << title;
+    // Text dropped onto the title is the title's own, as before.
+    QTest::newRow("title, one entry") << "txtTitle" << Brought::OneEntry << true << none << ""
+                                      << "fig";
+    QTest::newRow("title, a file") << "txtTitle" << Brought::OneFile << true << file << "" << title;
+}
+
+void TestPaste::dropsGoWhereTheyFall() {
+    QFETCH(QString, control);
+    QFETCH(Brought, brought);
+    QFETCH(bool, taken);
+    QFETCH(QStringList, items);
+    QFETCH(QString, box);
+    QFETCH(QString, titleHolds);
+    const QString plums = File(QStringLiteral("plums.txt"), "plum\nfig\n");
+    const QString cherries = File(QStringLiteral("cherries.txt"), "cherry\n");
+    QMimeData data;
+    switch (brought) {
+    case Brought::List:
+        data.setText(QStringLiteral("kiwi\npear"));
+        break;
+    case Brought::OneEntry:
+        data.setText(QStringLiteral("fig"));
+        break;
+    // A file manager drags files with their names as text too.
+    case Brought::OneFile:
+        data.setUrls({QUrl::fromLocalFile(plums)});
+        data.setText(plums);
+        break;
+    case Brought::TwoFiles:
+        data.setUrls({QUrl::fromLocalFile(plums), QUrl::fromLocalFile(cherries)});
+        data.setText(plums + QLatin1Char('\n') + cherries);
+        break;
+    }
+    QCOMPARE(Drop(Control(control.toLatin1().constData()), &data), taken);
+    QCOMPARE(Items(), items);
+    QCOMPARE(Box()->text(), box);
+    QVERIFY2(Control<QLineEdit>("txtTitle")->text().contains(titleHolds),
+             qPrintable(Control<QLineEdit>("txtTitle")->text()));
+    QVERIFY(platform.Messages.isEmpty());
 }
 
 QTEST_MAIN(TestPaste)

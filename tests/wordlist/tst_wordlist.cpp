@@ -8,7 +8,6 @@
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -109,7 +108,6 @@ private slots:
     void typing_data();
     void typing();
     void everyCharacterCode();
-    void dropIsRefused();
     void inputMethodTextGoesThroughTheFilter();
     void keysOfAnyCodeGoThroughTheFilter_data();
     void keysOfAnyCodeGoThroughTheFilter();
@@ -245,19 +243,6 @@ void TestWordList::everyCharacterCode() {
             wrong += QStringLiteral("%1 ").arg(code);
     }
     QCOMPARE(wrong, QString());
-}
-
-void TestWordList::dropIsRefused() {
-    Box()->setText(QStringLiteral("ab"));
-    QMimeData dropped;
-    dropped.setText(QStringLiteral("1 é"));
-    const QPointF place = Box()->rect().center();
-    QDragEnterEvent enter(place.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QApplication::sendEvent(Box(), &enter);
-    QVERIFY(!enter.isAccepted());
-    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QApplication::sendEvent(Box(), &drop);
-    QCOMPARE(Box()->text(), QStringLiteral("ab"));
 }
 
 void TestWordList::inputMethodTextGoesThroughTheFilter() {
