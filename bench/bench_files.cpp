@@ -5,17 +5,25 @@
 //   a file of 101 entries of 64 KiB each, and a file whose title is 64 KiB long, each with a
 //   repaint of the window.
 // Opening runs to the laid out and drawn main window. Memory is the peak resident size above
-// the size before the opening, in a fresh process for each file. Runs headless unless a
-// display is given.
+// the size before the opening, in a fresh process for each file. Beside them, a paste of 40
+// entries into the word box, from Ctrl+V to the drawn message box that tells of the entries it
+// changed (alone: bench_files paste). Runs headless unless a display is given.
 
+#include "BenchLists.h"
 #include "ScriptedPlatform.h"
 #include "documents/PuzzleFile.h"
+#include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
+#include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -133,6 +141,76 @@ std::vector<double> MeasureMemory(const QString& self, const QString& path) {
     return mib;
 }
 
+// Closes a message box once it has drawn itself, and notes when.
+class MessageWatch final : public QObject {
+public:
+    explicit MessageWatch(const QElapsedTimer& timer) : timer_(timer) {}
+    double ShownMs = 0;
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* widget = event->type() == QEvent::Paint ? qobject_cast<QWidget*>(object) : nullptr;
+        auto* box = widget ? qobject_cast<QMessageBox*>(widget->window()) : nullptr;
+        if (box && !closing_) {
+            closing_ = true;
+            // Once every control of the box has drawn itself.
+            QMetaObject::invokeMethod(
+                box,
+                [this, box] {
+                    ShownMs = timer_.nsecsElapsed() / 1e6;
+                    closing_ = false;
+                    box->done(QMessageBox::Ok);
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+private:
+    const QElapsedTimer& timer_;
+    bool closing_ = false;
+};
+
+// 40 animal names, every fourth with a hyphen that the word box leaves out.
+QString PastedList() {
+    QStringList entries;
+    for (std::size_t i = 0; i < BenchLists::B.size(); ++i) {
+        QString entry = QString::fromStdU16String(BenchLists::B[i]);
+        if (i % 4 == 0)
+            entry.insert(3, QLatin1Char('-'));
+        entries << entry;
+    }
+    return entries.join(QLatin1Char('\n'));
+}
+
+// Ctrl+V in the word box of an empty list, to the drawn message.
+std::vector<double> MeasurePasteMs() {
+    QtPlatformServices platform;
+    ClockRandomSource random(ClockRandomSource::SystemClock());
+    frmMain window(platform, random);
+    window.Start();
+    ProcessUntilPainted(&window);
+    QGuiApplication::clipboard()->setText(PastedList());
+    auto* box = window.findChild<QLineEdit*>(QStringLiteral("txtNewWords"));
+    const auto* list = window.findChild<WordListBox*>(QStringLiteral("lstWordlist"));
+    QElapsedTimer timer;
+    MessageWatch watch(timer);
+    qApp->installEventFilter(&watch);
+    std::vector<double> ms;
+    for (int run = 0; run < Runs; ++run) {
+        window.ResetAll();
+        QCoreApplication::processEvents();
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        timer.start();
+        QCoreApplication::sendEvent(box, &paste);
+        ms.push_back(watch.ShownMs);
+        if (list->ListCount() != int(BenchLists::B.size()))
+            qFatal("the paste added %d words", list->ListCount());
+    }
+    qApp->removeEventFilter(&watch);
+    return ms;
+}
+
 std::vector<double> MeasureMs(const std::function<void()>& step) {
     std::vector<double> ms;
     for (int run = 0; run < Runs; ++run) {
@@ -153,6 +231,10 @@ int main(int argc, char* argv[]) {
         return RunMemoryChild(argc, argv);
 
     QApplication app(argc, argv);
+    if (argc > 1 && qstrcmp(argv[1], "paste") == 0) {
+        Report("paste 40 entries, to their message drawn", MeasurePasteMs(), "ms", 50);
+        return 0;
+    }
     QTemporaryDir folder;
     const QByteArray head = "\"2.2\"\r\n\"Big\"\r\n";
     const QString oneValue = folder.filePath(QStringLiteral("onevalue.qvl"));
@@ -185,5 +267,6 @@ int main(int argc, char* argv[]) {
     Report("  repaint the window", MeasureMs([&] { Draw(window); }), "ms", 50);
     Report("open a title of 64 KiB", MeasureMs([&] { Open(window, longTitle); }), "ms", 50);
     Report("  repaint the window", MeasureMs([&] { Draw(window); }), "ms", 50);
+    Report("paste 40 entries, to their message drawn", MeasurePasteMs(), "ms", 50);
     return 0;
 }

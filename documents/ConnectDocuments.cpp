@@ -1,5 +1,6 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
+#include "platform/DragAndDrop.h"
 #include "platform/EventHook.h"
 #include "platform/KeyText.h"
 #include "shell/frmMain.h"
@@ -37,6 +38,8 @@ void frmMain::ConnectDocuments() {
     connect(ui->mnuOpen, &QAction::triggered, this, &frmMain::mnuOpen_Click);
     connect(ui->mnuSave, &QAction::triggered, this, &frmMain::mnuSave_Click);
     connect(ui->mnuSaveAs, &QAction::triggered, this, &frmMain::mnuSaveAs_Click);
+    connect(ui->mnuImportWords, &QAction::triggered, this, &frmMain::mnuImportWords_Click);
+    connect(ui->mnuExportWords, &QAction::triggered, this, &frmMain::mnuExportWords_Click);
     connect(ui->mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
 
     // The typing limit is the validator's; the box itself cuts nothing a file can hold.
@@ -45,6 +48,12 @@ void frmMain::ConnectDocuments() {
     connect(ui->txtTitle, &QLineEdit::textChanged, this, &frmMain::txtTitle_Change);
     connect(ui->txtTitle, &QLineEdit::textEdited, this, &frmMain::txtTitle_UserChange);
     EventHook::Install(ui->txtTitle, [this](QEvent* event) {
+        // A file is a list of words wherever it is dropped; text dropped is the title's.
+        if (QDropEvent* drag = DragEvent(event);
+            drag && !DroppedFiles(*drag->mimeData()).isEmpty()) {
+            Form_DragEvent(*drag);
+            return true;
+        }
         if (EventHook::IsClick(event))
             txtTitle_Click();
         if (EditsText(event))

@@ -1,4 +1,5 @@
 #include "documents/DocumentTitle.h"
+#include "documents/FileFailure.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
 #include "documents/PuzzleFile.h"
@@ -8,7 +9,6 @@
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -19,15 +19,6 @@ const QString OldFormatMessage =
 QString RejectedFileMessage() {
     return QStringLiteral("Not a valid ") + PuzzleFileKind() +
            QStringLiteral(" File or file corrupted");
-}
-
-// The failure, the file and the reason, each on its own line.
-void ReportFileFailure(PlatformServices& platform, QWidget* owner, const QString& failure,
-                       const QString& fileName, const QString& reason) {
-    platform.MsgBox(owner,
-                    failure + QStringLiteral("\n\n") + QDir::toNativeSeparators(fileName) +
-                        QLatin1Char('\n') + reason,
-                    MsgBoxButtons::OK, MsgBoxResult::OK, QString());
 }
 } // namespace
 
@@ -67,10 +58,7 @@ bool frmMain::SaveFile(const QString& fileName) {
 
     // The old file is replaced only once the new one is whole, so a failed save destroys nothing.
     SafeFileWriter file(fileName);
-    if (!file.Open() ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-            static_cast<qint64>(bytes.size()) ||
-        !file.Commit()) {
+    if (!file.WriteWhole(bytes.data(), static_cast<qint64>(bytes.size()))) {
         ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved."),
                           fileName, SaveFailureReason(file.Reason()));
         return false;

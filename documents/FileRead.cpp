@@ -6,15 +6,19 @@
 #include <string_view>
 #include <utility>
 
+QString NotRegularFileReason(const QFileInfo& info) {
+    if (info.isFile())
+        return {};
+    return info.isDir() ? QStringLiteral("It is a folder.")
+                        : QStringLiteral("It is not a regular file.");
+}
+
 FileRead ReadFile(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists())
         return {ReadPuzzleFile(std::string_view()), {}, true};
-    // Only a regular file is read: a pipe or a device could keep the reading waiting forever.
-    if (!info.isFile())
-        return {{},
-                info.isDir() ? QStringLiteral("It is a folder.")
-                             : QStringLiteral("It is not a regular file.")};
+    if (const QString reason = NotRegularFileReason(info); !reason.isEmpty())
+        return {{}, reason};
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};

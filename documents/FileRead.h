@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QFileInfo;
+
 // A puzzle file as read from the disk.
 struct FileRead {
     PuzzleFileContents Contents;
@@ -15,3 +17,7 @@ struct FileRead {
 // dialog lets the user name a new one. Only as much of the file is read as the reader takes,
 // whatever its size.
 FileRead ReadFile(const QString& fileName);
+
+// Why a name that exists is not read: a folder, or not a regular file (a pipe or a device could
+// keep the reading waiting forever). Empty for a regular file.
+QString NotRegularFileReason(const QFileInfo& info);

@@ -153,9 +153,14 @@ QStringList QtPlatformServices::NameFilters(const QString& filter) {
     const QStringList parts = filter.split(QLatin1Char('|'));
     QStringList filters;
     for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-        // Qt reads the patterns from parentheses at the end of the description.
-        const QString patterns = QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-        filters << (parts[i].endsWith(patterns) ? parts[i] : parts[i] + patterns);
+        const QString shown = QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+        const QString description =
+            parts[i].endsWith(shown) ? parts[i].chopped(shown.size()) : parts[i];
+        // Qt reads the patterns from parentheses at the end of the description, apart by
+        // spaces where the filter parts them by semicolons.
+        filters << description + QStringLiteral(" (") +
+                       QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) +
+                       QLatin1Char(')');
     }
     return filters;
 }

@@ -21,7 +21,7 @@ public:
                                                         MsgBoxButtons buttons,
                                                         MsgBoxResult defaultButton,
                                                         const QString& title);
-    // "Description|pattern|..." as Qt's name filters, "Description (pattern)".
+    // "Description|pattern;pattern|..." as Qt's name filters, "Description (pattern pattern)".
     static QStringList NameFilters(const QString& filter);
     // What the file dialog says when the chosen file's folder does not exist.
     static QString MissingFolderPrompt(const QString& folder);

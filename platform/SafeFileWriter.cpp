@@ -188,6 +188,10 @@ bool SafeFileWriter::Commit() {
     return true;
 }
 
+bool SafeFileWriter::WriteWhole(const char* data, qint64 size) {
+    return Open() && write(data, size) == size && Commit();
+}
+
 // A new file takes its name at once; an old one is replaced by a rename, which needs a name to
 // rename from.
 bool SafeFileWriter::NameUnnamed() {

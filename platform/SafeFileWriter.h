@@ -39,6 +39,8 @@ public:
     // Names the file once every byte is on the disk: false, with nothing changed, when any
     // write failed or fell short.
     bool Commit();
+    // Open(), the bytes, and Commit(): false, with nothing changed, when any of them failed.
+    bool WriteWhole(const char* data, qint64 size);
 
     Failure Failed() const { return failure_; }
     // Why, for the user, without a full stop: "The folder does not allow new files".

@@ -7,3 +7,8 @@
 inline QString ShortText(const QString& text, qsizetype length) {
     return text.size() <= length ? text : text.left(length) + QChar(0x2026);
 }
+
+// A message box that lists entries lists this many at most, each cut to this many characters,
+// so that it fits the screen whatever the entries are.
+constexpr qsizetype MessageListedEntries = 10;
+constexpr qsizetype MessageEntryCharacters = 30;

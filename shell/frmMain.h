@@ -13,6 +13,7 @@
 
 class PlatformServices;
 class PrinterSurface;
+class QDropEvent;
 class RandomSource;
 class QToolBar;
 class TitleValidator;
@@ -57,7 +58,19 @@ public:
 
     // wordlist/
     void txtNewWords_KeyPress(int& keyAscii);
+    // Types characters into the word box one by one, each through its key filter.
+    void TypeIntoWordBox(const QString& characters);
     void cmdEnter_Click();
+    // What a word added to the list changes besides the list.
+    void WordsAdded();
+    // Text pasted into the word box: one entry is typed there, more go into the list.
+    void txtNewWords_Paste(const QString& text);
+    // A list of words pasted into the list, dropped onto the window or imported: its entries
+    // go into the list by the list's rules, and the user hears of those left out.
+    void AddWordListText(const QString& text);
+    // A drag over the window, or over the word box, which takes one entry as a paste does.
+    void Form_DragEvent(QDropEvent& drag);
+    void txtNewWords_DragEvent(QDropEvent& drag);
     void ClearTextbox();
     void WordCounter();
     void lstWordlist_Click();
@@ -89,6 +102,10 @@ public:
     void OpenFromCommandLine(const QString& fileName);
     void mnuSave_Click();
     void mnuSaveAs_Click();
+    void mnuImportWords_Click();
+    // Adds the words of a text file to the list, as a paste of its text would.
+    void ImportWords(const QString& fileName);
+    void mnuExportWords_Click();
     // Any change of the document: something to save, and Save available once it has a file.
     void DocumentChanged();
     void mnuExit_Click();
@@ -138,4 +155,8 @@ private:
     QStringList ListedWords() const;
     // The puzzle's printed page, with the answers when the window shows them.
     bool DrawPrintedPage(PrinterSurface& page) const;
+    // A word being edited takes the first entry of a list, typed in.
+    void PasteIntoEditedWord(const QString& text);
+    // Types pasted text into the word box through the key filter.
+    void PasteCharacters(QString text);
 };

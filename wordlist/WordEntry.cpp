@@ -10,6 +10,18 @@ void frmMain::txtNewWords_KeyPress(int& keyAscii) {
     keyAscii = WordKeyRule(keyAscii, box->text().size(), box->selectedText().size());
 }
 
+void frmMain::TypeIntoWordBox(const QString& characters) {
+    QLineEdit* box = ui->txtNewWords;
+    for (const QChar character : characters) {
+        int keyAscii = character.unicode();
+        txtNewWords_KeyPress(keyAscii);
+        if (keyAscii == 8)
+            box->backspace();
+        else if (keyAscii != 0)
+            box->insert(QString(QChar(keyAscii)));
+    }
+}
+
 void frmMain::cmdEnter_Click() {
     if (Edit.EditMode) {
         CompleteEdit();
@@ -42,6 +54,10 @@ void frmMain::cmdEnter_Click() {
     }
     ui->lstWordlist->AddItem(word);
     ClearTextbox();
+    WordsAdded();
+}
+
+void frmMain::WordsAdded() {
     ui->cmdCreatePuzzle->setEnabled(true);
     ui->mnuSaveAs->setEnabled(true);
     WordCounter();

@@ -11,13 +11,15 @@ bool IsLetter(int keyAscii) {
 }
 } // namespace
 
+bool WordCharacterRule(int keyAscii, bool wordEmpty) {
+    return IsLetter(keyAscii) || (keyAscii == Space && !wordEmpty);
+}
+
 int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected) {
-    // Only the empty box is tested, not where the caret is.
-    if (length == 0 && keyAscii == Space)
-        return 0;
     if (keyAscii == Backspace)
         return keyAscii;
-    if (keyAscii != Space && !IsLetter(keyAscii))
+    // Only the empty box is tested, not where the caret is.
+    if (!WordCharacterRule(keyAscii, length == 0))
         return 0;
     // The length limit holds for typing only: a longer word put there by the program stays.
     return length - selected < PuzzleEngine::MaxLetters ? keyAscii : 0;

@@ -2,6 +2,10 @@
 
 #include <QtGlobal>
 
+// Whether a word takes the character, its length aside: a letter A-Z or a-z, or a space once
+// the word has begun. Backspace is a key, not a character of a word.
+bool WordCharacterRule(int keyAscii, bool wordEmpty);
+
 // The word box's rule for one typed character code: the code to type, or 0 to discard it. No
 // more than a puzzle's longest word (PuzzleEngine::MaxLetters) can be typed.
 // `length` is the length of the box's text, `selected` the part of it the character replaces.

@@ -205,6 +205,8 @@ void TestShell::menus() {
         {"mnuFile", "mnuOpen", "&Open", true},
         {"mnuFile", "mnuSave", "Sa&ve", false},
         {"mnuFile", "mnuSaveAs", "Sav&e As", false},
+        {"mnuFile", "mnuImportWords", "&Import Words...", true},
+        {"mnuFile", "mnuExportWords", "E&xport Words...", true},
         {"mnuFile", "mnuNewPuzzle", "&New Puzzle", true},
         {"mnuFile", "mnuExit", "&Quit", true},
         {"mnuHelp", "mnuAbout", "&About", true},
@@ -386,6 +388,9 @@ void TestShell::fileDialogFilters_data() {
     QTest::newRow("two pairs") << "Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*"
                                << QStringList{"Quorvalith Files (*.qvl)", "All File (*.*)"};
     QTest::newRow("pattern not shown") << "Text|*.txt" << QStringList{"Text (*.txt)"};
+    // Qt parts the patterns of a filter by spaces.
+    QTest::newRow("two patterns") << "Text Files (*.txt;*.csv)|*.txt;*.csv|All Files (*.*)|*.*"
+                                  << QStringList{"Text Files (*.txt *.csv)", "All Files (*.*)"};
 }
 
 void TestShell::fileDialogFilters() {

@@ -5,11 +5,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
@@ -110,9 +108,6 @@ private slots:
     void typing_data();
     void typing();
     void everyCharacterCode();
-    void contextMenuOffersNoPaste();
-    void dropIsRefused();
-    void middleClickPastesNothing();
     void inputMethodTextGoesThroughTheFilter();
     void keysOfAnyCodeGoThroughTheFilter_data();
     void keysOfAnyCodeGoThroughTheFilter();
@@ -192,14 +187,15 @@ void TestWordList::typing_data() {
     QTest::newRow("Delete") << ""
                             << "abc{Home}{Del}"
                             << "bc";
+    // The paste keys paste through the filter, which takes the digit out.
     QTest::newRow("Ctrl+V") << ""
                             << "a{Ctrl+V}"
-                            << "a";
+                            << "aPASTE ";
     QTest::newRow("Shift+Insert") << ""
                                   << "a{Shift+Ins}"
-                                  << "a";
+                                  << "aPASTE ";
     QTest::newRow("Ctrl+X") << ""
-                            << "abc{Shift+Home}{Ctrl+X}{Ctrl+V}"
+                            << "abc{Shift+Home}{Ctrl+X}"
                             << "abc";
     QTest::newRow("Shift+Delete") << ""
                                   << "abc{Shift+Home}{Shift+Del}"
@@ -247,39 +243,6 @@ void TestWordList::everyCharacterCode() {
             wrong += QStringLiteral("%1 ").arg(code);
     }
     QCOMPARE(wrong, QString());
-}
-
-void TestWordList::contextMenuOffersNoPaste() {
-    QContextMenuEvent menu(QContextMenuEvent::Mouse, Box()->rect().center(),
-                           Box()->mapToGlobal(Box()->rect().center()));
-    QApplication::sendEvent(Box(), &menu);
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup)
-        popup->close();
-    QVERIFY(!popup);
-}
-
-void TestWordList::dropIsRefused() {
-    Box()->setText(QStringLiteral("ab"));
-    QMimeData dropped;
-    dropped.setText(QStringLiteral("1 é"));
-    const QPointF place = Box()->rect().center();
-    QDragEnterEvent enter(place.toPoint(), Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QApplication::sendEvent(Box(), &enter);
-    QVERIFY(!enter.isAccepted());
-    QDropEvent drop(place, Qt::CopyAction, &dropped, Qt::LeftButton, {});
-    QApplication::sendEvent(Box(), &drop);
-    QCOMPARE(Box()->text(), QStringLiteral("ab"));
-}
-
-void TestWordList::middleClickPastesNothing() {
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection())
-        QSKIP("this platform has no selection to paste");
-    clipboard->setText(QStringLiteral("1 é"), QClipboard::Selection);
-    Box()->setText(QStringLiteral("ab"));
-    QTest::mouseClick(Box(), Qt::MiddleButton);
-    QCOMPARE(Box()->text(), QStringLiteral("ab"));
 }
 
 void TestWordList::inputMethodTextGoesThroughTheFilter() {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The largest list of words a text file may hold, far beyond the list's 40 words: a larger file
+// is refused unread.
+constexpr qint64 MaxWordListFileBytes = 1024 * 1024;
+
+// A text file of words as read from the disk.
+struct WordListFileRead {
+    QString Text;
+    QString Failure; // why it could not be read; empty when it was
+};
+
+// The text of a list of words: UTF-8, with or without a byte-order mark, or else Windows-1252,
+// the character set of puzzle files.
+QString DecodeWordList(const QByteArray& bytes);
+
+// Reads the text file of that name: a regular file of at most MaxWordListFileBytes, without a
+// NUL byte, which no text holds.
+WordListFileRead ReadWordListFile(const QString& fileName);

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "wordlist/TextList.h"
+
+#include <QString>
+
+// What the user hears of a list of words brought in: how many went in, and every entry left
+// out or changed, with why, in the text's order, as far as a message box shows them. Empty
+// when every entry went in as it stood, or the text held none.
+QString TextListMessage(const QList<TextEntry>& entries);
+
+// A list brought into a word being edited: the word takes the first entry only.
+QString EditedWordMessage(qsizetype entriesLeftOut);
