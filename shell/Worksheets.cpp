@@ -10,6 +10,7 @@
 #include "platform/PrinterSurface.h"
 #include "platform/SafeFileWriter.h"
 #include "shell/CommandLine.h"
+#include "shell/WorksheetWords.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -185,25 +186,14 @@ int Failed(const QString& fileName, const QString& reason) {
 
 Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& random) {
     Worksheets sheets;
-    const FileRead file = ReadFile(fileName);
-    const PuzzleFileContents& contents = file.Contents;
-    if (file.Missing)
-        sheets.Failure = QStringLiteral("no such file");
-    else if (!file.Failure.isEmpty())
-        sheets.Failure = QStringLiteral("cannot be read: ") + file.Failure;
-    else if (contents.Version == PuzzleFileVersion::Rejected)
-        sheets.Failure =
-            QStringLiteral("not a valid ") + PuzzleFileKind() + QStringLiteral(" file");
-    else if (contents.Words.empty())
-        sheets.Failure = QStringLiteral("holds no words");
-    else if (std::ranges::all_of(contents.Words, [](const std::u16string& word) {
-                 return word.find_first_not_of(u' ') == std::u16string::npos;
-             }))
-        sheets.Failure = QStringLiteral("holds no word to hide");
+    const WorksheetWords list = ReadWorksheetWords(fileName);
+    sheets.Notes = list.Notes;
+    sheets.Failure = list.Failure;
     if (!sheets.Failure.isEmpty())
         return sheets;
 
-    sheets.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle;
+    const PuzzleFileContents& contents = list.Contents;
+    sheets.Title = list.Title;
     for (const std::u16string& word : contents.Words)
         sheets.Words << QString::fromStdU16String(word);
     const VectorWordSource words(contents.Words);
@@ -228,6 +218,8 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     ClockRandomSource random(ClockRandomSource::SystemClock());
     const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
+    for (const QString& note : sheets.Notes)
+        PrintFailure(line.FileName + QStringLiteral(": ") + note);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
     const std::vector<SheetPage> pages = PagesOf(sheets, line.Answers);

@@ -20,16 +20,18 @@ struct Worksheet {
     PuzzleGrid Grid() const { return {Side, Cells}; }
 };
 
-// The puzzles of one puzzle file's list, or why it gave none.
+// The puzzles of one file's list, or why it gave none.
 struct Worksheets {
     QString Title;
     QStringList Words;
+    QStringList Notes; // a text list's entries left out or changed, one line each
     std::vector<Worksheet> Puzzles;
     QString Failure; // one line, without the file's name; empty when the puzzles were made
 };
 
-// Makes `copies` puzzles of the file's words, each as Create Puzzle makes it from the list the
-// file loads, all drawing from the one `random`, so that each differs from the others.
+// Makes `copies` puzzles of the file's words (a puzzle file's, or a text list's; "-": the
+// standard input's), each as Create Puzzle makes it from the list the file loads, all drawing
+// from the one `random`, so that each differs from the others.
 Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& random);
 
 // Writes the puzzles the command line asks for to its PDF file, their answer keys after them

@@ -62,9 +62,12 @@ void StartProgram(QProcess& program, const QStringList& arguments,
     program.start(QStringLiteral(QV_PROGRAM), arguments);
 }
 
-Finished RunProgram(const QStringList& arguments, const QStringList& variables = {}) {
+Finished RunProgram(const QStringList& arguments, const QStringList& variables = {},
+                    const QByteArray& input = {}) {
     QProcess program;
     StartProgram(program, arguments, variables);
+    program.write(input);
+    program.closeWriteChannel();
     Finished finished;
     if (!program.waitForFinished(60000)) {
         program.kill();
@@ -247,6 +250,8 @@ private slots:
     void pdfToStandardOutput();
     void picturesOfEveryPage_data();
     void picturesOfEveryPage();
+    void textListsAreRead_data();
+    void textListsAreRead();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
@@ -421,8 +426,12 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     fileRow("missing file", Input::Missing, {}, "no such file");
     fileRow("folder", Input::Folder, {}, "cannot be read: It is a folder.");
     fileRow("no read permission", Input::Unreadable, animals, "cannot be read: Permission denied");
-    fileRow("rejected file", Input::Written, QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n"),
-            "not a valid Quorvalith 2.2 file");
+    // Not a puzzle file, so a text list, but not a text either.
+    fileRow("binary file", Input::Written,
+            QByteArray("\x7f"
+                       "ELF\0\0\x01",
+                       7),
+            "cannot be read: it is not a text file: it holds NUL bytes");
     fileRow("empty file", Input::Written, {}, "holds no words");
     fileRow("title and no words", Input::Written, FixtureBytes("nowords.qvl"), "holds no words");
     fileRow("words of spaces only", Input::Written,
@@ -828,6 +837,59 @@ void TestCommandLine::picturesOfEveryPage() {
         QCOMPARE(page.dotsPerMeterX(), 11811);
         QVERIFY2(page.width() >= 2479 && page.width() <= 2550, qPrintable(file));
     }
+}
+
+void TestCommandLine::textListsAreRead_data() {
+    QTest::addColumn<QString>("name"); // "-": the standard input
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QStringList>("notes"); // the lines on the standard error, without the name
+
+    QTest::newRow("lines, commas and semicolons")
+        << "Farm Animals.txt" << QByteArray("COW\nPIG, HORSE;\tHEN\r\n") << "Farm Animals"
+        << QStringList{"COW", "PIG", "HORSE", "HEN"} << QStringList();
+    QTest::newRow("UTF-8 with a byte-order mark, in another folder's name")
+        << "list.csv"
+        << QByteArray("\xEF\xBB\xBF"
+                      "CAT,DOG")
+        << "list" << QStringList{"CAT", "DOG"} << QStringList();
+    QTest::newRow("entries left out and changed")
+        << "Zoo" << QByteArray("LION\nkiwi!\n123\nLION\nABCDEFGHIJKLMNOPQRSTU\n") << "Zoo"
+        << QStringList{"LION", "kiwi"}
+        << QStringList{"\"kiwi!\" taken as \"kiwi\": characters left out",
+                       "\"123\" left out: no letters", "\"LION\" left out: already in the list",
+                       "\"ABCDEFGHIJKLMNOPQRSTU\" left out: over 20 characters"};
+    QTest::newRow("the standard input") << "-" << QByteArray("OWL\nEMU\n") << "New Puzzle"
+                                        << QStringList{"OWL", "EMU"} << QStringList();
+}
+
+void TestCommandLine::textListsAreRead() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, text);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(QStringList, notes);
+    const bool fromInput = name == QLatin1String("-");
+    const QString list = fromInput ? name : Path(name.toUtf8().constData());
+    if (!fromInput)
+        WriteBytes(list, text);
+
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("List.pdf"), list}, {}, fromInput ? text : "");
+    QString said;
+    for (const QString& note : notes)
+        said += QStringLiteral("quorvalith: ") + list + QStringLiteral(": ") + note + '\n';
+    QCOMPARE(finished.Err, said);
+    QCOMPARE(finished.Status, 0);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("List.pdf"), title.section(' ', 0, 0), words);
+    QCOMPARE(sheets.size(), 1);
+    QVERIFY(sheets[0].Words.join(' ').startsWith(title + ' ' + words.join(' ')));
+    QStringList capitals;
+    for (const QString& word : words)
+        capitals << word.toUpper();
+    VerifyPuzzle(sheets[0], capitals);
 }
 
 void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "documents/PuzzleFile.h"
+
+#include <QString>
+#include <QStringList>
+
+// The words a command-line run makes its puzzles of: a puzzle file's as Open loads them, or,
+// from any other file or with "-" the standard input, a text list's, taken by the rules a
+// pasted list meets.
+struct WorksheetWords {
+    QString Title;
+    // The words, with the count of a puzzle file's entries, which may be more than it loaded.
+    PuzzleFileContents Contents;
+    // A text list's entries left out or changed, one line each, without the file's name.
+    QStringList Notes;
+    QString Failure; // one line, without the file's name; empty when there are words
+};
+
+WorksheetWords ReadWorksheetWords(const QString& fileName);
