@@ -567,7 +567,8 @@ void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bare
     }
 }
 
-// With the argument "answers", only Show Answers is timed; with "memory", only the memory.
+// With the argument "answers", only Show Answers is timed; with "create", only Create Puzzle;
+// with "memory", only the memory.
 int main(int argc, char* argv[]) {
     // A harness stopped from outside takes its desktop with it.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
@@ -590,15 +591,27 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
-    Figures start, bareStart;
-    MeasureStart(desktop, program, {QV_BARE_WINDOW, {}}, start, bareStart);
-
     // The bare window's grid has as many letters as the program's puzzle of the same list.
     Figures create12, bareCreate12, create40, bareCreate40;
-    MeasureCreate(desktop, program, BenchLists::A, create12);
-    MeasureCreate(desktop, {QV_BARE_WINDOW, {"12"}}, BenchLists::A, bareCreate12);
-    MeasureCreate(desktop, program, BenchLists::C, create40);
-    MeasureCreate(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C, bareCreate40);
+    const auto measureCreate = [&] {
+        MeasureCreate(desktop, program, BenchLists::A, create12);
+        MeasureCreate(desktop, {QV_BARE_WINDOW, {"12"}}, BenchLists::A, bareCreate12);
+        MeasureCreate(desktop, program, BenchLists::C, create40);
+        MeasureCreate(desktop, {QV_BARE_WINDOW, {"30"}}, BenchLists::C, bareCreate40);
+    };
+    const auto reportCreate = [&] {
+        Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
+        Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.25);
+    };
+    if (only == "create") {
+        measureCreate();
+        reportCreate();
+        return 0;
+    }
+
+    Figures start, bareStart;
+    MeasureStart(desktop, program, {QV_BARE_WINDOW, {}}, start, bareStart);
+    measureCreate();
 
     MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
 
@@ -610,8 +623,7 @@ int main(int argc, char* argv[]) {
                 "their ratio\n",
                 Runs);
     Report("start to the main window's first pixels", start, bareStart, 1.15);
-    Report("Create Puzzle, 12 words, to the first pixels", create12, bareCreate12, 1.25);
-    Report("Create Puzzle, 40 x 20 letters", create40, bareCreate40, 1.5);
+    reportCreate();
     ReportAnswers(answersShown, answersHidden);
     ReportMemory(memory, bareMemory);
     return 0;

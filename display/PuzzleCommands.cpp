@@ -43,10 +43,13 @@ void frmMain::DrawToPictureBox() {
 }
 
 void frmMain::TellOfMissingFonts(QWidget* owner) {
-    if (MissingFontsTold || PuzzleFontsInstalled())
+    // The fonts are looked for once a run: the next puzzle would find what this one found.
+    if (FontsLookedFor)
         return;
-    MissingFontsTold = true;
-    Platform.MsgBox(owner, MissingFontsPrompt(), MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+    FontsLookedFor = true;
+    if (!PuzzleFontsInstalled())
+        Platform.MsgBox(owner, MissingFontsPrompt(), MsgBoxButtons::OK, MsgBoxResult::OK,
+                        QString());
 }
 
 bool frmMain::DrawPrintedPage(PrinterSurface& page) const {

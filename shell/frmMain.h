@@ -135,7 +135,7 @@ public:
     void PuzzleWindowGone();
     // Without the puzzle's fonts its letters are empty boxes: the user hears of it once.
     void TellOfMissingFonts(QWidget* owner);
-    bool MissingFontsTold = false;
+    bool FontsLookedFor = false;
 
     PlatformServices& Platform;
 
