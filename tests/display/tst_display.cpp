@@ -172,8 +172,9 @@ void TestDisplay::pictureBoxShowsWhatWasDrawnBefore() {
 void TestDisplay::windowDesign() {
     frmPuzzle* puzzle = Create();
     QCOMPARE(puzzle->size(), QSize(860, 553));
-    QCOMPARE(puzzle->minimumSize(), puzzle->maximumSize());
-    QVERIFY(!(puzzle->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It opens at its design size, and may be resized and maximized.
+    QCOMPARE(puzzle->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(puzzle->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(puzzle->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(!puzzle->windowIcon().isNull());
 
@@ -207,9 +208,9 @@ void TestDisplay::toolbar() {
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image"};
-    const QStringList tips = {"Print Puzzle", "Go Back", "Show Answers", "Copy the Puzzle",
-                              "Save as Image"};
+    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image", "FullScreen"};
+    const QStringList tips = {"Print Puzzle",    "Go Back",       "Show Answers",
+                              "Copy the Puzzle", "Save as Image", "Full Screen"};
     QCOMPARE(toolbar->actions().size(), keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         QAction* action = toolbar->actions()[i];
@@ -223,7 +224,7 @@ void TestDisplay::toolbar() {
 
     // Other indexes do nothing; Print asks for the printer, and the window stays.
     puzzle->PuzzleToolbar_ButtonClick(0);
-    puzzle->PuzzleToolbar_ButtonClick(6);
+    puzzle->PuzzleToolbar_ButtonClick(7);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(platform.PrinterDialogs, 0);
     toolbar->actions()[0]->trigger();

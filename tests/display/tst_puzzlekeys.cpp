@@ -70,8 +70,9 @@ void TestPuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     // The first button has the focus when the window opens.
     QCOMPARE(puzzle->focusWidget(), Button("Print"));
     QWidget* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
-    const QList<QWidget*> chain = {
-        Button("Back"), Button("Answers"), Button("Copy"), Button("Image"), grid, Button("Print")};
+    const QList<QWidget*> chain = {Button("Back"),  Button("Answers"),    Button("Copy"),
+                                   Button("Image"), Button("FullScreen"), grid,
+                                   Button("Print")};
     for (QWidget* next : chain) {
         QTest::keyClick(puzzle->focusWidget(), Qt::Key_Tab);
         QCOMPARE(puzzle->focusWidget(), next);
