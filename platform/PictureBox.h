@@ -47,6 +47,7 @@ public:
     int TwipsHeight() const { return static_cast<int>(std::lround(TwipsAt(height()))); }
     double TwipsAt(double pixels) const { return pixels * TwipsPerPixel / scale_; }
     QPointF TwipsAt(QPointF pixels) const { return pixels * TwipsPerPixel / scale_; }
+    QPointF PixelsOf(QPointF twips) const { return twips * scale_ / TwipsPerPixel; }
     QRectF PixelsOf(const QRectF& twips) const;
 
     // The part of the drawing a screen reader or a magnifier is given as the image, in twips;
