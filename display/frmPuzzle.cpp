@@ -254,8 +254,12 @@ void frmPuzzle::Form_Load() {
 
 void frmPuzzle::setVisible(bool visible) {
     const bool opening = visible && !isVisible();
-    if (opening)
+    if (opening) {
+        // It opens on the main window's screen, scaled down when its design is too large.
+        setScreen(owner_.screen());
+        resize(SizeOnScreen(this, PuzzleScale::Design));
         CentreWindow(this);
+    }
     QWidget::setVisible(visible);
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)

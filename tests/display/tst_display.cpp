@@ -105,7 +105,6 @@ private slots:
     void scaledLayout_data();
     void scaledLayout();
     void readsTheSameUnderADarkPalette();
-    void largerThanTheScreenGoesToItsTopLeft();
 
     // Create Puzzle.
     void createShowsThePuzzle();
@@ -323,16 +322,6 @@ void TestDisplay::readsTheSameUnderADarkPalette() {
     QCOMPARE(onDark.Colours, light.Colours);
     // The same letters in the same ink on the same background.
     QCOMPARE(onDark.Grid, light.Grid);
-}
-
-void TestDisplay::largerThanTheScreenGoesToItsTopLeft() {
-    frmPuzzle* puzzle = Create();
-    const QRect available = puzzle->screen()->availableGeometry();
-    const QRect frame = puzzle->frameGeometry();
-    QVERIFY2(frame.width() > available.width() || frame.height() > available.height(),
-             "the screen holds the whole puzzle window");
-    // Its caption and toolbar are on the screen.
-    QCOMPARE(frame.topLeft(), available.topLeft());
 }
 
 void TestDisplay::createShowsThePuzzle() {
