@@ -120,7 +120,7 @@ void frmPuzzle::BuildWordLabels() {
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
         label->setFrameShape(QFrame::Box);
         SetControlFont(label, QStringLiteral("Courier New"), WordPoints, false, false);
-        label->move(WordPlace(i));
+        label->move(WordPlace(i) - WordPlace(0));
         label->adjustSize();
         lblWords[static_cast<std::size_t>(i)] = label;
     }
