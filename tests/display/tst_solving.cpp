@@ -107,6 +107,8 @@ private:
     KnownPuzzle zoo = MakeZoo();
     KnownPuzzle sea = MakeSea();
     LetterGrid large = GridOfSide(30);
+    // The touch screen a finger is laid on; the platform keeps a device until it is deleted.
+    std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
 
     PictureBox* Grid() const { return FindControl<PictureBox>(puzzle, "pctPuzzle"); }
     QImage Picture() const { return Grid()->grab().toImage(); }
@@ -414,7 +416,7 @@ void TestSolving::solvingAtEveryScale() {
 
     // A word along a row, one backwards down a column and one on a diagonal, from each letter's
     // middle as the picture shows it now.
-    QPointingDevice* finger = QTest::createTouchDevice();
+    QPointingDevice* finger = screen.get();
     const auto drag = [&](GridCell from, GridCell to) {
         if (!touch)
             return Drag(At(from), At(to));
