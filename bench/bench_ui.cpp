@@ -7,8 +7,9 @@
 // bare program's:
 //   start: the process started, to the main window's first pixels;
 //   Create Puzzle: the click, to the puzzle window's first pixels (12 words, 40 x 20 letters);
-//   the program's resident memory over 150 Create / Go Back cycles;
-//   Show Answers on a 30 x 30 puzzle: the click, to the last pixels of the repainted window.
+//   the program's resident memory over 150 Create / resize / Go Back cycles;
+//   Show Answers on a 30 x 30 puzzle: the click, to the last pixels of the repainted window;
+//   resizing that puzzle with its answers shown: the request, to the last pixels of the window.
 
 #include "BenchLists.h"
 
@@ -54,6 +55,8 @@ constexpr int CreateX = 440 + 47, CreateY = 104 + 13;
 constexpr int PuzzleWidth = 860, PuzzleHeight = 553;
 constexpr int GoBackX = 36, GoBackY = 12;
 constexpr int AnswersX = 60, AnswersY = 12;
+// The size a resized puzzle window is given: half as large again.
+constexpr int ResizedWidth = 1290, ResizedHeight = 818;
 
 // Every process the harness started and has not ended yet.
 std::vector<pid_t> children;
@@ -248,6 +251,15 @@ public:
         return released;
     }
 
+    // Asks for the window at a new size, as the window manager asks when the user drags its
+    // edge; the time it was asked.
+    Clock::time_point Resize(Window id, int width, int height) {
+        XResizeWindow(display_, id, static_cast<unsigned>(width), static_cast<unsigned>(height));
+        const Clock::time_point asked = Clock::now();
+        XFlush(display_);
+        return asked;
+    }
+
     Area Place(Window id) {
         Area area{id};
         Window child = 0, rootOut = 0;
@@ -438,6 +450,13 @@ public:
         return Milliseconds(desktop_.LastDrawn(puzzle_.Id) - clicked);
     }
 
+    // Resizes the puzzle window; the milliseconds to the last of its drawing.
+    double ResizePuzzle(int width, int height) {
+        desktop_.Settle();
+        const Clock::time_point asked = desktop_.Resize(puzzle_.Id, width, height);
+        return Milliseconds(desktop_.LastDrawn(puzzle_.Id) - asked);
+    }
+
     // Clicks Go Back and waits until the main window is drawn again.
     void GoBack() {
         puzzle_ = desktop_.Place(puzzle_.Id);
@@ -513,6 +532,7 @@ std::vector<long> MeasureMemory(Desktop& desktop, const Program& program,
     std::vector<long> kib;
     for (int cycle = 1; cycle <= MemoryCycles; ++cycle) {
         session.CreatePuzzle();
+        session.ResizePuzzle(ResizedWidth, ResizedHeight);
         session.GoBack();
         if (cycle == 1 || cycle % 50 == 0)
             kib.push_back(ResidentKiB(session.Pid()));
@@ -530,6 +550,21 @@ void MeasureAnswers(Desktop& desktop, const Program& program,
     for (int run = 0; run < Runs; ++run) {
         shown.Ms.push_back(session.ToggleAnswers());
         hidden.Ms.push_back(session.ToggleAnswers());
+    }
+}
+
+// A 30 x 30 puzzle with its answers shown, made larger and back to its design size, Runs times
+// each way.
+void MeasureResize(Desktop& desktop, const Program& program,
+                   const std::vector<std::u16string>& words, Figures& larger, Figures& design) {
+    Session session(desktop, program);
+    session.Type(words);
+    session.FirstPuzzle();
+    session.CreatePuzzle();
+    session.ToggleAnswers();
+    for (int run = 0; run < Runs; ++run) {
+        larger.Ms.push_back(session.ResizePuzzle(ResizedWidth, ResizedHeight));
+        design.Ms.push_back(session.ResizePuzzle(PuzzleWidth, PuzzleHeight));
     }
 }
 
@@ -551,10 +586,20 @@ void ReportAnswers(Figures& shown, Figures& hidden) {
                     median <= 5 ? "ok" : "OVER");
     }
 }
+void ReportResize(Figures& larger, Figures& design) {
+    for (auto& [what, figures] :
+         {std::pair<const char*, Figures&>{"larger", larger}, {"back", design}}) {
+        const double median = figures.Median();
+        std::printf("Resizing a 30 x 30 puzzle, answers shown, to the repainted window: %-6s "
+                    "%6.2f ms (%.2f-%.2f)  (<= 16 ms) %s\n",
+                    what, median, figures.Ms.front(), figures.Ms.back(),
+                    median <= 16 ? "ok" : "OVER");
+    }
+}
 } // namespace
 
 void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bareMemory) {
-    std::printf("resident memory after Create / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
+    std::printf("resident memory after Create / resize / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
                 "letters (target: within 1 MiB):\n",
                 MemoryCycles);
     for (const auto& [who, kib] :
@@ -568,7 +613,7 @@ void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bare
 }
 
 // With the argument "answers", only Show Answers is timed; with "create", only Create Puzzle;
-// with "memory", only the memory.
+// with "resize", only resizing; with "memory", only the memory.
 int main(int argc, char* argv[]) {
     // A harness stopped from outside takes its desktop with it.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
@@ -583,6 +628,12 @@ int main(int argc, char* argv[]) {
     if (only == "answers") {
         MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
         ReportAnswers(answersShown, answersHidden);
+        return 0;
+    }
+    Figures resizedLarger, resizedBack;
+    if (only == "resize") {
+        MeasureResize(desktop, program, BenchLists::C, resizedLarger, resizedBack);
+        ReportResize(resizedLarger, resizedBack);
         return 0;
     }
     if (only == "memory") {
@@ -614,6 +665,7 @@ int main(int argc, char* argv[]) {
     measureCreate();
 
     MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
+    MeasureResize(desktop, program, BenchLists::C, resizedLarger, resizedBack);
 
     const std::vector<long> memory = MeasureMemory(desktop, program, BenchLists::C);
     const std::vector<long> bareMemory =
@@ -625,6 +677,7 @@ int main(int argc, char* argv[]) {
     Report("start to the main window's first pixels", start, bareStart, 1.15);
     reportCreate();
     ReportAnswers(answersShown, answersHidden);
+    ReportResize(resizedLarger, resizedBack);
     ReportMemory(memory, bareMemory);
     return 0;
 }

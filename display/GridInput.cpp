@@ -7,12 +7,15 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTouchEvent>
 
 #include <algorithm>
 
 GridInput::GridInput(PictureBox& box, int marksLayer, std::function<void(std::size_t)> wordFound)
     : box_(box), marksLayer_(marksLayer), wordFound_(std::move(wordFound)) {
     box.installEventFilter(this);
+    // A finger drags as the mouse does, on a touch screen or an interactive board.
+    box.setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void GridInput::Start(PuzzleGrid grid, std::vector<WordSpan> spans) {
@@ -32,6 +35,12 @@ bool GridInput::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonRelease:
         GridMouse(*static_cast<QMouseEvent*>(event));
         return false;
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        GridTouch(*static_cast<QTouchEvent*>(event));
+        return true;
     case QEvent::ShortcutOverride:
         // Escape gives up a selection before it goes back.
         if (solving_.Selecting() && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -55,19 +64,48 @@ bool GridInput::eventFilter(QObject*, QEvent* event) {
 std::optional<GridCell> GridInput::CellUnder(QPointF pixels, QPointF* inCells) const {
     PictureSurface picture(box_);
     const ScreenGridLayout layout(picture, *grid_);
-    const QPointF twips = pixels * PictureBox::TwipsPerPixel;
+    const QPointF twips = box_.TwipsAt(pixels);
     if (inCells)
         *inCells = layout.InCells(twips);
     return layout.CellAt(twips);
 }
 
 void GridInput::GridMouse(const QMouseEvent& event) {
-    QPointF inCells;
-    const std::optional<GridCell> cell = CellUnder(event.position(), &inCells);
-    const bool released =
-        event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton;
+    DragStep step = DragStep::Move;
     if (event.type() == QEvent::MouseButtonPress) {
-        if (event.button() != Qt::LeftButton || !cell)
+        if (event.button() != Qt::LeftButton)
+            return;
+        step = DragStep::Press;
+    } else if (event.type() == QEvent::MouseButtonRelease && event.button() == Qt::LeftButton) {
+        step = DragStep::Release;
+    }
+    Drag(step, event.position());
+}
+
+void GridInput::GridTouch(QTouchEvent& event) {
+    // Taken, so that Qt makes no mouse events of it as well.
+    event.accept();
+    if (event.type() == QEvent::TouchCancel) {
+        if (solving_.Selecting()) {
+            solving_.CancelSelection();
+            DrawSolving();
+        }
+        return;
+    }
+    // The first finger drags; others laid on the board beside it do not.
+    const QEventPoint& finger = event.points().first();
+    const DragStep step = event.type() == QEvent::TouchBegin ? DragStep::Press
+                          : event.type() == QEvent::TouchEnd ? DragStep::Release
+                                                             : DragStep::Move;
+    Drag(step, finger.position());
+}
+
+void GridInput::Drag(DragStep step, QPointF pixels) {
+    QPointF inCells;
+    const std::optional<GridCell> cell = CellUnder(pixels, &inCells);
+    const bool released = step == DragStep::Release;
+    if (step == DragStep::Press) {
+        if (!cell)
             return;
         solving_.BeginSelection(*cell);
     } else if (!solving_.Selecting()) {

@@ -13,10 +13,11 @@
 class PictureBox;
 class QKeyEvent;
 class QMouseEvent;
+class QTouchEvent;
 
-// Solving on the puzzle window's grid: a drag along the letters, or the arrow keys and Space,
-// selects them. It takes the picture box's events, draws what the solving marks into one layer
-// of it, and keeps the box's name on the keyboard's cell.
+// Solving on the puzzle window's grid: a drag along the letters, by the mouse or a finger, or
+// the arrow keys and Space, selects them. It takes the picture box's events, draws what the solving
+// marks into one layer of it, and keeps the box's name on the keyboard's cell.
 class GridInput final : public QObject {
 public:
     // wordFound hears of each word found, by its index among the spans.
@@ -30,7 +31,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class DragStep { Press, Move, Release };
     void GridMouse(const QMouseEvent& event);
+    void GridTouch(QTouchEvent& event);
+    void Drag(DragStep step, QPointF pixels);
     bool GridKey(const QKeyEvent& event);
     // The cell under a point of the picture box, in its pixels, and where it lies in cells.
     std::optional<GridCell> CellUnder(QPointF pixels, QPointF* inCells) const;

@@ -4,6 +4,7 @@
 #include "engine/WordSpans.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,8 @@ public:
     std::optional<GridCell> CellAt(QPointF point) const;
     // Where the point lies in cells: x counts columns and y rows, whole at a letter's middle.
     QPointF InCells(QPointF point) const;
+    // The N × N cells CellAt finds, each a step square round its letter's middle.
+    QRectF CellsArea() const;
     double MarkRadius() const { return radius_; }
 
 private:

@@ -47,6 +47,11 @@ QPointF ScreenGridLayout::InCells(QPointF point) const {
     return (point - halfLetter_) / step_;
 }
 
+QRectF ScreenGridLayout::CellsArea() const {
+    const double side = grid_.Side * step_;
+    return {halfLetter_ + QPointF(step_, step_) / 2, QSizeF(side, side)};
+}
+
 std::optional<GridCell> ScreenGridLayout::CellAt(QPointF point) const {
     const QPointF cells = InCells(point);
     const GridCell cell{static_cast<int>(std::lround(cells.y())),

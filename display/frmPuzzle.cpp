@@ -3,6 +3,7 @@
 #include "display/GridInput.h"
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
+#include "display/PuzzleScale.h"
 #include "documents/DocumentTitle.h"
 #include "platform/AccessibleFactory.h"
 #include "platform/Forms.h"
@@ -15,7 +16,9 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
 
@@ -29,9 +32,13 @@ struct ToolbarImage {
 
 // imlPuzzleToolbar: the images the toolbar's buttons pick from, by their place from 1.
 constexpr ToolbarImage imlPuzzleToolbar[] = {
-    {"Print", ":/icons/print.svg"}, {"Back", ":/icons/back.svg"},
-    {"Redo", ":/icons/redo.svg"},   {"Answers", ":/icons/answers.svg"},
-    {"Copy", ":/icons/copy.svg"},   {"Image", ":/icons/image.svg"},
+    {"Print", ":/icons/print.svg"},
+    {"Back", ":/icons/back.svg"},
+    {"Redo", ":/icons/redo.svg"},
+    {"Answers", ":/icons/answers.svg"},
+    {"Copy", ":/icons/copy.svg"},
+    {"Image", ":/icons/image.svg"},
+    {"FullScreen", ":/icons/fullscreen.svg"},
 };
 
 constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
@@ -40,6 +47,7 @@ constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
     {"Answers", imlPuzzleToolbar[3].File, "Show Answers", "Show Answers"},
     {"Copy", imlPuzzleToolbar[4].File, "Copy", "Copy the Puzzle"},
     {"Image", imlPuzzleToolbar[5].File, "Save as Image", "Save as Image"},
+    {"FullScreen", imlPuzzleToolbar[6].File, "Full Screen", "Full Screen"},
 };
 
 // The picture box's layers under its letters: what the user found and selects, and above it the
@@ -53,13 +61,29 @@ constexpr int WordColumnLeft[] = {8, 168};
 constexpr int WordTop = 104;
 constexpr int WordRowHeight = 16;
 constexpr int WordsPerColumn = frmPuzzle::WordLabelCount / 2;
+constexpr double TitlePoints = 15.75;
+constexpr double WordPoints = 8.25;
+
+// A label's font at the window's scale, keeping its other looks (a found word's stroke).
+void ScaleFont(QWidget* control, double designPoints, double scale) {
+    QFont font = control->font();
+    font.setPointSizeF(designPoints * scale);
+    control->setFont(font);
+}
+
+bool LeavesFullScreen(const QWidget& window, const QKeyEvent& key) {
+    return window.isFullScreen() && key.key() == Qt::Key_Escape &&
+           !(key.modifiers() & ~Qt::KeypadModifier);
+}
 } // namespace
 
 frmPuzzle::frmPuzzle(frmMain& owner)
     : QWidget(nullptr, Qt::Window), ui(new Ui::frmPuzzle), owner_(owner) {
     InstallAccessibleFactory<PuzzleWindowInterface>();
     ui->setupUi(this);
-    SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 15.75, true, true);
+    SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), TitlePoints, true, true);
+    titleDesign_ = ui->lblBigTitle->geometry();
+    gridDesign_ = ui->pctPuzzle->geometry();
     SetWindowColours(this, LightYellow);
     ui->pctPuzzle->SetBackColor(LightYellow);
     // The grid is solved with the keys too: it takes the focus by Tab, after the buttons.
@@ -68,8 +92,10 @@ frmPuzzle::frmPuzzle(frmMain& owner)
     BuildToolbar();
     input_ = std::make_unique<GridInput>(*ui->pctPuzzle, SolvingLayer,
                                          [this](std::size_t word) { WordFound(word); });
-    // The design's client area, 12900 by 8295 twips.
-    FixWindowSize(this, QSize(860, 553), false);
+    // The design's client area, 12900 by 8295 twips; the window may be resized, maximized or
+    // made full screen, and everything in it scales together.
+    resize(PuzzleScale::Design);
+    setMinimumSize(PuzzleScale::Design / 4);
     // Going back hands the window to the event loop, which deletes it.
     setAttribute(Qt::WA_DeleteOnClose);
     Forms::Load(this);
@@ -83,22 +109,77 @@ frmPuzzle::~frmPuzzle() {
 }
 
 void frmPuzzle::BuildWordLabels() {
-    auto* columns = new WordColumns(this);
-    columns->setObjectName(QStringLiteral("fraWords"));
-    // It lies over the picture box, which the mouse still reaches.
-    columns->setAttribute(Qt::WA_TransparentForMouseEvents);
-    columns->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
-                         height() - WordTop);
+    fraWords = new WordColumns(this);
+    fraWords->setObjectName(QStringLiteral("fraWords"));
+    // It lies over the picture box, which the mouse and fingers still reach.
+    fraWords->setAttribute(Qt::WA_TransparentForMouseEvents);
+    fraWords->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
+                          height() - WordTop);
     for (int i = 0; i < WordLabelCount; ++i) {
-        auto* label = new QLabel(QStringLiteral("Words"), columns);
+        auto* label = new QLabel(QStringLiteral("Words"), fraWords);
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
         label->setFrameShape(QFrame::Box);
-        SetControlFont(label, QStringLiteral("Courier New"), 8.25, false, false);
-        label->move(WordColumnLeft[i / WordsPerColumn] - WordColumnLeft[0],
-                    WordRowHeight * (i % WordsPerColumn));
+        SetControlFont(label, QStringLiteral("Courier New"), WordPoints, false, false);
+        label->move(WordPlace(i) - WordPlace(0));
         label->adjustSize();
         lblWords[static_cast<std::size_t>(i)] = label;
     }
+}
+
+QPoint frmPuzzle::WordPlace(int index) {
+    return {WordColumnLeft[index / WordsPerColumn],
+            WordTop + WordRowHeight * (index % WordsPerColumn)};
+}
+
+void frmPuzzle::LayOut() {
+    const PuzzleScale scale(size());
+    PuzzleToolbar->resize(width(), PuzzleToolbar->height());
+    ui->lblBigTitle->setGeometry(scale.Place(titleDesign_));
+    ScaleFont(ui->lblBigTitle, TitlePoints, scale.Scale());
+    // The grid keeps its twips: its letters, marks and cells scale with the box.
+    ui->pctPuzzle->setGeometry(scale.Place(gridDesign_));
+    ui->pctPuzzle->SetScale(scale.Scale());
+    const QPoint words = scale.Place(WordPlace(0));
+    fraWords->setGeometry(QRect(words, rect().bottomRight()));
+    for (int i = 0; i < WordLabelCount; ++i) {
+        QLabel* label = lblWords[static_cast<std::size_t>(i)];
+        ScaleFont(label, WordPoints, scale.Scale());
+        label->move(scale.Place(WordPlace(i)) - words);
+        label->adjustSize();
+    }
+}
+
+void frmPuzzle::resizeEvent(QResizeEvent* event) {
+    LayOut();
+    QWidget::resizeEvent(event);
+}
+
+void frmPuzzle::ToggleFullScreen() {
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+void frmPuzzle::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::WindowStateChange)
+        btnFullScreen->setChecked(isFullScreen());
+    QWidget::changeEvent(event);
+}
+
+bool frmPuzzle::event(QEvent* event) {
+    // In full screen, Escape first leaves it; once out, Escape goes back.
+    if (event->type() == QEvent::ShortcutOverride &&
+        LeavesFullScreen(*this, *static_cast<QKeyEvent*>(event))) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void frmPuzzle::keyPressEvent(QKeyEvent* event) {
+    if (LeavesFullScreen(*this, *event)) {
+        ToggleFullScreen();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmPuzzle::BuildToolbar() {
@@ -111,12 +192,17 @@ void frmPuzzle::BuildToolbar() {
     btnBack = ToolbarButton(*PuzzleToolbar, "Back");
     btnAnswers = ToolbarButton(*PuzzleToolbar, "Answers");
     btnCopy = ToolbarButton(*PuzzleToolbar, "Copy");
+    btnFullScreen = ToolbarButton(*PuzzleToolbar, "FullScreen");
     // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     btnPrint->setShortcut(QKeySequence::Print);
     btnBack->setShortcut(Qt::Key_Escape);
     btnCopy->setShortcut(QKeySequence::Copy);
+    // F11 as in web browsers, which a projector's audience knows; the button stays down in
+    // full screen.
+    btnFullScreen->setShortcut(Qt::Key_F11);
+    btnFullScreen->setCheckable(true);
     // Show Answers stays down while the answers are shown. A screen reader toggles it without
     // a click, so the grid follows the button's state.
     btnAnswers->setCheckable(true);
@@ -150,6 +236,8 @@ void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
     box.Cls();
     PictureSurface letters(box);
     DrawPuzzleGrid(letters, grid);
+    // Assistive technology and magnifiers are given the cells, not the paper round them.
+    box.SetImageArea(ScreenGridLayout(letters, grid).CellsArea());
     // The answers are drawn once, and shown or hidden by the button.
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
@@ -166,8 +254,12 @@ void frmPuzzle::Form_Load() {
 
 void frmPuzzle::setVisible(bool visible) {
     const bool opening = visible && !isVisible();
-    if (opening)
+    if (opening) {
+        // It opens on the main window's screen, scaled down when its design is too large.
+        setScreen(owner_.screen());
+        resize(SizeOnScreen(this, PuzzleScale::Design));
         CentreWindow(this);
+    }
     QWidget::setVisible(visible);
     // The focus goes round from the buttons to the grid; Print has it when the window opens.
     if (opening)
@@ -199,6 +291,9 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
         break;
     case 5:
         owner_.SaveImage_Puzzle();
+        break;
+    case 6:
+        ToggleFullScreen();
         break;
     default:
         break;

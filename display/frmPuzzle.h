@@ -4,6 +4,7 @@
 #include "engine/PuzzleGrid.h"
 #include "engine/WordSpans.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QWidget>
 
@@ -16,6 +17,9 @@ class QImage;
 class PictureBox;
 class QAction;
 class QLabel;
+class QKeyEvent;
+class QResizeEvent;
+class WordColumns;
 class QToolBar;
 class frmMain;
 namespace Ui {
@@ -63,8 +67,15 @@ public:
     // place as that of its frame.
     void setVisible(bool visible) override;
 
+    // In full screen or out of it, as F11 and the toolbar's Full Screen button ask.
+    void ToggleFullScreen();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     Ui::frmPuzzle* ui;
@@ -73,9 +84,18 @@ private:
     QAction* btnBack = nullptr;
     QAction* btnAnswers = nullptr;
     QAction* btnCopy = nullptr;
+    QAction* btnFullScreen = nullptr;
+    WordColumns* fraWords = nullptr;
+    // Where the title and the grid lie at the design size.
+    QRect titleDesign_;
+    QRect gridDesign_;
 
     void BuildToolbar();
     void BuildWordLabels();
+    // A word label's place at the design size, in the window.
+    static QPoint WordPlace(int index);
+    // Places and sizes every control at the window's scale of its design.
+    void LayOut();
     void ShowAnswers(bool shown);
     // A found word is struck from the list; once all are, the caption says so.
     void WordFound(std::size_t word);

@@ -10,9 +10,20 @@
 namespace {
 // What the box shows is a drawing: screen readers meet an image, named and described by
 // whoever draws into it.
+class PictureBoxAccessible final : public QAccessibleWidget {
+public:
+    explicit PictureBoxAccessible(PictureBox* box) : QAccessibleWidget(box, QAccessible::Graphic) {}
+
+    QRect rect() const override {
+        const auto* box = static_cast<const PictureBox*>(widget());
+        const QRect image = box->ImageRect();
+        return {box->mapToGlobal(image.topLeft()), image.size()};
+    }
+};
+
 QAccessibleInterface* PictureBoxInterface(const QString& className, QObject* object) {
     if (className == QLatin1String("PictureBox"))
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+        return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     return nullptr;
 }
 } // namespace
@@ -40,6 +51,28 @@ PictureBox::PictureBox(QWidget* parent)
 void PictureBox::SetBackColor(const QColor& color) {
     backColor_ = color;
     update();
+}
+
+void PictureBox::SetScale(double scale) {
+    if (scale == scale_)
+        return;
+    scale_ = scale;
+    for (Layer& layer : layers_)
+        layer.Stale = true;
+    update();
+}
+
+QRectF PictureBox::PixelsOf(const QRectF& twips) const {
+    const double pixelsPerTwip = scale_ / TwipsPerPixel;
+    return {twips.topLeft() * pixelsPerTwip, twips.size() * pixelsPerTwip};
+}
+
+void PictureBox::SetImageArea(const QRectF& twips) {
+    imageArea_ = twips;
+}
+
+QRect PictureBox::ImageRect() const {
+    return imageArea_.isEmpty() ? rect() : PixelsOf(imageArea_).toRect();
 }
 
 void PictureBox::Record(const std::function<void(QPainter&)>& step, int layer) {
@@ -81,7 +114,7 @@ void PictureBox::Ready(Layer& layer) {
     layer.Pixels.setDevicePixelRatio(ratio);
     layer.Pixels.fill(Qt::transparent);
     QPainter painter(&layer.Pixels);
-    painter.scale(1.0 / TwipsPerPixel, 1.0 / TwipsPerPixel);
+    painter.scale(scale_ / TwipsPerPixel, scale_ / TwipsPerPixel);
     for (const auto& step : layer.Steps)
         step(painter);
 }

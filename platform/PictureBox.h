@@ -3,9 +3,11 @@
 #include <QColor>
 #include <QPicture>
 #include <QPixmap>
+#include <QRectF>
 #include <QWidget>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -18,7 +20,8 @@ protected:
 };
 
 // The puzzle window's picture box. It keeps everything drawn into it, in twips, and shows it
-// at 15 twips to the pixel whenever it is painted; a new one is blank, and Cls makes it so again.
+// at 15 twips to the pixel times its scale whenever it is painted; a new one is blank, and Cls
+// makes it so again.
 // What is drawn goes to its top layer, the drawing; marks may go to the layers under it. Each
 // layer is kept as pixels once painted, so a change to one paints that one again, and a layer
 // hidden or shown paints none.
@@ -36,8 +39,21 @@ public:
     QColor BackColor() const { return backColor_; }
     void SetBackColor(const QColor& color);
 
-    int TwipsWidth() const { return width() * TwipsPerPixel; }
-    int TwipsHeight() const { return height() * TwipsPerPixel; }
+    // Pixels of the box to a design pixel: a scaled box shows the same twips larger or smaller,
+    // so what is drawn keeps its place in twips at every size.
+    double Scale() const { return scale_; }
+    void SetScale(double scale);
+    int TwipsWidth() const { return static_cast<int>(std::lround(TwipsAt(width()))); }
+    int TwipsHeight() const { return static_cast<int>(std::lround(TwipsAt(height()))); }
+    double TwipsAt(double pixels) const { return pixels * TwipsPerPixel / scale_; }
+    QPointF TwipsAt(QPointF pixels) const { return pixels * TwipsPerPixel / scale_; }
+    QPointF PixelsOf(QPointF twips) const { return twips * scale_ / TwipsPerPixel; }
+    QRectF PixelsOf(const QRectF& twips) const;
+
+    // The part of the drawing a screen reader or a magnifier is given as the image, in twips;
+    // the whole box until one is set.
+    void SetImageArea(const QRectF& twips);
+    QRect ImageRect() const;
 
     // Keeps one drawing step, painted in twips, and shows it from the next paint on.
     void Record(const std::function<void(QPainter&)>& step, int layer = DrawingLayer);
@@ -63,6 +79,8 @@ private:
     void ReadyHiddenLaterOn();
 
     QColor backColor_;
+    double scale_ = 1.0;
+    QRectF imageArea_;
     std::array<Layer, LayerCount> layers_;
     bool readyingLater_ = false;
 };

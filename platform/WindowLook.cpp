@@ -67,19 +67,30 @@ QMargins FrameMargins(const QWidget* window) {
             frame.right() - inside.right(), frame.bottom() - inside.bottom()};
 }
 
-// The size of a window with the frame the window manager puts round it. Until a window is
-// first shown it has told none, so the frame of another window of the program stands in: the
-// window manager frames them alike.
-QSize FramedSize(const QWidget* window) {
+// The frame the window manager puts round a window. Until a window is first shown it has told
+// none, so the frame of another window of the program stands in: the window manager frames them
+// alike.
+QMargins FrameOf(const QWidget* window) {
     QMargins margins = FrameMargins(window);
     for (const QWidget* other : QApplication::topLevelWidgets()) {
         if (!margins.isNull())
             break;
         margins = FrameMargins(other);
     }
-    return window->size().grownBy(margins);
+    return margins;
+}
+
+QSize FramedSize(const QWidget* window) {
+    return window->size().grownBy(FrameOf(window));
 }
 } // namespace
+
+QSize SizeOnScreen(const QWidget* window, QSize design) {
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return design;
+    return design.boundedTo(screen->availableGeometry().size().shrunkBy(FrameOf(window)));
+}
 
 void CentreWindow(QWidget* window, const QWidget* over) {
     const QScreen* screen = (over ? over : window)->screen();

@@ -24,5 +24,8 @@ void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
 // inside the area, or at the area's top left corner when it does not fit, so that its caption,
 // menu and toolbar are always on the screen.
 QPoint WindowPlace(QSize frame, const QRect& centre, const QRect& available);
+// The largest client size up to `design` whose frame fits the available area of the window's
+// screen, on a small screen or under a large scaling.
+QSize SizeOnScreen(const QWidget* window, QSize design);
 // Centres a window on another one, or on its screen when there is none, as WindowPlace says.
 void CentreWindow(QWidget* window, const QWidget* over = nullptr);

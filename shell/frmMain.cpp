@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 Ui::frmMain* SetUpControls(frmMain* window) {
@@ -84,10 +85,28 @@ void frmMain::Form_Load() {
 }
 
 void frmMain::Start() {
+    FitOnScreen();
     CentreWindow(this);
     show();
     ui->txtTitle->setFocus();
     Form_Activate();
+}
+
+void frmMain::FitOnScreen() {
+    // Made now, the window can tell the frame the platform gives it.
+    winId();
+    const QSize fits = SizeOnScreen(this, size());
+    if (fits == size())
+        return;
+    // The controls keep their design places; a screen too small for them scrolls over them.
+    QWidget* client = takeCentralWidget();
+    client->setFixedSize(client->size());
+    auto* scroller = new QScrollArea;
+    scroller->setObjectName(QStringLiteral("scrClientArea"));
+    scroller->setFrameShape(QFrame::NoFrame);
+    scroller->setWidget(client);
+    setCentralWidget(scroller);
+    setFixedSize(fits);
 }
 
 void frmMain::Form_Activate() {

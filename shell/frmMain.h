@@ -145,6 +145,8 @@ protected:
 
 private:
     void BuildToolbar();
+    // A screen too small for the window shows its client area in a scroll area that fits.
+    void FitOnScreen();
     // Each subsystem wires the events of the controls it handles.
     void ConnectShell();
     void ConnectWordList();

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -52,6 +53,15 @@ PuzzleLook LookOf(const frmPuzzle& puzzle) {
     }
     look.Grid = FindControl<PictureBox>(&puzzle, "pctPuzzle")->grab().toImage();
     return look;
+}
+// Where a picture is not the colour: the bounds of what is drawn on it.
+QRect InkOf(const QImage& image, const QColor& paper) {
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != paper)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
 }
 // Eleven words make two columns; the words print as typed.
 const QStringList ZooWords = {"Lion",  "tiger", "ZEBRA", "gnu",       "Yak",  "Emu",
@@ -92,8 +102,9 @@ private slots:
     // The puzzle window.
     void windowDesign();
     void toolbar();
+    void scaledLayout_data();
+    void scaledLayout();
     void readsTheSameUnderADarkPalette();
-    void largerThanTheScreenGoesToItsTopLeft();
 
     // Create Puzzle.
     void createShowsThePuzzle();
@@ -172,8 +183,9 @@ void TestDisplay::pictureBoxShowsWhatWasDrawnBefore() {
 void TestDisplay::windowDesign() {
     frmPuzzle* puzzle = Create();
     QCOMPARE(puzzle->size(), QSize(860, 553));
-    QCOMPARE(puzzle->minimumSize(), puzzle->maximumSize());
-    QVERIFY(!(puzzle->windowFlags() & Qt::WindowMaximizeButtonHint));
+    // It opens at its design size, and may be resized and maximized.
+    QCOMPARE(puzzle->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QVERIFY(puzzle->windowFlags() & Qt::WindowMaximizeButtonHint);
     QCOMPARE(puzzle->palette().color(QPalette::Window), QColor(255, 255, 192));
     QVERIFY(!puzzle->windowIcon().isNull());
 
@@ -207,9 +219,9 @@ void TestDisplay::toolbar() {
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image"};
-    const QStringList tips = {"Print Puzzle", "Go Back", "Show Answers", "Copy the Puzzle",
-                              "Save as Image"};
+    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image", "FullScreen"};
+    const QStringList tips = {"Print Puzzle",    "Go Back",       "Show Answers",
+                              "Copy the Puzzle", "Save as Image", "Full Screen"};
     QCOMPARE(toolbar->actions().size(), keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         QAction* action = toolbar->actions()[i];
@@ -223,13 +235,74 @@ void TestDisplay::toolbar() {
 
     // Other indexes do nothing; Print asks for the printer, and the window stays.
     puzzle->PuzzleToolbar_ButtonClick(0);
-    puzzle->PuzzleToolbar_ButtonClick(6);
+    puzzle->PuzzleToolbar_ButtonClick(7);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(platform.PrinterDialogs, 0);
     toolbar->actions()[0]->trigger();
     QCOMPARE(platform.PrinterDialogs, 1);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(window->PuzzleWindow.data(), puzzle);
+}
+
+void TestDisplay::scaledLayout_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("twice the design") << QSize(1720, 1082);
+    QTest::newRow("two thirds") << QSize(573, 377);
+    QTest::newRow("wide and low") << QSize(1600, 553);
+    QTest::newRow("narrow and tall") << QSize(700, 900);
+}
+
+void TestDisplay::scaledLayout() {
+    QFETCH(QSize, size);
+    SetWords(ZooWords);
+    frmPuzzle* puzzle = Create();
+    QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    const QImage design = puzzle->grab().toImage();
+    const QColor paper(255, 255, 192);
+    auto* picture = FindControl<PictureBox>(puzzle, "pctPuzzle");
+    const QRect designInk = InkOf(picture->grab().toImage(), paper);
+
+    puzzle->resize(size);
+    QCOMPARE(puzzle->size(), size);
+    const QRect grid = picture->geometry();
+    const double scale = grid.width() / 521.0;
+    QCOMPARE(grid.height(), grid.width());
+    const QLabel* title = FindControl<QLabel>(puzzle, "lblBigTitle");
+    // The design's proportions: the title, the rows of words and their letters scale with the
+    // grid, and its margins with them.
+    QVERIFY(std::abs(title->height() - 25 * scale) <= 1);
+    QVERIFY(std::abs(title->font().pointSizeF() - 15.75 * scale) < 0.01);
+    const QPoint first = puzzle->lblWords[0]->mapTo(puzzle, QPoint());
+    const QPoint second = puzzle->lblWords[1]->mapTo(puzzle, QPoint());
+    const QPoint beside = puzzle->lblWords[20]->mapTo(puzzle, QPoint());
+    QVERIFY(std::abs(second.y() - first.y() - 16 * scale) <= 1);
+    QVERIFY(std::abs(beside.x() - first.x() - 160 * scale) <= 1);
+    QVERIFY(std::abs(puzzle->lblWords[0]->font().pointSizeF() - 8.25 * scale) < 0.01);
+    const double left = title->x() - 8 * scale;
+    const double right = size.width() - grid.right() - 1 - 19 * scale;
+    const double bottom = size.height() - grid.bottom() - 1 - 16 * scale;
+    // Centred across, and as large as the window allows: it meets the sides or the bottom.
+    QVERIFY(std::abs(left - right) <= 1.5);
+    QVERIFY(std::abs(left) <= 1.5 || std::abs(bottom) <= 1.5);
+    QVERIFY(left >= -1 && bottom >= -1);
+    // Below the toolbar, and every word left of the grid.
+    QVERIFY(title->y() >= puzzle->PuzzleToolbar->height());
+    for (QLabel* label : puzzle->lblWords)
+        if (!label->text().isEmpty())
+            QVERIFY(label->mapTo(puzzle, QPoint(label->width(), 0)).x() < grid.left());
+    // The letters are the design's, scaled, and whole inside the picture.
+    const QRect ink = InkOf(picture->grab().toImage(), paper);
+    QVERIFY(QRect(QPoint(1, 1), grid.size() - QSize(2, 2)).contains(ink));
+    QVERIFY(std::abs(ink.left() - designInk.left() * scale) <= 2);
+    QVERIFY(std::abs(ink.top() - designInk.top() * scale) <= 2);
+    QVERIFY(std::abs(ink.right() - designInk.right() * scale) <= 2 + scale);
+    QVERIFY(std::abs(ink.bottom() - designInk.bottom() * scale) <= 2 + scale);
+    // Copy's picture is the window as it is now.
+    QCOMPARE(puzzle->ShownPuzzle().size(), size);
+
+    // Back at its design size it is as it was, pixel for pixel.
+    puzzle->resize(860, 553);
+    QCOMPARE(puzzle->grab().toImage(), design);
 }
 
 void TestDisplay::readsTheSameUnderADarkPalette() {
@@ -249,16 +322,6 @@ void TestDisplay::readsTheSameUnderADarkPalette() {
     QCOMPARE(onDark.Colours, light.Colours);
     // The same letters in the same ink on the same background.
     QCOMPARE(onDark.Grid, light.Grid);
-}
-
-void TestDisplay::largerThanTheScreenGoesToItsTopLeft() {
-    frmPuzzle* puzzle = Create();
-    const QRect available = puzzle->screen()->availableGeometry();
-    const QRect frame = puzzle->frameGeometry();
-    QVERIFY2(frame.width() > available.width() || frame.height() > available.height(),
-             "the screen holds the whole puzzle window");
-    // Its caption and toolbar are on the screen.
-    QCOMPARE(frame.topLeft(), available.topLeft());
 }
 
 void TestDisplay::createShowsThePuzzle() {

@@ -64,14 +64,17 @@ private slots:
     void goBackKeys_data();
     void goBackKeys();
     void gridReadsItsLetters();
+    void fullScreen_data();
+    void fullScreen();
 };
 
 void TestPuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     // The first button has the focus when the window opens.
     QCOMPARE(puzzle->focusWidget(), Button("Print"));
     QWidget* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
-    const QList<QWidget*> chain = {
-        Button("Back"), Button("Answers"), Button("Copy"), Button("Image"), grid, Button("Print")};
+    const QList<QWidget*> chain = {Button("Back"),  Button("Answers"),    Button("Copy"),
+                                   Button("Image"), Button("FullScreen"), grid,
+                                   Button("Print")};
     for (QWidget* next : chain) {
         QTest::keyClick(puzzle->focusWidget(), Qt::Key_Tab);
         QCOMPARE(puzzle->focusWidget(), next);
@@ -145,3 +148,42 @@ void TestPuzzleKeys::gridReadsItsLetters() {
 
 QTEST_MAIN(TestPuzzleKeys)
 #include "tst_puzzlekeys.moc"
+
+void TestPuzzleKeys::fullScreen_data() {
+    QTest::addColumn<bool>("byButton");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("F11") << false << "";
+    QTest::newRow("F11 with Print focused") << false << "Print";
+    QTest::newRow("the Full Screen button") << true << "Back";
+}
+
+void TestPuzzleKeys::fullScreen() {
+    QFETCH(bool, byButton);
+    QFETCH(QString, focus);
+    const QRect normal = puzzle->geometry();
+    auto* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
+    auto* button = FindControl<QAction>(puzzle->PuzzleToolbar, "FullScreen");
+    if (byButton)
+        QTest::mouseClick(Button("FullScreen"), Qt::LeftButton);
+    else
+        Press(focus, QStringLiteral("F11"));
+    QVERIFY(puzzle->isFullScreen());
+    QVERIFY(button->isChecked());
+    QTRY_COMPARE(puzzle->geometry(), puzzle->screen()->geometry());
+    // The grid fills the screen's height under the toolbar.
+    QVERIFY(grid->Scale() != 1.0);
+    QVERIFY(puzzle->rect().contains(grid->geometry()));
+
+    // Escape leaves full screen first, and the window is as it was.
+    Press(focus, QStringLiteral("Esc"));
+    QVERIFY(puzzle);
+    QVERIFY(!puzzle->isFullScreen());
+    QVERIFY(!button->isChecked());
+    QTRY_COMPARE(puzzle->geometry(), normal);
+    QCOMPARE(grid->Scale(), 1.0);
+    // A second Escape goes back, as ever.
+    Press(focus, QStringLiteral("Esc"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!puzzle);
+    QVERIFY(window->isVisible());
+}

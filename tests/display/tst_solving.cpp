@@ -12,6 +12,7 @@
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QImage>
@@ -21,6 +22,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -105,6 +107,8 @@ private:
     KnownPuzzle zoo = MakeZoo();
     KnownPuzzle sea = MakeSea();
     LetterGrid large = GridOfSide(30);
+    // The touch screen a finger is laid on; the platform keeps a device until it is deleted.
+    std::unique_ptr<QPointingDevice> screen{QTest::createTouchDevice()};
 
     PictureBox* Grid() const { return FindControl<PictureBox>(puzzle, "pctPuzzle"); }
     QImage Picture() const { return Grid()->grab().toImage(); }
@@ -112,7 +116,7 @@ private:
     QPoint At(int row, int column) const {
         PictureSurface picture(*Grid());
         const ScreenGridLayout layout(picture, zoo.Grid.View());
-        return (layout.Centre(row, column) / PictureBox::TwipsPerPixel).toPoint();
+        return Grid()->PixelsOf(layout.Centre(row, column)).toPoint();
     }
     QPoint At(GridCell cell) const { return At(cell.Row, cell.Column); }
     // The colour halfway from the cell's letter to the next one toward `towards`, clear of both.
@@ -176,6 +180,8 @@ private slots:
     void dragsThatStrayOffTheGrid_data();
     void dragsThatStrayOffTheGrid();
     void keysFindWords();
+    void solvingAtEveryScale_data();
+    void solvingAtEveryScale();
     void answersButton();
     void answerRingsStayApart_data();
     void answerRingsStayApart();
@@ -384,6 +390,61 @@ void TestSolving::keysFindWords() {
     QTest::keyClick(Grid(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!puzzle);
+}
+
+void TestSolving::solvingAtEveryScale_data() {
+    QTest::addColumn<QSize>("size"); // an empty size: full screen
+    QTest::addColumn<bool>("touch");
+
+    QTest::newRow("design size, mouse") << QSize(860, 553) << false;
+    QTest::newRow("design size, finger") << QSize(860, 553) << true;
+    QTest::newRow("half again as large, mouse") << QSize(1290, 818) << false;
+    QTest::newRow("small, finger") << QSize(430, 300) << true;
+    QTest::newRow("wide and low, mouse") << QSize(1500, 400) << false;
+    QTest::newRow("full screen, finger") << QSize() << true;
+}
+
+void TestSolving::solvingAtEveryScale() {
+    QFETCH(QSize, size);
+    QFETCH(bool, touch);
+    if (size.isEmpty())
+        puzzle->ToggleFullScreen();
+    else
+        puzzle->resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    QCOMPARE(Grid()->Scale() == 1.0, size == QSize(860, 553));
+
+    // A word along a row, one backwards down a column and one on a diagonal, from each letter's
+    // middle as the picture shows it now.
+    QPointingDevice* finger = screen.get();
+    const auto drag = [&](GridCell from, GridCell to) {
+        if (!touch)
+            return Drag(At(from), At(to));
+        QTest::touchEvent(Grid(), finger).press(0, At(from), Grid());
+        QTest::touchEvent(Grid(), finger).move(0, (At(from) + At(to)) / 2, Grid());
+        QTest::touchEvent(Grid(), finger).move(0, At(to), Grid());
+        QTest::touchEvent(Grid(), finger).release(0, At(to), Grid());
+    };
+    drag({2, 2}, {2, 4});
+    drag({4, 8}, {2, 8});
+    drag({5, 5}, {7, 7});
+    QVERIFY(Struck(1) && Struck(2) && Struck(3) && !Struck(4));
+    // The band lies under the letters between.
+    QCOMPARE(NextTo(Picture(), {2, 2}, {2, 3}), FoundFill);
+    // One cell short finds nothing.
+    drag({9, 6}, {9, 7});
+    QVERIFY(!Struck(4));
+
+    // Assistive technology's image is the grid's ten by ten cells, a step across each, round
+    // the letters' middles; not the paper round them.
+    const QRect image = QAccessible::queryAccessibleInterface(Grid())->rect();
+    const QRect cells(Grid()->mapToGlobal(At(1, 1)), Grid()->mapToGlobal(At(10, 10)));
+    const double step = (At(1, 10).x() - At(1, 1).x()) / 9.0;
+    QVERIFY(image.contains(cells));
+    QVERIFY(std::abs(image.width() - 10 * step) <= 1);
+    QVERIFY(std::abs(image.height() - 10 * step) <= 1);
+    QVERIFY(std::abs((cells.left() - image.left()) - step / 2) <= 2);
+    QVERIFY(std::abs((image.bottom() - cells.bottom()) - step / 2) <= 2);
 }
 
 void TestSolving::answersButton() {

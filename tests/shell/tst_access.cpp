@@ -127,6 +127,7 @@ void TestAccess::controlsHaveNames_data() {
         {Shown::Puzzle, "PuzzleToolbar:Answers", Role::CheckBox, "Show Answers"},
         {Shown::Puzzle, "PuzzleToolbar:Copy", Role::Button, "Copy"},
         {Shown::Puzzle, "PuzzleToolbar:Image", Role::Button, "Save as Image"},
+        {Shown::Puzzle, "PuzzleToolbar:FullScreen", Role::CheckBox, "Full Screen"},
         {Shown::Puzzle, "lblBigTitle", Role::StaticText, "New Puzzle"},
         {Shown::Puzzle, "fraWords", Role::List, "Words"},
         {Shown::Puzzle, "lblWords0", Role::ListItem, "CAT"},
