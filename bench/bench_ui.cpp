@@ -576,25 +576,24 @@ void Report(const char* what, Figures& ours, Figures& theirs, double target) {
                 theirs.Ms.front(), theirs.Ms.back());
 }
 
-void ReportAnswers(Figures& shown, Figures& hidden) {
-    for (auto& [what, figures] :
-         {std::pair<const char*, Figures&>{"shown", shown}, {"hidden", hidden}}) {
+// A timing made both ways (answers shown and hidden, resized and back), against its target.
+void ReportBothWays(const char* what, std::pair<const char*, Figures&> one,
+                    std::pair<const char*, Figures&> other, double target) {
+    for (auto& [way, figures] : {one, other}) {
         const double median = figures.Median();
-        std::printf("Show Answers, 30 x 30, to the repainted window: %-6s %6.2f ms (%.2f-%.2f)  "
-                    "(<= 5 ms) %s\n",
-                    what, median, figures.Ms.front(), figures.Ms.back(),
-                    median <= 5 ? "ok" : "OVER");
+        std::printf("%s: %-6s %6.2f ms (%.2f-%.2f)  (<= %g ms) %s\n", what, way, median,
+                    figures.Ms.front(), figures.Ms.back(), target,
+                    median <= target ? "ok" : "OVER");
     }
 }
+
+void ReportAnswers(Figures& shown, Figures& hidden) {
+    ReportBothWays("Show Answers, 30 x 30, to the repainted window", {"shown", shown},
+                   {"hidden", hidden}, 5);
+}
 void ReportResize(Figures& larger, Figures& design) {
-    for (auto& [what, figures] :
-         {std::pair<const char*, Figures&>{"larger", larger}, {"back", design}}) {
-        const double median = figures.Median();
-        std::printf("Resizing a 30 x 30 puzzle, answers shown, to the repainted window: %-6s "
-                    "%6.2f ms (%.2f-%.2f)  (<= 16 ms) %s\n",
-                    what, median, figures.Ms.front(), figures.Ms.back(),
-                    median <= 16 ? "ok" : "OVER");
-    }
+    ReportBothWays("Resizing a 30 x 30 puzzle, answers shown, to the repainted window",
+                   {"larger", larger}, {"back", design}, 16);
 }
 } // namespace
 

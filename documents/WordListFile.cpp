@@ -31,7 +31,12 @@ WordListFileRead ReadWordListFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
         return {{}, file.errorString()};
-    // One byte more tells a file that is too large, even one that grew since it was looked at.
+    return ReadWordList(file);
+}
+
+WordListFileRead ReadWordList(QFileDevice& file) {
+    // One byte more tells a list that is too large, even a file that grew since it was looked
+    // at.
     const QByteArray bytes = file.read(MaxWordListFileBytes + 1);
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 // The largest list of words a text file may hold, far beyond the list's 40 words: a larger file
 // is refused unread.
 constexpr qint64 MaxWordListFileBytes = 1024 * 1024;
@@ -16,6 +18,10 @@ struct WordListFileRead {
 // The text of a list of words: UTF-8, with or without a byte-order mark, or else Windows-1252,
 // the character set of puzzle files.
 QString DecodeWordList(const QByteArray& bytes);
+
+// Reads a list of words from an open file, or the standard input: at most MaxWordListFileBytes,
+// without a NUL byte, which no text holds.
+WordListFileRead ReadWordList(QFileDevice& file);
 
 // Reads the text file of that name: a regular file of at most MaxWordListFileBytes, without a
 // NUL byte, which no text holds.

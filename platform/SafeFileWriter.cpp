@@ -1,5 +1,7 @@
 #include "platform/SafeFileWriter.h"
 
+#include "platform/WriteFully.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -145,20 +147,13 @@ qint64 SafeFileWriter::readData(char*, qint64) {
 qint64 SafeFileWriter::writeData(const char* data, qint64 size) {
     if (writeError_ != 0)
         return -1;
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t written = ::write(handle_, data + done, static_cast<size_t>(size - done));
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0) {
-            writeError_ = written < 0 ? errno : EIO;
-            setErrorString(QString::fromLocal8Bit(std::strerror(writeError_)));
-            return -1;
-        }
-        done += written;
+    writeError_ = WriteFully(handle_, data, static_cast<std::size_t>(size));
+    if (writeError_ != 0) {
+        setErrorString(QString::fromLocal8Bit(std::strerror(writeError_)));
+        return -1;
     }
-    written_ += done;
-    return done;
+    written_ += size;
+    return size;
 }
 
 bool SafeFileWriter::Commit() {

@@ -3,8 +3,8 @@
 #include "documents/DocumentTitle.h"
 #include "documents/FileRead.h"
 #include "documents/WordListFile.h"
-#include "engine/PuzzleEngine.h"
 #include "wordlist/TextList.h"
+#include "wordlist/TextListMessage.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -12,45 +12,35 @@
 #include <algorithm>
 
 namespace {
-// The standard input as a text list: as much as a list file may hold, and one byte more to
-// know it holds more.
 WordListFileRead ReadStandardInput() {
     QFile input;
     if (!input.open(stdin, QIODevice::ReadOnly))
         return {QString(), input.errorString()};
-    const QByteArray bytes = input.read(MaxWordListFileBytes + 1);
-    if (bytes.size() > MaxWordListFileBytes)
-        return {QString(), QStringLiteral("larger than 1 MiB, too large for a list of words")};
-    if (bytes.contains('\0'))
-        return {QString(), QStringLiteral("not a text file: it holds NUL bytes")};
-    return {DecodeWordList(bytes), QString()};
+    return ReadWordList(input);
+}
+
+// A reason of the list's reader as a command's message says it: "It is a folder." reads "it is
+// a folder".
+QString AsPartOfLine(QString reason) {
+    if (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    if (!reason.isEmpty())
+        reason[0] = reason[0].toLower();
+    return reason;
 }
 
 QString NoteOf(const TextEntry& entry) {
     const QString quoted = QLatin1Char('"') + entry.Text + QLatin1Char('"');
-    switch (entry.Note) {
-    case EntryNote::CharactersLeftOut:
-        return QStringLiteral("%1 taken as \"%2\": characters left out").arg(quoted, entry.Word);
-    case EntryNote::NoLetters:
-        return quoted + QStringLiteral(" left out: no letters");
-    case EntryNote::TooLong:
-        return quoted +
-               QStringLiteral(" left out: over %1 characters").arg(PuzzleEngine::MaxLetters);
-    case EntryNote::AlreadyListed:
-        return quoted + QStringLiteral(" left out: already in the list");
-    case EntryNote::ListFull:
-        return quoted + QStringLiteral(" left out: the list is full");
-    case EntryNote::None:
-        break;
-    }
-    return QString();
+    const QString why = EntryNoteReason(entry.Note);
+    return entry.Taken() ? QStringLiteral("%1 taken as \"%2\": %3").arg(quoted, entry.Word, why)
+                         : QStringLiteral("%1 left out: %2").arg(quoted, why);
 }
 
 // A file's text, judged entry by entry; its title is the file's name without its suffix.
 WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) {
     WorksheetWords list;
     if (!read.Failure.isEmpty()) {
-        list.Failure = QStringLiteral("cannot be read: ") + read.Failure;
+        list.Failure = QStringLiteral("cannot be read: ") + AsPartOfLine(read.Failure);
         return list;
     }
     list.Title = title;
@@ -63,16 +53,6 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) 
     if (list.Contents.Words.empty())
         list.Failure = QStringLiteral("holds no word to hide");
     return list;
-}
-
-// A reason of the list file's reader as a command's message says it: "It is a folder." reads
-// "it is a folder".
-QString AsPartOfLine(QString reason) {
-    if (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    if (!reason.isEmpty())
-        reason[0] = reason[0].toLower();
-    return reason;
 }
 } // namespace
 
@@ -92,9 +72,7 @@ WorksheetWords ReadWorksheetWords(const QString& fileName) {
     }
     // A file whose first value is no format's version is a list of words typed up elsewhere.
     if (contents.Version == PuzzleFileVersion::Rejected) {
-        WordListFileRead read = ReadWordListFile(fileName);
-        read.Failure = AsPartOfLine(read.Failure);
-        return FromTextList(read, QFileInfo(fileName).completeBaseName());
+        return FromTextList(ReadWordListFile(fileName), QFileInfo(fileName).completeBaseName());
     }
     words.Contents = contents;
     words.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle;

@@ -9,6 +9,7 @@
 #include "platform/PdfPrinting.h"
 #include "platform/PrinterSurface.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/WriteFully.h"
 #include "shell/CommandLine.h"
 #include "shell/WorksheetWords.h"
 
@@ -148,19 +149,11 @@ public:
 private:
     bool WriteOut() {
         const QByteArray& bytes = buffer_.data();
-        qsizetype done = 0;
-        while (done < bytes.size()) {
-            const ssize_t written = write(STDOUT_FILENO, bytes.constData() + done,
-                                          static_cast<size_t>(bytes.size() - done));
-            if (written < 0 && errno == EINTR)
-                continue;
-            if (written <= 0) {
-                outFailure_ = QString::fromLocal8Bit(std::strerror(written < 0 ? errno : EIO));
-                return false;
-            }
-            done += written;
-        }
-        return true;
+        const int error =
+            WriteFully(STDOUT_FILENO, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        if (error != 0)
+            outFailure_ = QString::fromLocal8Bit(std::strerror(error));
+        return error == 0;
     }
 
     QString name_;

@@ -10,7 +10,9 @@ QString Shown(const QString& text) {
     return QLatin1Char('"') + ShortText(text, MessageEntryCharacters) + QLatin1Char('"');
 }
 
-QString Why(EntryNote note) {
+} // namespace
+
+QString EntryNoteReason(EntryNote note) {
     switch (note) {
     case EntryNote::None:
         break;
@@ -28,12 +30,13 @@ QString Why(EntryNote note) {
     return {};
 }
 
+namespace {
 // The entry, what the key filter made of it where that differs, and why it is told of.
 QString Line(const TextEntry& entry) {
     QString line = Shown(entry.Text);
     if (!entry.Word.isEmpty() && entry.Word != entry.Text)
         line += QStringLiteral(" \u2192 ") + Shown(entry.Word);
-    return line + QStringLiteral(" (") + Why(entry.Note) + QLatin1Char(')');
+    return line + QStringLiteral(" (") + EntryNoteReason(entry.Note) + QLatin1Char(')');
 }
 } // namespace
 

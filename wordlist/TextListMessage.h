@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// Why an entry is told of: "no letters", "over 20 characters"; empty for one taken as it stood.
+QString EntryNoteReason(EntryNote note);
+
 // What the user hears of a list of words brought in: how many went in, and every entry left
 // out or changed, with why, in the text's order, as far as a message box shows them. Empty
 // when every entry went in as it stood, or the text held none.

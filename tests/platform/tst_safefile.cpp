@@ -10,7 +10,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <fcntl.h>
 #include <memory>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -71,6 +73,7 @@ private slots:
     void refusedBeforeAnythingIsTouched();
     void fullDiskNamesNothing_data();
     void fullDiskNamesNothing();
+    void abandonedFilesAreRemoved();
 };
 
 void TestSafeFile::namedOnlyWhenWhole_data() {
@@ -245,6 +248,26 @@ void TestSafeFile::fullDiskNamesNothing() {
     QCOMPARE(file.Failed(), Failure::Write);
     QCOMPARE(file.Reason(), QStringLiteral("No space left on device"));
     QCOMPARE(FolderContents(folder->path()), before);
+}
+
+void TestSafeFile::abandonedFilesAreRemoved() {
+    // Left by a writer killed between naming its file and renaming it over the old one.
+    WriteBytes(Path(QStringLiteral(".quorvalith-abc123")), "a whole copy");
+    // Another writer's, still at work: it holds its file locked.
+    WriteBytes(Path(QStringLiteral(".quorvalith-def456")), "being written");
+    const int held = open(QFile::encodeName(Path(QStringLiteral(".quorvalith-def456"))).constData(),
+                          O_RDONLY | O_CLOEXEC);
+    QVERIFY(held >= 0 && flock(held, LOCK_EX) == 0);
+    // Not a name the writer gives.
+    WriteBytes(Path(QStringLiteral(".quorvalith-notes")), "the user's");
+
+    SafeFileWriter file(Path(QStringLiteral("out.pdf")));
+    const bool written = file.Open() && file.write("pages") == 5 && file.Commit();
+    close(held);
+
+    QVERIFY(written);
+    QCOMPARE(FolderContents(folder->path()).keys(),
+             (QStringList{".quorvalith-def456", ".quorvalith-notes", "out.pdf"}));
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)
