@@ -178,7 +178,9 @@ void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
 } // namespace
 
 void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                    PuzzleGrid grid, std::span<const WordSpan> answers) {
+                    PuzzleGrid grid, std::span<const WordSpan> answers,
+                    [[maybe_unused]] const PuzzleOptions& options,
+                    [[maybe_unused]] CopyLabel copy) {
     PrintTitle(printer, title);
     if (!answers.empty())
         PrintAnswerKeyLine(printer);
@@ -192,7 +194,8 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
 }
 
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     PuzzleGrid grid, std::span<const WordSpan> answers) {
-    DrawPuzzlePage(printer, title, words, grid, answers);
+                     PuzzleGrid grid, std::span<const WordSpan> answers,
+                     const PuzzleOptions& options, CopyLabel copy) {
+    DrawPuzzlePage(printer, title, words, grid, answers, options, copy);
     return printer.EndDoc();
 }

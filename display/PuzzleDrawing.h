@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PuzzleGrid.h"
+#include "engine/PuzzleOptions.h"
 #include "engine/WordSpans.h"
 
 #include <QPointF>
@@ -72,10 +73,19 @@ void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid);
 // go on a layer of their own under the letters.
 void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMark> each);
 
+// Which of how many puzzles of one printing a page shows; a count of 1 labels nothing.
+struct CopyLabel {
+    int Number = 1;
+    int Count = 1;
+};
+
 // The printed page: the title, the words in columns of ten inside a frame, and the grid. With
 // answers it is the answer key: each is outlined on the grid and a line under the title says
-// so. Drawing leaves the page open; printing sends it, false when the printer failed.
+// so. The options change its letters and what it prints; the defaults print the program's own
+// page. Drawing leaves the page open; printing sends it, false when the printer failed.
 void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                    PuzzleGrid grid, std::span<const WordSpan> answers = {});
+                    PuzzleGrid grid, std::span<const WordSpan> answers = {},
+                    const PuzzleOptions& options = {}, CopyLabel copy = {});
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
-                     PuzzleGrid grid, std::span<const WordSpan> answers = {});
+                     PuzzleGrid grid, std::span<const WordSpan> answers = {},
+                     const PuzzleOptions& options = {}, CopyLabel copy = {});

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <memory>
 
-// When the passes fail at the largest side, the search keeps their rule (eight directions,
+// When the passes fail at the largest side, the search keeps their rule (the allowed directions,
 // wholly inside the grid, at most one shared cell where the letters agree) but knows every valid
 // slot of every word. It places the word with the fewest valid slots next, in a direction drawn
 // among those that still have one, then at one of that direction's valid starts, each alike; a
@@ -28,7 +28,8 @@ bool Diagonal(int direction) {
 } // namespace
 
 bool PuzzleEngine::SearchAtLargestSide() {
-    const auto masks = std::make_unique<SlotMasks>(letters_, PuzzleSize);
+    const auto masks =
+        std::make_unique<SlotMasks>(letters_, PuzzleSize, AllowedCodes(AllowedDirections));
     int steps = 0;
     for (int deadEnds = 0; steps < SearchSteps; ++deadEnds) {
         ClearPuzzleArray();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/CapacityReport.h"
+#include "engine/PuzzleOptions.h"
 #include "engine/SlotLetters.h"
 #include "engine/WordSource.h"
 #include "platform/RandomSource.h"
@@ -64,6 +65,9 @@ public:
 
     // Each slot's word in the finished puzzle.
     std::array<WordPlacement, MaxWords + 1> Placements;
+
+    // The ways the words may run; with all eight, every draw is the program's own.
+    DirectionChoice AllowedDirections = DirectionChoice::All;
 
     // When six passes at the largest side fail, the search places the words, for at most this
     // many words placed: a count, not a time, so that whether a list fits never depends on how

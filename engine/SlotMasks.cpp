@@ -47,7 +47,8 @@ std::uint32_t Bits(int first, int last) {
 
 } // namespace
 
-SlotMasks::SlotMasks(const Words& words, int side) : words_(words) {
+SlotMasks::SlotMasks(const Words& words, int side, std::span<const int> directions)
+    : words_(words) {
     std::array<std::array<int, Lines>, 9> first{};
     std::array<std::array<int, Lines>, 9> last{};
     for (int direction = 1; direction <= 8; ++direction) {
@@ -81,7 +82,7 @@ SlotMasks::SlotMasks(const Words& words, int side) : words_(words) {
         }
         every_[slot] = Bits(0, word.Length - 1);
         // The word's last character must stay inside the line too, spaces counted.
-        for (int direction = 1; direction <= 8; ++direction)
+        for (const int direction : directions)
             for (int line = 0; line < Lines; ++line) {
                 const Line starts =
                     Bits(first[direction][line], last[direction][line] - word.Characters + 1);

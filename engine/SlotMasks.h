@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // The slots (start cell, direction) that each word not yet placed can still take: inside the
@@ -15,7 +16,8 @@ class SlotMasks {
 public:
     using Words = std::array<SlotLetters<PuzzleEngine::MaxLetters>, PuzzleEngine::MaxWords + 1>;
 
-    SlotMasks(const Words& words, int side);
+    // Slots run only in the given directions.
+    SlotMasks(const Words& words, int side, std::span<const int> directions);
 
     // Every word open again, with every slot inside the grid, as on an empty grid.
     void Reset();

@@ -69,6 +69,8 @@ template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random)
     int row = CurrentRow;
     int column = CurrentColumn;
     bool placed = true;
+    const std::span<const int> directions = AllowedCodes(AllowedDirections);
+    const int directionCount = static_cast<int>(directions.size());
     for (; placed && slot <= MaxWords; ++slot) {
         const Letters& word = letters_[slot];
         if (word.Characters == 0)
@@ -76,7 +78,8 @@ template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random)
         for (int rejections = 0;;) {
             do {
                 random.Reseed();
-                direction = ::DrawBelow(random, 8) + 1;
+                direction =
+                    directions[static_cast<std::size_t>(::DrawBelow(random, directionCount))];
                 random.Reseed();
                 row = ::DrawBelow(random, side) + 1;
                 column = ::DrawBelow(random, side) + 1;

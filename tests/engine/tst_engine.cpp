@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <random>
@@ -271,6 +272,7 @@ ClockRandomSource::Clock FixedClock(std::uint64_t reading) {
 
 Q_DECLARE_METATYPE(Position)
 Q_DECLARE_METATYPE(Spelling)
+Q_DECLARE_METATYPE(DirectionChoice)
 
 class TestEngine : public QObject {
     Q_OBJECT
@@ -287,6 +289,10 @@ private slots:
 
     void directions_data();
     void directions();
+    void directionDrawnAmongTheAllowed_data();
+    void directionDrawnAmongTheAllowed();
+    void wordsRunOnlyTheAllowedWays_data();
+    void wordsRunOnlyTheAllowedWays();
     void tenLetterWordFitsOnlyFromItsEdges_data();
     void tenLetterWordFitsOnlyFromItsEdges();
     void dryRun_data();
@@ -526,6 +532,96 @@ void TestEngine::directions() {
     QCOMPARE(CellText(engine.PuzzleArray[rowOfB][columnOfB]), u"B"_qs);
     QCOMPARE(Log(random), PositionsThenFill(1, 98));
     QCOMPARE(PuzzleFault(engine), QString());
+}
+
+void TestEngine::directionDrawnAmongTheAllowed_data() {
+    QTest::addColumn<DirectionChoice>("choice");
+    QTest::addColumn<int>("drawn"); // which of the allowed directions, from 1
+    QTest::addColumn<int>("direction");
+
+    QTest::newRow("all: the first of eight") << DirectionChoice::All << 1 << 1;
+    QTest::newRow("all: the sixth of eight") << DirectionChoice::All << 6 << 6;
+    QTest::newRow("forward: the first of four") << DirectionChoice::Forward << 1 << 1;
+    QTest::newRow("forward: the second of four") << DirectionChoice::Forward << 2 << 3;
+    QTest::newRow("forward: the third of four") << DirectionChoice::Forward << 3 << 5;
+    QTest::newRow("forward: the last of four") << DirectionChoice::Forward << 4 << 7;
+    QTest::newRow("across and down: the first of two") << DirectionChoice::AcrossDown << 1 << 1;
+    QTest::newRow("across and down: the second of two") << DirectionChoice::AcrossDown << 2 << 3;
+}
+
+void TestEngine::directionDrawnAmongTheAllowed() {
+    QFETCH(DirectionChoice, choice);
+    QFETCH(int, drawn);
+    QFETCH(int, direction);
+    const VectorWordSource words({u"ab"});
+    const int count = static_cast<int>(AllowedCodes(choice).size());
+    ScriptedRandomSource random({ScriptedRandomSource::For(drawn, count),
+                                 ScriptedRandomSource::For(5, 10),
+                                 ScriptedRandomSource::For(5, 10)});
+    PuzzleEngine engine(words, random);
+    engine.AllowedDirections = choice;
+    engine.LoadWordsArray();
+
+    QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
+    QCOMPARE(engine.Placements[1].Direction, direction);
+    // One draw for the direction whatever the choice: the same draws as with all eight.
+    QCOMPARE(Log(random), PositionsThenFill(1, 98));
+}
+
+void TestEngine::wordsRunOnlyTheAllowedWays_data() {
+    QTest::addColumn<DirectionChoice>("choice");
+    QTest::addColumn<bool>("dense"); // 40 words of 20 letters: the search places them
+
+    for (const auto& [name, choice] :
+         {std::pair{"all", DirectionChoice::All}, std::pair{"forward", DirectionChoice::Forward},
+          std::pair{"across and down", DirectionChoice::AcrossDown}}) {
+        QTest::addRow("%s, ordinary lists", name) << choice << false;
+        QTest::addRow("%s, the densest lists", name) << choice << true;
+    }
+}
+
+void TestEngine::wordsRunOnlyTheAllowedWays() {
+    QFETCH(DirectionChoice, choice);
+    QFETCH(bool, dense);
+    const std::span<const int> allowed = AllowedCodes(choice);
+    std::set<int> seen;
+    for (unsigned seed = 1; seed <= (dense ? 4u : 60u); ++seed) {
+        std::mt19937 generator(seed);
+        std::vector<std::u16string> list;
+        if (dense) {
+            std::uniform_int_distribution<int> letter(0, 25);
+            list.assign(40, std::u16string(20, u'A'));
+            for (std::u16string& entry : list)
+                for (char16_t& c : entry)
+                    c = static_cast<char16_t>(u'A' + letter(generator));
+        } else {
+            list = RandomList(generator, 40, 20);
+        }
+        const VectorWordSource words(list);
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.AllowedDirections = choice;
+        const QString context = QStringLiteral("seed %1").arg(seed);
+        const PuzzleResult result = Create(engine);
+        if (!engine.CheckCapacity().WithinCapacity())
+            continue;
+        QVERIFY2(result == PuzzleResult::Complete, qPrintable(context));
+        if (dense)
+            QVERIFY(engine.Searched);
+        QVERIFY2(PuzzleFault(engine).isEmpty(),
+                 qPrintable(context + u": "_qs + PuzzleFault(engine)));
+        for (const WordPlacement& placement : engine.Placements) {
+            if (placement.Direction == 0)
+                continue;
+            QVERIFY2(
+                std::ranges::find(allowed, placement.Direction) != allowed.end(),
+                qPrintable(context + QStringLiteral(": direction %1").arg(placement.Direction)));
+            seen.insert(placement.Direction);
+        }
+    }
+    // Every allowed way is taken somewhere: a choice narrows the directions, it does not pin one.
+    if (!dense)
+        QCOMPARE(seen.size(), allowed.size());
 }
 
 void TestEngine::tenLetterWordFitsOnlyFromItsEdges_data() {
@@ -952,7 +1048,7 @@ void TestEngine::slotMasksAgreeWithTheDryRun() {
         PuzzleCells grid;
         for (auto& row : grid)
             row.fill(Empty);
-        SlotMasks masks(words, side);
+        SlotMasks masks(words, side, AllowedCodes(DirectionChoice::All));
         masks.Reset();
         std::set<int> open;
         for (int slot = 1; slot <= wordCount; ++slot)

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <span>
+
+// Which ways the words of a puzzle may run.
+enum class DirectionChoice {
+    All,        // all eight
+    Forward,    // right, down, down-right and up-right: every word reads left to right or downwards
+    AcrossDown, // right and down
+};
+
+// The direction codes a choice allows, in code order: a word's direction is drawn among them
+// alike.
+std::span<const int> AllowedCodes(DirectionChoice choice);
+
+// What the user chooses for every puzzle: the ways its words run, and how its letters and its
+// printed page look. The defaults make the program's own puzzle.
+struct PuzzleOptions {
+    DirectionChoice Directions = DirectionChoice::All;
+    bool SmallLetters = false;     // the grid, the word labels and the printed list
+    bool LargePrint = false;       // the printed grid as wide as the list's frame, in bold
+    bool NameLine = false;         // "Name: ... Date: ..." under the title
+    bool InstructionsLine = false; // one sentence under the title on where the words run
+
+    friend bool operator==(const PuzzleOptions&, const PuzzleOptions&) = default;
+};
