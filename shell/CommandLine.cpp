@@ -3,11 +3,13 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -39,10 +41,66 @@ const QCommandLineOption CopiesOption(
                    "page (1 to %1).")
         .arg(CommandLine::MaxCopies),
     QStringLiteral("N"));
+const QCommandLineOption DirectionsOption(
+    QStringLiteral("directions"),
+    QStringLiteral("With --pdf, --png or --svg: the ways the words run: all (all eight, the "
+                   "default), forward (no backwards words: right, down, down-right and up-right) "
+                   "or across-down (right and down only)."),
+    QStringLiteral("WAYS"));
+const QCommandLineOption LowercaseOption(
+    QStringLiteral("lowercase"),
+    QStringLiteral("With --pdf, --png or --svg: the grid and the words in small letters."));
+const QCommandLineOption LargePrintOption(
+    QStringLiteral("large-print"),
+    QStringLiteral("With --pdf, --png or --svg: the grid as wide as the frame of the words, in "
+                   "large bold letters."));
+const QCommandLineOption NameLineOption(
+    QStringLiteral("name-line"),
+    QStringLiteral("With --pdf, --png or --svg: a line for a name and the date under the title."));
+const QCommandLineOption InstructionsOption(
+    QStringLiteral("instructions"),
+    QStringLiteral("With --pdf, --png or --svg: a sentence under the title that says which ways "
+                   "the words run."));
+const QCommandLineOption PageSizeOption(
+    QStringLiteral("page-size"),
+    QStringLiteral("With --pdf, --png or --svg: the paper, A4 or Letter; by default the locale's "
+                   "(Letter where it measures in US units, A4 elsewhere)."),
+    QStringLiteral("PAPER"));
 
 // In the order the help lists them.
-const std::array<const QCommandLineOption*, 7> Options = {
-    &HelpOption, &VersionOption, &PdfOption, &PngOption, &SvgOption, &AnswersOption, &CopiesOption};
+const std::array<const QCommandLineOption*, 13> Options = {
+    &HelpOption,     &VersionOption,      &PdfOption,        &PngOption,       &SvgOption,
+    &AnswersOption,  &CopiesOption,       &DirectionsOption, &LowercaseOption, &LargePrintOption,
+    &NameLineOption, &InstructionsOption, &PageSizeOption};
+
+// The options that change only what a run writes, and so need one of the Outputs.
+const std::array<const QCommandLineOption*, 8> OutputOptions = {
+    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &LowercaseOption,
+    &LargePrintOption, &NameLineOption, &InstructionsOption, &PageSizeOption};
+
+// The switches of the printed page, with the option each sets.
+const std::array<std::pair<const QCommandLineOption*, bool PuzzleOptions::*>, 4> PageSwitches = {{
+    {&LowercaseOption, &PuzzleOptions::SmallLetters},
+    {&LargePrintOption, &PuzzleOptions::LargePrint},
+    {&NameLineOption, &PuzzleOptions::NameLine},
+    {&InstructionsOption, &PuzzleOptions::InstructionsLine},
+}};
+
+// A value an option takes, as it is spelled, with what it stands for.
+template <typename T> struct Choice {
+    QLatin1String Name;
+    T Value;
+};
+
+const std::array<Choice<DirectionChoice>, 3> DirectionChoices = {{
+    {QLatin1String("all"), DirectionChoice::All},
+    {QLatin1String("forward"), DirectionChoice::Forward},
+    {QLatin1String("across-down"), DirectionChoice::AcrossDown},
+}};
+const std::array<Choice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
+    {QLatin1String("A4"), QPageSize::A4},
+    {QLatin1String("Letter"), QPageSize::Letter},
+}};
 
 // The options that name what a run writes, with the kind each writes.
 const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> Outputs = {{
@@ -54,7 +112,7 @@ const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> O
 void DefineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("Create and print word-search puzzles. With a puzzle file, the program "
-                       "starts with it opened."));
+                       "starts\nwith it opened."));
     for (const QCommandLineOption* option : Options)
         parser.addOption(*option);
     parser.addPositionalArgument(QStringLiteral("FILE.qvl"), QStringLiteral("A puzzle file."),
@@ -160,6 +218,42 @@ QString Escaped(const QString& text) {
     }
     return escaped;
 }
+
+// The choice the option's value names, spelled in any case ("a4" and "LETTER" are as good), or
+// `otherwise` when the option is not given; nothing when the value names none of them.
+template <typename T, std::size_t N>
+std::optional<T> Chosen(const GivenArguments& given, const QCommandLineOption& option,
+                        const std::array<Choice<T>, N>& choices, T otherwise) {
+    const auto found = given.Options.find(&option);
+    if (found == given.Options.end())
+        return otherwise;
+    for (const Choice<T>& choice : choices)
+        if (found->second.compare(choice.Name, Qt::CaseInsensitive) == 0)
+            return choice.Value;
+    return std::nullopt;
+}
+
+// Why the option's value is none of the choices, naming them as a sentence lists them:
+// "--page-size takes A4 or Letter, not "A5".".
+template <typename T, std::size_t N>
+QString WrongChoice(const GivenArguments& given, const QCommandLineOption& option,
+                    const std::array<Choice<T>, N>& choices) {
+    QString names;
+    for (std::size_t i = 0; i < N; ++i)
+        names += (i == 0       ? QString()
+                  : i == N - 1 ? QStringLiteral(" or ")
+                               : QStringLiteral(", ")) +
+                 choices[i].Name;
+    return QStringLiteral("%1 takes %2, not \"%3\".")
+        .arg(LongName(option), names, given.Options.at(&option));
+}
+
+// The paper a user of the locale prints on: Letter where it measures in the United States'
+// units, A4 everywhere else, the C locale too.
+QPageSize::PageSizeId LocalePageSize(const QLocale& locale) {
+    return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                   : QPageSize::A4;
+}
 } // namespace
 
 QStringList ArgumentsOf(int argc, char* argv[]) {
@@ -214,7 +308,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         output = option;
         line.Writes = kind;
     }
-    for (const QCommandLineOption* option : {&AnswersOption, &CopiesOption})
+    for (const QCommandLineOption* option : OutputOptions)
         if (isSet(*option) && !output)
             return Refused(
                 QStringLiteral("%1 works only with --pdf, --png or --svg.").arg(LongName(*option)));
@@ -237,6 +331,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                .arg(CommandLine::MaxCopies)
                                .arg(value(CopiesOption)));
     }
+    const std::optional<DirectionChoice> directions =
+        Chosen(given, DirectionsOption, DirectionChoices, DirectionChoice::All);
+    if (!directions)
+        return Refused(WrongChoice(given, DirectionsOption, DirectionChoices));
+    line.Options.Directions = *directions;
+    for (const auto& [option, setting] : PageSwitches)
+        line.Options.*setting = isSet(*option);
+    const std::optional<QPageSize::PageSizeId> paper =
+        Chosen(given, PageSizeOption, PageSizeChoices, LocalePageSize(QLocale::system()));
+    if (!paper)
+        return Refused(WrongChoice(given, PageSizeOption, PageSizeChoices));
+    line.PageSize = *paper;
     return line;
 }
 

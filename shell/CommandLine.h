@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/PuzzleOptions.h"
+
+#include <QPageSize>
 #include <QString>
 #include <QStringList>
 
@@ -23,6 +26,10 @@ struct CommandLine {
     QString OutputName;
     bool Answers = false;
     int Copies = 1;
+    // The puzzles' options and paper, from the command line alone: the window's settings are
+    // never read, so that a script writes the same pages on any machine.
+    PuzzleOptions Options;
+    QPageSize::PageSizeId PageSize = QPageSize::A4;
     QString Text;
 };
 

@@ -56,45 +56,53 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
 
 // One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
 // as the main window's is when it is shown again.
-std::optional<Worksheet> MakeWorksheet(const WordSource& words, RandomSource& random) {
+std::optional<Worksheet> MakeWorksheet(const WordSource& words, DirectionChoice directions,
+                                       RandomSource& random) {
     for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
         PuzzleEngine engine(words, random);
+        engine.AllowedDirections = directions;
         if (engine.MakePuzzle() == PuzzleResult::Complete)
             return Worksheet{engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)};
     }
     return std::nullopt;
 }
 
-// One page of a run: a puzzle, or its answer key.
+// One page of a run: a puzzle, or its answer key, and which of the run's puzzles it is.
 struct SheetPage {
     const Worksheet& Sheet;
     bool Key;
+    CopyLabel Copy;
 };
 
 // The puzzles, then with `answers` their keys in the same order.
 std::vector<SheetPage> PagesOf(const Worksheets& sheets, bool answers) {
     std::vector<SheetPage> pages;
+    const int count = static_cast<int>(sheets.Puzzles.size());
     for (const bool key : {false, true})
         if (!key || answers)
-            for (const Worksheet& sheet : sheets.Puzzles)
-                pages.push_back({sheet, key});
+            for (int copy = 0; copy < count; ++copy)
+                pages.push_back({sheets.Puzzles[static_cast<std::size_t>(copy)], key,
+                                 CopyLabel{copy + 1, count}});
     return pages;
 }
 
-void DrawSheetPage(PrinterSurface& page, const Worksheets& sheets, const SheetPage& which) {
+void DrawSheetPage(PrinterSurface& page, const Worksheets& sheets, const SheetPage& which,
+                   const PuzzleOptions& options) {
     DrawPuzzlePage(page, sheets.Title, sheets.Words, which.Sheet.Grid(),
                    which.Key ? std::span<const WordSpan>(which.Sheet.Answers)
-                             : std::span<const WordSpan>());
+                             : std::span<const WordSpan>(),
+                   options, which.Copy);
 }
 
 // Every page, one after the other, in one PDF.
 bool PrintWorksheets(const QPrinter& printer, const Worksheets& sheets,
-                     const std::vector<SheetPage>& pages, QIODevice& pdf) {
+                     const std::vector<SheetPage>& pages, const PuzzleOptions& options,
+                     QIODevice& pdf) {
     return PrintPdf(printer, pdf, [&](PrinterSurface& page) {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0 && !page.NewPage())
                 return false;
-            DrawSheetPage(page, sheets, pages[i]);
+            DrawSheetPage(page, sheets, pages[i], options);
         }
         return page.EndDoc();
     });
@@ -177,7 +185,8 @@ int Failed(const QString& fileName, const QString& reason) {
 }
 } // namespace
 
-Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& random) {
+Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice directions,
+                          RandomSource& random) {
     Worksheets sheets;
     const WorksheetWords list = ReadWorksheetWords(fileName);
     sheets.Notes = list.Notes;
@@ -196,7 +205,7 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
         return sheets;
     }
     for (int copy = 0; copy < copies; ++copy) {
-        std::optional<Worksheet> sheet = MakeWorksheet(words, random);
+        std::optional<Worksheet> sheet = MakeWorksheet(words, directions, random);
         if (!sheet) {
             sheets.Failure =
                 QStringLiteral("the words do not fit into a puzzle of %1 by %1 letters")
@@ -210,7 +219,8 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& ran
 
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     ClockRandomSource random(ClockRandomSource::SystemClock());
-    const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, random);
+    const Worksheets sheets =
+        MakeWorksheets(line.FileName, line.Copies, line.Options.Directions, random);
     for (const QString& note : sheets.Notes)
         PrintFailure(line.FileName + QStringLiteral(": ") + note);
     if (!sheets.Failure.isEmpty())
@@ -241,13 +251,14 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
         return Failed(files.front()->Name(), MissingFontsFailure());
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(line.PageSize));
     const PageImageFormat picture =
         line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const bool drawn =
-            pdf ? PrintWorksheets(printer, sheets, pages, files[i]->Device())
+            pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
                 : WritePageImage(picture, printer, files[i]->Device(), [&](PrinterSurface& page) {
-                      DrawSheetPage(page, sheets, pages[i]);
+                      DrawSheetPage(page, sheets, pages[i], line.Options);
                       return page.EndDoc();
                   });
         if (!drawn)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/PuzzleGrid.h"
+#include "engine/PuzzleOptions.h"
 #include "engine/WordSpans.h"
 
 #include <QString>
@@ -30,13 +31,16 @@ struct Worksheets {
 };
 
 // Makes `copies` puzzles of the file's words (a puzzle file's, or a text list's; "-": the
-// standard input's), each as Create Puzzle makes it from the list the file loads, all drawing
-// from the one `random`, so that each differs from the others.
-Worksheets MakeWorksheets(const QString& fileName, int copies, RandomSource& random);
+// standard input's), each as Create Puzzle makes it from the list the file loads, its words
+// running only the ways `directions` allows, all drawing from the one `random`, so that each
+// differs from the others.
+Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice directions,
+                          RandomSource& random);
 
-// Writes the puzzles the command line asks for to its PDF file, their answer keys after them
-// when it asks for those, and gives the exit status. The PDF is replaced only once every page
-// went out. A failure is one line on the standard error, naming the file and the reason.
-// The application object is made here, once the puzzles are made and the PDF's folder has
-// taken a file, always offscreen.
+// Writes the puzzles the command line asks for to its PDF file or pictures, with its options on
+// its paper, their answer keys after them when it asks for those, and gives the exit status.
+// With more than one puzzle, each page and its key say which of how many it is. The PDF is replaced
+// only once every page went out. A failure is one line on the standard error, naming the file and
+// the reason. The application object is made here, once the puzzles are made and the PDF's folder
+// has taken a file, always offscreen.
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]);
