@@ -3,8 +3,10 @@
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "documents/PuzzleFile.h"
+#include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
 #include "shell/CommandLine.h"
+#include "shell/Worksheets.h"
 #include "shell/frmMain.h"
 
 #include <QAction>
@@ -16,7 +18,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMap>
+#include <QPoint>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -103,10 +107,11 @@ const QStringList Fruits = {
 };
 
 // One printed page as the reader found it: its words, and the grid below the word list, row by
-// row.
+// row, with the box round its letters.
 struct PrintedSheet {
     QStringList Words;
     QStringList GridRows;
+    QRectF GridBox;
 };
 
 // The pages of a worksheet PDF, each starting at its title, which is one word.
@@ -130,8 +135,10 @@ QList<PrintedSheet> ReadSheets(const QString& fileName, const QString& title,
         // The letters of a row stand on one line: by their top, then left to right.
         std::map<int, std::map<double, QString>> rows;
         for (const PdfWord& word : words)
-            if (word.Box.top() > listBottom)
+            if (word.Box.top() > listBottom) {
                 rows[qRound(word.Box.top())][word.Box.left()] += word.Text;
+                sheet.GridBox |= word.Box;
+            }
         for (const auto& [top, row] : rows) {
             QString letters;
             for (const auto& [left, text] : row)
@@ -143,8 +150,14 @@ QList<PrintedSheet> ReadSheets(const QString& fileName, const QString& title,
     return sheets;
 }
 
-// Whether the word reads somewhere in the grid, in one of the eight directions.
-bool HiddenIn(const QStringList& rows, const QString& word) {
+// The ways a word may run, each as its step: x across (1 to the right), y down (1 downwards).
+const QList<QPoint> EveryWay = {{0, 1}, {0, -1}, {1, 0},  {-1, 0},
+                                {1, 1}, {-1, 1}, {1, -1}, {-1, -1}};
+const QList<QPoint> ForwardWays = {{0, 1}, {1, 0}, {1, 1}, {1, -1}};
+const QList<QPoint> AcrossDownWays = {{0, 1}, {1, 0}};
+
+// Whether the word reads somewhere in the grid, in one of the ways.
+bool HiddenIn(const QStringList& rows, const QString& word, const QList<QPoint>& ways = EveryWay) {
     const int side = static_cast<int>(rows.size());
     const auto at = [&](int row, int column) {
         return row >= 0 && row < side && column >= 0 && column < rows[row].size()
@@ -153,16 +166,13 @@ bool HiddenIn(const QStringList& rows, const QString& word) {
     };
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column)
-            for (int down = -1; down <= 1; ++down)
-                for (int across = -1; across <= 1; ++across) {
-                    if (down == 0 && across == 0)
-                        continue;
-                    int i = 0;
-                    while (i < word.size() && at(row + i * down, column + i * across) == word[i])
-                        ++i;
-                    if (i == word.size())
-                        return true;
-                }
+            for (const QPoint way : ways) {
+                int i = 0;
+                while (i < word.size() && at(row + i * way.y(), column + i * way.x()) == word[i])
+                    ++i;
+                if (i == word.size())
+                    return true;
+            }
     return false;
 }
 
@@ -208,11 +218,15 @@ enum class Output {
 };
 // Whose name the failure starts with.
 enum class Named { Input, Pdf, Neither };
+// The sheets a page can be printed on.
+enum class Paper { A4, Letter };
 } // namespace
 
 Q_DECLARE_METATYPE(Input)
 Q_DECLARE_METATYPE(Output)
 Q_DECLARE_METATYPE(Named)
+Q_DECLARE_METATYPE(Paper)
+Q_DECLARE_METATYPE(DirectionChoice)
 
 class TestCommandLine : public QObject, private MainWindowFixture {
     Q_OBJECT
@@ -252,6 +266,14 @@ private slots:
     void picturesOfEveryPage();
     void textListsAreRead_data();
     void textListsAreRead();
+    // The puzzles' options, given on the command line alone.
+    void directionsKeepWordsToTheirWays_data();
+    void directionsKeepWordsToTheirWays();
+    void paperIsTheChosenOneOrTheLocales_data();
+    void paperIsTheChosenOneOrTheLocales();
+    void pageOptionsReachThePage_data();
+    void pageOptionsReachThePage();
+    void copiesAreNumberedOnPageAndKey();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
@@ -648,6 +670,47 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
     row("control character in a value",
         QStringList{QStringLiteral("--copies"), QStringLiteral("1\r2")} + pdf,
         "--copies takes a number from 1 to 100, not \"1\\r2\".");
+    // The puzzles' options: only the values they name, and only for what a run writes.
+    const auto choiceRow = [&](const char* name, const QStringList& arguments,
+                               const QByteArray& said) { row(name, arguments, said.constData()); };
+    const QByteArray directions = "--directions takes all, forward or across-down, not ";
+    choiceRow("unknown directions",
+              QStringList{QStringLiteral("--directions"), QStringLiteral("sideways")} + pdf,
+              directions + "\"sideways\".");
+    choiceRow("directions as codes", QStringList{QStringLiteral("--directions=1,3")} + pdf,
+              directions + "\"1,3\".");
+    choiceRow("empty directions", QStringList{QStringLiteral("--directions=")} + pdf,
+              directions + "\"\".");
+    choiceRow("--directions last", pdf + QStringList{QStringLiteral("--directions")},
+              "--directions needs a value.");
+    const QByteArray paper = "--page-size takes A4 or Letter, not ";
+    choiceRow("unknown paper",
+              QStringList{QStringLiteral("--page-size"), QStringLiteral("A5")} + pdf,
+              paper + "\"A5\".");
+    choiceRow("paper in millimetres", QStringList{QStringLiteral("--page-size=210x297mm")} + pdf,
+              paper + "\"210x297mm\".");
+    choiceRow("paper with a space",
+              QStringList{QStringLiteral("--page-size"), QStringLiteral("A4 ")} + pdf,
+              paper + "\"A4 \".");
+    choiceRow("empty paper", QStringList{QStringLiteral("--page-size=")} + pdf, paper + "\"\".");
+    choiceRow("--page-size last", pdf + QStringList{QStringLiteral("--page-size")},
+              "--page-size needs a value.");
+    choiceRow("--page-size twice",
+              QStringList{QStringLiteral("--page-size=A4"), QStringLiteral("--page-size=Letter")} +
+                  pdf,
+              "--page-size can be given only once.");
+    choiceRow("value to --large-print", QStringList{QStringLiteral("--large-print=yes")} + pdf,
+              "--large-print takes no value.");
+    choiceRow("control character in the paper",
+              QStringList{QStringLiteral("--page-size"), QStringLiteral("A4\x1b[2J")} + pdf,
+              paper + "\"A4\\x1b[2J\".");
+    for (const char* option : {"--directions=all", "--lowercase", "--large-print", "--name-line",
+                               "--instructions", "--page-size=A4"}) {
+        const QString name = QString::fromLatin1(option).section(u'=', 0, 0);
+        QTest::newRow(qPrintable(name + QStringLiteral(" without a PDF")))
+            << QStringList{QString::fromLatin1(option), QStringLiteral("IN")}
+            << name + QStringLiteral(" works only with --pdf, --png or --svg.");
+    }
 }
 
 void TestCommandLine::refusalNamesTheArgumentAndTheHelp() {
@@ -890,6 +953,225 @@ void TestCommandLine::textListsAreRead() {
     for (const QString& word : words)
         capitals << word.toUpper();
     VerifyPuzzle(sheets[0], capitals);
+}
+
+void TestCommandLine::directionsKeepWordsToTheirWays_data() {
+    QTest::addColumn<QString>("choice"); // as the command line gives it
+    QTest::addColumn<DirectionChoice>("directions");
+    QTest::addColumn<QList<QPoint>>("ways");
+
+    QTest::newRow("all") << "all" << DirectionChoice::All << EveryWay;
+    QTest::newRow("forward") << "forward" << DirectionChoice::Forward << ForwardWays;
+    QTest::newRow("across-down") << "across-down" << DirectionChoice::AcrossDown << AcrossDownWays;
+    QTest::newRow("Across-Down, in capitals")
+        << "Across-Down" << DirectionChoice::AcrossDown << AcrossDownWays;
+}
+
+void TestCommandLine::directionsKeepWordsToTheirWays() {
+    QFETCH(QString, choice);
+    QFETCH(DirectionChoice, directions);
+    QFETCH(QList<QPoint>, ways);
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+
+    // Over many puzzles every word runs one of the ways, and each of the ways is taken.
+    ClockRandomSource draws(ClockRandomSource::SystemClock());
+    const Worksheets made = MakeWorksheets(Path("Fruits.qvl"), 100, directions, draws);
+    QCOMPARE(made.Failure, QString());
+    QCOMPARE(made.Puzzles.size(), std::size_t{100});
+    const auto sign = [](int from, int to) { return (to > from) - (to < from); };
+    QSet<QPoint> taken;
+    for (const Worksheet& sheet : made.Puzzles) {
+        QCOMPARE(sheet.Answers.size(), static_cast<std::size_t>(Fruits.size()));
+        for (const WordSpan& span : sheet.Answers) {
+            const QPoint way(sign(span.FirstColumn, span.LastColumn),
+                             sign(span.FirstRow, span.LastRow));
+            QVERIFY2(ways.contains(way), qPrintable(Fruits[span.Slot - 1]));
+            taken.insert(way);
+        }
+    }
+    QCOMPARE(taken, QSet<QPoint>(ways.cbegin(), ways.cend()));
+
+    // The command line's choice reaches the printed grids.
+    const Finished finished = RunProgram(
+        {QStringLiteral("--directions"), choice, QStringLiteral("--copies"), QStringLiteral("5"),
+         QStringLiteral("--pdf"), Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 5);
+    for (const PrintedSheet& sheet : sheets) {
+        VerifyPuzzle(sheet, Fruits);
+        for (const QString& word : Fruits)
+            QVERIFY2(HiddenIn(sheet.GridRows, word, ways), qPrintable(word));
+    }
+}
+
+void TestCommandLine::paperIsTheChosenOneOrTheLocales_data() {
+    QTest::addColumn<QString>("output"); // --pdf, --png or --svg
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("variables"); // of the locale; the others are empty
+    QTest::addColumn<Paper>("paper");
+
+    const auto row = [](const char* name, const char* output, const QStringList& options,
+                        const QStringList& variables, Paper paper) {
+        QTest::newRow(name) << QString::fromLatin1(output) << options << variables << paper;
+    };
+    const QStringList us = {QStringLiteral("LANG=en_US.UTF-8")};
+    const QStringList c = {QStringLiteral("LANG=C")};
+    // Chosen, in any case, over any locale.
+    row("A4 in the United States", "--pdf", {"--page-size", "A4"}, us, Paper::A4);
+    row("a4", "--pdf", {"--page-size=a4"}, us, Paper::A4);
+    row("Letter in the C locale", "--pdf", {"--page-size", "Letter"}, c, Paper::Letter);
+    row("LETTER", "--pdf", {"--page-size=LETTER"}, c, Paper::Letter);
+    row("Letter as a PNG", "--png", {"--page-size", "Letter"}, c, Paper::Letter);
+    row("A4 as an SVG", "--svg", {"--page-size", "A4"}, us, Paper::A4);
+    // The locale's: Letter where it measures in US units, A4 elsewhere and where none is set.
+    row("no locale", "--pdf", {}, {}, Paper::A4);
+    row("C locale", "--pdf", {}, c, Paper::A4);
+    row("Germany", "--pdf", {}, {"LANG=de_DE.UTF-8"}, Paper::A4);
+    row("Britain", "--pdf", {}, {"LANG=en_GB.UTF-8"}, Paper::A4);
+    row("Canada", "--pdf", {}, {"LANG=en_CA.UTF-8"}, Paper::A4);
+    row("United States", "--pdf", {}, us, Paper::Letter);
+    row("United States in Spanish", "--pdf", {}, {"LANG=es_US.UTF-8"}, Paper::Letter);
+    row("LC_ALL over LANG", "--pdf", {}, {"LANG=de_DE.UTF-8", "LC_ALL=en_US.UTF-8"}, Paper::Letter);
+    row("US measures in Germany", "--pdf", {}, {"LANG=de_DE.UTF-8", "LC_MEASUREMENT=en_US.UTF-8"},
+        Paper::Letter);
+    row("metric measures in the United States", "--pdf", {},
+        {"LANG=en_US.UTF-8", "LC_MEASUREMENT=de_DE.UTF-8"}, Paper::A4);
+    row("the United States' as a PNG", "--png", {}, us, Paper::Letter);
+    row("the C locale's as a PNG", "--png", {}, c, Paper::A4);
+    row("the United States' as an SVG", "--svg", {}, us, Paper::Letter);
+}
+
+void TestCommandLine::paperIsTheChosenOneOrTheLocales() {
+    QFETCH(QString, output);
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, variables);
+    QFETCH(Paper, paper);
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    const QString out = Path("Animals") + output.mid(1);
+    const QStringList unset = {QStringLiteral("LC_ALL="), QStringLiteral("LC_MEASUREMENT="),
+                               QStringLiteral("LANG=")};
+
+    const Finished finished =
+        RunProgram(options + QStringList{output, out, Path("Animals.qvl")}, unset + variables);
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    // In whole points, and in dots at 300 to the inch of those: 210 by 297 mm, or 8.5 by 11
+    // inches.
+    const bool a4 = paper == Paper::A4;
+    const QSize points = a4 ? QSize(595, 842) : QSize(612, 792);
+    const QSize dots = a4 ? QSize(2479, 3508) : QSize(2550, 3300);
+    if (output == QLatin1String("--pdf")) {
+        const QSizeF size = ReadPdf(out).Size;
+        QCOMPARE(QSize(qRound(size.width()), qRound(size.height())), points);
+    } else if (output == QLatin1String("--png")) {
+        QCOMPARE(QImage(out).size(), dots);
+    } else {
+        const QByteArray svg = ReadBytes(out);
+        const QByteArray box =
+            QStringLiteral("viewBox=\"0 0 %1 %2\"").arg(dots.width()).arg(dots.height()).toUtf8();
+        QVERIFY2(svg.contains(box), svg.left(300).constData());
+    }
+}
+
+void TestCommandLine::pageOptionsReachThePage_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("said"); // which of the options' texts the page holds
+    QTest::addColumn<bool>("small");       // the words and the grid in small letters
+    QTest::addColumn<bool>("wide");        // the grid as wide as the frame
+
+    const QStringList name = {QStringLiteral("Name:"), QStringLiteral("Date:")};
+    const QStringList instructions = {
+        QStringLiteral("Find the words: they go across, down and diagonally, forwards and "
+                       "backwards.")};
+    QTest::newRow("every option off") << QStringList() << QStringList() << false << false;
+    QTest::newRow("--name-line") << QStringList{QStringLiteral("--name-line")} << name << false
+                                 << false;
+    QTest::newRow("--instructions")
+        << QStringList{QStringLiteral("--instructions")} << instructions << false << false;
+    QTest::newRow("--lowercase") << QStringList{QStringLiteral("--lowercase")} << QStringList()
+                                 << true << false;
+    QTest::newRow("--large-print")
+        << QStringList{QStringLiteral("--large-print")} << QStringList() << false << true;
+    QTest::newRow("all of them") << QStringList{QStringLiteral("--large-print"),
+                                                QStringLiteral("--lowercase"),
+                                                QStringLiteral("--instructions"),
+                                                QStringLiteral("--name-line")}
+                                 << name + instructions << true << true;
+}
+
+void TestCommandLine::pageOptionsReachThePage() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, said);
+    QFETCH(bool, small);
+    QFETCH(bool, wide);
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+
+    const Finished finished = RunProgram(
+        options + QStringList{QStringLiteral("--pdf"), Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    QStringList words;
+    for (const QString& word : Fruits)
+        words << (small ? word.toLower() : word);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), words);
+    QCOMPARE(sheets.size(), 1);
+    const PrintedSheet& sheet = sheets[0];
+    const QString text = sheet.Words.join(u' ');
+    for (const QString& line :
+         {QStringLiteral("Name:"), QStringLiteral("Date:"), QStringLiteral("Find the words")})
+        QCOMPARE(text.contains(line), std::ranges::any_of(said, [&](const QString& phrase) {
+                     return phrase.startsWith(line);
+                 }));
+    for (const QString& phrase : said)
+        QVERIFY2(text.contains(phrase), qPrintable(text));
+    for (const QString& word : words)
+        QVERIFY2(sheet.Words.contains(word), qPrintable(word));
+    for (const QString& row : sheet.GridRows)
+        QCOMPARE(row, small ? row.toLower() : row.toUpper());
+    VerifyPuzzle(sheet, words);
+    // The frame stands 0.35 inch in from both sides of the printable area, which is 10 points
+    // in from the paper's edges.
+    const double frame = ReadPdf(Path("Fruits.pdf")).Size.width() - 20 - 2 * 25.2;
+    QVERIFY2(
+        (sheet.GridBox.width() >= 0.85 * frame) == wide,
+        qPrintable(QStringLiteral("grid %1 of frame %2").arg(sheet.GridBox.width()).arg(frame)));
+}
+
+void TestCommandLine::copiesAreNumberedOnPageAndKey() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const auto pagesOf = [this](const char* copies) {
+        const Finished finished = RunProgram(
+            {QStringLiteral("--copies"), QString::fromLatin1(copies), QStringLiteral("--answers"),
+             QStringLiteral("--pdf"), Path("Fruits.pdf"), Path("Fruits.qvl")});
+        QStringList texts;
+        if (finished.Status == 0)
+            for (const PrintedSheet& sheet :
+                 ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits))
+                texts << sheet.Words.join(u' ');
+        return texts;
+    };
+
+    // Each puzzle says which of how many it is, and its key the same.
+    const QStringList texts = pagesOf("3");
+    QCOMPARE(texts.size(), 6);
+    for (int page = 0; page < 6; ++page) {
+        const bool key = page >= 3;
+        const QString label =
+            (key ? QStringLiteral("Answer Key %1 of 3") : QStringLiteral("Puzzle %1 of 3"))
+                .arg(page % 3 + 1);
+        QVERIFY2(texts[page].contains(label), qPrintable(texts[page]));
+        QCOMPARE(texts[page].count(QStringLiteral(" of ")), 1);
+        QCOMPARE(texts[page].contains(QStringLiteral("Answer Key")), key);
+    }
+    // A puzzle alone is not numbered.
+    const QStringList alone = pagesOf("1");
+    QCOMPARE(alone.size(), 2);
+    for (const QString& text : alone)
+        QVERIFY2(!text.contains(QStringLiteral(" of ")), qPrintable(text));
 }
 
 void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
