@@ -467,7 +467,7 @@ void TestOptions::puzzlesRunOnlyTheChosenWays() {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     QVERIFY2(QSet<int>(allowed.begin(), allowed.end()).contains(used),
-             qPrintable(QStringLiteral("%1 words ran other ways").arg(used.size())));
+             qPrintable(QStringLiteral("the words ran %1 ways").arg(used.size())));
     // The words do run every allowed way, not one alone: the check above says something.
     QCOMPARE(used.size(), allowed.size());
 }
