@@ -3,13 +3,17 @@
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PlatformServices.h"
+#include "platform/SettingsStore.h"
 #include "platform/WindowLook.h"
 #include "shell/Maker.h"
+#include "shell/OptionSettings.h"
 #include "shell/ProgramLook.h"
 #include "shell/frmAbout.h"
+#include "shell/frmOptions.h"
 #include "ui_frmMain.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollArea>
@@ -75,6 +79,7 @@ void frmMain::BuildToolbar() {
 
 void frmMain::ConnectShell() {
     connect(ui->mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+    connect(ui->mnuPuzzleOptions, &QAction::triggered, this, &frmMain::mnuPuzzleOptions_Click);
     connect(ui->lblBrindlock, &LinkLabel::Activated, this, &frmMain::lblBrindlock_Click);
 }
 
@@ -82,6 +87,8 @@ void frmMain::Form_Load() {
     Document.TitleEntered = false;
     Document.PuzzleSaved = true;
     setWindowTitle(QStringLiteral("Quorvalith - New Puzzle"));
+    // The user's options of the last runs, before any puzzle is made.
+    TakeOptions(ReadOptionSettings());
 }
 
 void frmMain::Start() {
@@ -122,6 +129,25 @@ void frmMain::mnuAbout_Click() {
     frmAbout about(Platform, this);
     about.exec();
     Form_Activate();
+}
+
+void frmMain::mnuPuzzleOptions_Click() {
+    frmOptions dialog(Options, this);
+    if (dialog.exec() == QDialog::Accepted) {
+        TakeOptions(dialog.Chosen());
+        if (!WriteOptionSettings(Options))
+            Platform.MsgBox(this,
+                            QStringLiteral("The options hold until the program ends: they "
+                                           "cannot be kept in %1.")
+                                .arg(QDir::toNativeSeparators(SettingsFileName())),
+                            MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+    }
+    Form_Activate();
+}
+
+void frmMain::TakeOptions(const PuzzleOptions& options) {
+    Options = options;
+    Engine.AllowedDirections = options.Directions;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

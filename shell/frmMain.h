@@ -57,6 +57,9 @@ public:
     void Form_Activate();
     void lblBrindlock_Click();
     void mnuAbout_Click();
+    void mnuPuzzleOptions_Click();
+    // The options for every puzzle from now on: the engine keeps their directions.
+    void TakeOptions(const PuzzleOptions& options);
 
     // wordlist/
     void txtNewWords_KeyPress(int& keyAscii);

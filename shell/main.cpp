@@ -2,6 +2,7 @@
 #include "platform/LargeBlocks.h"
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
+#include "platform/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/Worksheets.h"
 #include "shell/frmMain.h"
@@ -14,6 +15,7 @@
 int main(int argc, char* argv[]) {
     IgnoreFileSizeSignal();
     ReturnLargeBlocksToTheSystem();
+    QCoreApplication::setOrganizationName(ProgramOrganisation);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvalith"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QV_PROGRAM_VERSION));
     // Read before any application object: help, the version and a wrong line need no display,

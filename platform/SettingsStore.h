@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+
+// The organisation the program's settings are filed under, beside its title as the
+// application's name.
+inline const QString ProgramOrganisation = QStringLiteral("Quorvalith");
+
+// The program's settings file, kept between runs, as text values by key. Nothing else reads or
+// writes it.
+struct StoredSettings {
+    enum class State {
+        Read,       // Values are the file's: none when there is no file yet
+        Damaged,    // the file is not a settings file: no values
+        Unreadable, // the file is there but cannot be read: no values
+    };
+    State Reading = State::Read;
+    QHash<QString, QString> Values;
+};
+
+// Where the user's settings file is.
+QString SettingsFileName();
+StoredSettings ReadSettings();
+// Writes the values over those of the same keys, and keeps the file's other keys; false when the
+// file cannot be written.
+bool WriteSettings(const QHash<QString, QString>& values);

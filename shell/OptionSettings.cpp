@@ -1,0 +1,113 @@
+#include "shell/OptionSettings.h"
+
+#include "platform/SettingsStore.h"
+#include "shell/CommandLine.h"
+
+#include <QStringList>
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace {
+const QString DirectionsKey = QStringLiteral("Puzzle/Directions");
+
+// The settings' words for the directions, as the command line has them.
+const std::array<std::pair<DirectionChoice, QString>, 3> DirectionWords = {{
+    {DirectionChoice::All, QStringLiteral("all")},
+    {DirectionChoice::Forward, QStringLiteral("forward")},
+    {DirectionChoice::AcrossDown, QStringLiteral("across-down")},
+}};
+
+// The options that are on or off, by their keys.
+struct Switch {
+    QString Key;
+    bool PuzzleOptions::*Option;
+};
+const std::array<Switch, 4> Switches = {{
+    {QStringLiteral("Puzzle/SmallLetters"), &PuzzleOptions::SmallLetters},
+    {QStringLiteral("Puzzle/LargePrint"), &PuzzleOptions::LargePrint},
+    {QStringLiteral("Puzzle/NameLine"), &PuzzleOptions::NameLine},
+    {QStringLiteral("Puzzle/InstructionsLine"), &PuzzleOptions::InstructionsLine},
+}};
+const QString On = QStringLiteral("true");
+const QString Off = QStringLiteral("false");
+
+QString DirectionWord(DirectionChoice choice) {
+    for (const auto& [each, word] : DirectionWords)
+        if (each == choice)
+            return word;
+    return DirectionWords.front().second;
+}
+
+std::optional<DirectionChoice> DirectionOfWord(const QString& word) {
+    for (const auto& [choice, each] : DirectionWords)
+        if (each == word)
+            return choice;
+    return std::nullopt;
+}
+
+// The options the values give; or why they give none, a value being no option's.
+struct ReadValues {
+    PuzzleOptions Options;
+    QString Refusal;
+};
+
+ReadValues OptionsOf(const QHash<QString, QString>& values) {
+    auto refused = [](const QString& key, const QString& value, const QStringList& valid) {
+        return ReadValues{{},
+                          QStringLiteral("%1 is \"%2\", not one of %3")
+                              .arg(key, value, valid.join(QStringLiteral(", ")))};
+    };
+    ReadValues read;
+    if (values.contains(DirectionsKey)) {
+        const std::optional<DirectionChoice> choice = DirectionOfWord(values.value(DirectionsKey));
+        if (!choice) {
+            QStringList words;
+            for (const auto& [each, word] : DirectionWords)
+                words << word;
+            return refused(DirectionsKey, values.value(DirectionsKey), words);
+        }
+        read.Options.Directions = *choice;
+    }
+    for (const Switch& each : Switches) {
+        if (!values.contains(each.Key))
+            continue;
+        const QString value = values.value(each.Key);
+        if (value != On && value != Off)
+            return refused(each.Key, value, {On, Off});
+        read.Options.*each.Option = value == On;
+    }
+    return read;
+}
+
+void NoteDefaults(const QString& why) {
+    PrintFailure(SettingsFileName() + QStringLiteral(": ") + why +
+                 QStringLiteral(": the puzzle options are the defaults."));
+}
+} // namespace
+
+PuzzleOptions ReadOptionSettings() {
+    const StoredSettings stored = ReadSettings();
+    switch (stored.Reading) {
+    case StoredSettings::State::Damaged:
+        NoteDefaults(QStringLiteral("The file is damaged"));
+        return {};
+    case StoredSettings::State::Unreadable:
+        NoteDefaults(QStringLiteral("The file cannot be read"));
+        return {};
+    case StoredSettings::State::Read:
+        break;
+    }
+    const ReadValues read = OptionsOf(stored.Values);
+    if (!read.Refusal.isEmpty())
+        NoteDefaults(read.Refusal);
+    return read.Options;
+}
+
+bool WriteOptionSettings(const PuzzleOptions& options) {
+    QHash<QString, QString> values{{DirectionsKey, DirectionWord(options.Directions)}};
+    for (const Switch& each : Switches)
+        values.insert(each.Key, options.*each.Option ? On : Off);
+    return WriteSettings(values);
+}

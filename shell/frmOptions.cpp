@@ -1,0 +1,66 @@
+#include "shell/frmOptions.h"
+
+#include "platform/Forms.h"
+#include "platform/WindowLook.h"
+#include "ui_frmOptions.h"
+
+frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
+    : QDialog(owner), ui(new Ui::frmOptions), owner_(owner) {
+    ui->setupUi(this);
+    setModal(true);
+    // Of the size its layout asks for, fixed, as every window of the program is.
+    ensurePolished();
+    FixWindowSize(this, sizeHint(), false);
+    Forms::Load(this);
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ui->cmdRestoreDefaults, &QPushButton::clicked, this,
+            &frmOptions::cmdRestoreDefaults_Click);
+    ShowOptions(options);
+}
+
+frmOptions::~frmOptions() {
+    delete ui;
+}
+
+void frmOptions::ShowOptions(const PuzzleOptions& options) {
+    switch (options.Directions) {
+    case DirectionChoice::All:
+        ui->optAllDirections->setChecked(true);
+        break;
+    case DirectionChoice::Forward:
+        ui->optNoBackwards->setChecked(true);
+        break;
+    case DirectionChoice::AcrossDown:
+        ui->optAcrossDown->setChecked(true);
+        break;
+    }
+    (options.SmallLetters ? ui->optSmallLetters : ui->optCapitals)->setChecked(true);
+    ui->chkLargePrint->setChecked(options.LargePrint);
+    ui->chkNameLine->setChecked(options.NameLine);
+    ui->chkInstructionsLine->setChecked(options.InstructionsLine);
+}
+
+PuzzleOptions frmOptions::Chosen() const {
+    PuzzleOptions options;
+    if (ui->optNoBackwards->isChecked())
+        options.Directions = DirectionChoice::Forward;
+    else if (ui->optAcrossDown->isChecked())
+        options.Directions = DirectionChoice::AcrossDown;
+    options.SmallLetters = ui->optSmallLetters->isChecked();
+    options.LargePrint = ui->chkLargePrint->isChecked();
+    options.NameLine = ui->chkNameLine->isChecked();
+    options.InstructionsLine = ui->chkInstructionsLine->isChecked();
+    return options;
+}
+
+void frmOptions::cmdRestoreDefaults_Click() {
+    ShowOptions(PuzzleOptions());
+}
+
+void frmOptions::setVisible(bool visible) {
+    if (visible && !isVisible())
+        CentreWindow(this, owner_);
+    QDialog::setVisible(visible);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/PuzzleOptions.h"
+
+#include <QDialog>
+
+namespace Ui {
+class frmOptions;
+}
+
+// The Puzzle Options dialog: the ways the words run, the letters and the printed page, for
+// every puzzle from now on. It shows the options it is given; the caller takes what it shows
+// once the user says OK.
+class frmOptions : public QDialog {
+    Q_OBJECT
+
+public:
+    frmOptions(const PuzzleOptions& options, QWidget* owner);
+    ~frmOptions() override;
+
+    // The options the controls show.
+    PuzzleOptions Chosen() const;
+    // Sets the controls to the defaults; they are taken on OK, as any other choice.
+    void cmdRestoreDefaults_Click();
+
+    // The dialog is placed on its owner before it is first shown, as the About box is.
+    void setVisible(bool visible) override;
+
+private:
+    void ShowOptions(const PuzzleOptions& options);
+
+    Ui::frmOptions* ui;
+    QWidget* owner_;
+};
