@@ -1,5 +1,7 @@
 #include "shell/CommandLine.h"
 
+#include "shell/DirectionWords.h"
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -86,18 +88,7 @@ const std::array<std::pair<const QCommandLineOption*, bool PuzzleOptions::*>, 4>
     {&InstructionsOption, &PuzzleOptions::InstructionsLine},
 }};
 
-// A value an option takes, as it is spelled, with what it stands for.
-template <typename T> struct Choice {
-    QLatin1String Name;
-    T Value;
-};
-
-const std::array<Choice<DirectionChoice>, 3> DirectionChoices = {{
-    {QLatin1String("all"), DirectionChoice::All},
-    {QLatin1String("forward"), DirectionChoice::Forward},
-    {QLatin1String("across-down"), DirectionChoice::AcrossDown},
-}};
-const std::array<Choice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
+const std::array<NamedChoice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
     {QLatin1String("A4"), QPageSize::A4},
     {QLatin1String("Letter"), QPageSize::Letter},
 }};
@@ -223,11 +214,11 @@ QString Escaped(const QString& text) {
 // `otherwise` when the option is not given; nothing when the value names none of them.
 template <typename T, std::size_t N>
 std::optional<T> Chosen(const GivenArguments& given, const QCommandLineOption& option,
-                        const std::array<Choice<T>, N>& choices, T otherwise) {
+                        const std::array<NamedChoice<T>, N>& choices, T otherwise) {
     const auto found = given.Options.find(&option);
     if (found == given.Options.end())
         return otherwise;
-    for (const Choice<T>& choice : choices)
+    for (const NamedChoice<T>& choice : choices)
         if (found->second.compare(choice.Name, Qt::CaseInsensitive) == 0)
             return choice.Value;
     return std::nullopt;
@@ -237,7 +228,7 @@ std::optional<T> Chosen(const GivenArguments& given, const QCommandLineOption& o
 // "--page-size takes A4 or Letter, not "A5".".
 template <typename T, std::size_t N>
 QString WrongChoice(const GivenArguments& given, const QCommandLineOption& option,
-                    const std::array<Choice<T>, N>& choices) {
+                    const std::array<NamedChoice<T>, N>& choices) {
     QString names;
     for (std::size_t i = 0; i < N; ++i)
         names += (i == 0       ? QString()
@@ -332,9 +323,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                .arg(value(CopiesOption)));
     }
     const std::optional<DirectionChoice> directions =
-        Chosen(given, DirectionsOption, DirectionChoices, DirectionChoice::All);
+        Chosen(given, DirectionsOption, DirectionWords, DirectionChoice::All);
     if (!directions)
-        return Refused(WrongChoice(given, DirectionsOption, DirectionChoices));
+        return Refused(WrongChoice(given, DirectionsOption, DirectionWords));
     line.Options.Directions = *directions;
     for (const auto& [option, setting] : PageSwitches)
         line.Options.*setting = isSet(*option);

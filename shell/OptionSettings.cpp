@@ -2,6 +2,7 @@
 
 #include "platform/SettingsStore.h"
 #include "shell/CommandLine.h"
+#include "shell/DirectionWords.h"
 
 #include <QStringList>
 
@@ -11,13 +12,6 @@
 
 namespace {
 const QString DirectionsKey = QStringLiteral("Puzzle/Directions");
-
-// The settings' words for the directions, as the command line has them.
-const std::array<std::pair<DirectionChoice, QString>, 3> DirectionWords = {{
-    {DirectionChoice::All, QStringLiteral("all")},
-    {DirectionChoice::Forward, QStringLiteral("forward")},
-    {DirectionChoice::AcrossDown, QStringLiteral("across-down")},
-}};
 
 // The options that are on or off, by their keys.
 struct Switch {
@@ -34,14 +28,14 @@ const QString On = QStringLiteral("true");
 const QString Off = QStringLiteral("false");
 
 QString DirectionWord(DirectionChoice choice) {
-    for (const auto& [each, word] : DirectionWords)
+    for (const auto& [word, each] : DirectionWords)
         if (each == choice)
             return word;
-    return DirectionWords.front().second;
+    return DirectionWords.front().Name;
 }
 
 std::optional<DirectionChoice> DirectionOfWord(const QString& word) {
-    for (const auto& [choice, each] : DirectionWords)
+    for (const auto& [each, choice] : DirectionWords)
         if (each == word)
             return choice;
     return std::nullopt;
@@ -64,7 +58,7 @@ ReadValues OptionsOf(const QHash<QString, QString>& values) {
         const std::optional<DirectionChoice> choice = DirectionOfWord(values.value(DirectionsKey));
         if (!choice) {
             QStringList words;
-            for (const auto& [each, word] : DirectionWords)
+            for (const auto& [word, each] : DirectionWords)
                 words << word;
             return refused(DirectionsKey, values.value(DirectionsKey), words);
         }
