@@ -10,9 +10,10 @@ CapacityReport PuzzleEngine::CheckCapacity() const {
         const std::u16string entry = words_.Entry(report.EntryCount);
         if (entry.empty())
             return report;
+        const int length = capitals.Write(entry, {});
         if (report.EntryCount >= MaxWords)
-            report.ExtraEntries.push_back({report.EntryCount, entry});
-        if (capitals.Write(entry, {}) > MaxLetters)
-            report.LongEntries.push_back({report.EntryCount, entry});
+            report.ExtraEntries.push_back({report.EntryCount, entry, length});
+        if (length > MaxLetters)
+            report.LongEntries.push_back({report.EntryCount, entry, length});
     }
 }

@@ -265,6 +265,7 @@ void TestAlphabets::capacityCountsAsLoaded() {
         QCOMPARE(report.LongEntries.size(), std::size_t{1});
         QCOMPARE(report.LongEntries[0].Position, 1);
         QCOMPARE(QString::fromStdU16String(report.LongEntries[0].Text), entry);
+        QCOMPARE(report.LongEntries[0].Length, 21);
     }
     engine.LoadWordsArray();
     QCOMPARE(engine.LoadPuzzleArray(),
