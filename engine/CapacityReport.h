@@ -7,6 +7,7 @@
 struct CapacityEntry {
     int Position = 0; // in the list, from 0
     std::u16string Text;
+    int Length = 0; // its characters as the grid takes them: a German ß in capitals is two
 };
 
 // Whether a word list fits the puzzle model, and if not, which entries break which limit.

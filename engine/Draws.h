@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <string_view>
+
 // Whole numbers from the draws of a random source, RandomSource or the generator itself.
 
 // Uniform in 0..count - 1: floor(count * r) stays below count for every r < 1, where
@@ -8,7 +11,7 @@ template <typename Source> int DrawBelow(Source& random, int count) {
     return static_cast<int>(count * random.Draw());
 }
 
-// A capital A to Z, each alike.
-template <typename Source> char16_t DrawLetter(Source& random) {
-    return static_cast<char16_t>(u'A' + DrawBelow(random, 26));
+// One of the letters, each alike: A to Z alone give floor(26 r) letters on from A.
+template <typename Source> char16_t DrawLetter(Source& random, std::u16string_view letters) {
+    return letters[static_cast<std::size_t>(DrawBelow(random, static_cast<int>(letters.size())))];
 }

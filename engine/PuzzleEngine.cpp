@@ -3,6 +3,7 @@
 #include "engine/UpperCase.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -22,16 +23,16 @@ PuzzleEngine::PuzzleEngine(const WordSource& words, RandomSource& random)
 void PuzzleEngine::LoadWordsArray() {
     TotalLetters = 0;
     LongestWord = 0;
+    const GridCapitals capitals(Letters, SmallLetters);
     for (int slot = 1; slot <= MaxWords; ++slot) {
         const std::u16string entry = words_.Entry(slot - 1);
         if (entry.empty())
             return;
-        const int copied = std::min(static_cast<int>(entry.size()), MaxLetters);
-        for (int position = 1; position <= copied; ++position) {
-            LongestWord = std::max(LongestWord, position);
-            WordsArray[slot][position] = UpperCase1252(entry[position - 1]);
-            ++TotalLetters;
-        }
+        // Characters after the 20th are not copied.
+        const int copied =
+            std::min(capitals.Write(entry, std::span(WordsArray[slot]).subspan(1)), MaxLetters);
+        LongestWord = std::max(LongestWord, copied);
+        TotalLetters += copied;
     }
 }
 

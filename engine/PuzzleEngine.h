@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Alphabets.h"
 #include "engine/CapacityReport.h"
 #include "engine/PuzzleOptions.h"
 #include "engine/SlotLetters.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 class SlotMasks;
 
@@ -68,6 +70,12 @@ public:
 
     // The ways the words may run; with all eight, every draw is the program's own.
     DirectionChoice AllowedDirections = DirectionChoice::All;
+    // The language the words are written in: how they go into the grid in capitals, and the
+    // letters the fill draws from besides those of the words. English is the program's own.
+    Language Letters = Language::English;
+    // With small letters on the page the grid keeps ß as it is; its other letters are capitals
+    // either way, and the page makes them small.
+    bool SmallLetters = false;
 
     // When six passes at the largest side fail, the search places the words, for at most this
     // many words placed: a count, not a time, so that whether a list fits never depends on how
@@ -97,8 +105,8 @@ public:
     void PseudoLoadPuzzleArray();
 
     void FillPuzzle();
-    // After the fill: new letters for the fill cells of every place other than its own where a
-    // listed word can be read.
+    // After the fill: new letters, drawn as the fill draws them, for the fill cells of every place
+    // other than its own where a listed word can be read.
     void RemoveSecondOccurrences();
 
     // One creation from the word source, on emptied arrays: the words loaded, placed and the
@@ -107,11 +115,12 @@ public:
     PuzzleResult MakePuzzle();
 
 private:
-    using Letters = SlotLetters<MaxLetters>;
+    using WordLetters = SlotLetters<MaxLetters>;
 
     void LoadLetters();
     bool PlaceEveryWord();
     template <typename Source> bool PlaceEveryWordWith(Source& random);
+    void ChooseFillLetters();
     template <typename Source> void FillWith(Source& random);
     void WriteWord();
     bool SearchAtLargestSide();
@@ -125,5 +134,9 @@ private:
     // call through the interface.
     ClockRandomSource* const clockRandom_;
     // Each slot's letters, taken from WordsArray at the start of a creation.
-    std::array<Letters, MaxWords + 1> letters_;
+    std::array<WordLetters, MaxWords + 1> letters_;
+    // What the fill draws from: A to Z first, in their order, then the language's letters and
+    // every other character of the loaded words, in the order of their codes. Chosen by each
+    // fill, and kept for the redraws after it.
+    std::u16string fillLetters_ = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
 };

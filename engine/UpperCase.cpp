@@ -1,5 +1,9 @@
 #include "engine/UpperCase.h"
 
+namespace {
+constexpr char16_t SharpS = u'\u00DF';
+} // namespace
+
 char16_t UpperCase1252(char16_t character) {
     if (character >= u'a' && character <= u'z')
         return static_cast<char16_t>(character - 0x20);
@@ -18,4 +22,26 @@ char16_t UpperCase1252(char16_t character) {
     default:
         return character;
     }
+}
+
+GridCapitals::GridCapitals(Language language, bool smallLetters)
+    : sharpSAsSS_(!smallLetters &&
+                  AlphabetOf(language).Letters.find(SharpS) != std::u16string_view::npos) {}
+
+int GridCapitals::Write(std::u16string_view entry, std::span<char16_t> cells) const {
+    std::size_t count = 0;
+    const auto put = [&](char16_t character) {
+        if (count < cells.size())
+            cells[count] = character;
+        ++count;
+    };
+    for (const char16_t character : entry) {
+        if (character == SharpS && sharpSAsSS_) {
+            put(u'S');
+            put(u'S');
+        } else {
+            put(UpperCase1252(character));
+        }
+    }
+    return static_cast<int>(count);
 }

@@ -48,7 +48,7 @@ PuzzleResult PuzzleEngine::LoadPuzzleArray() {
 // Each slot's letters as the grid takes them; the words stay the same through a creation.
 void PuzzleEngine::LoadLetters() {
     for (int slot = 1; slot <= MaxWords; ++slot) {
-        Letters& letters = letters_[slot];
+        WordLetters& letters = letters_[slot];
         letters = {};
         for (int position = 1; position <= MaxLetters; ++position) {
             const char16_t character = WordsArray[slot][position];
@@ -72,7 +72,7 @@ template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random)
     const std::span<const int> directions = AllowedCodes(AllowedDirections);
     const int directionCount = static_cast<int>(directions.size());
     for (; placed && slot <= MaxWords; ++slot) {
-        const Letters& word = letters_[slot];
+        const WordLetters& word = letters_[slot];
         if (word.Characters == 0)
             continue;
         for (int rejections = 0;;) {
@@ -116,7 +116,7 @@ int PuzzleEngine::DrawBelow(int count) {
 }
 
 char16_t PuzzleEngine::DrawLetter() {
-    return ::DrawLetter(random_);
+    return ::DrawLetter(random_, fillLetters_);
 }
 
 void PuzzleEngine::TestWordForFit() {

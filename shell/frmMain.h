@@ -44,7 +44,8 @@ public:
     // The engine reads the word list through this, so it is declared before the engine.
     ListWordSource EngineWords;
     PuzzleEngine Engine;
-    // The user's choices for every puzzle, from the settings; the engine keeps its directions.
+    // The user's choices for every puzzle, from the settings; the engine keeps its directions,
+    // and its letters, which the word box's filter takes too.
     PuzzleOptions Options;
     FileDialog dlgFileName;
     QPointer<frmPuzzle> PuzzleWindow;

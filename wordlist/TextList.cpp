@@ -25,10 +25,10 @@ bool IsSeparator(QChar c) {
 
 // What the key filter lets through of the entry, typed into an empty box. A space it kept
 // before characters it refused would end the word unseen, so it goes too.
-QString KeptCharacters(const QString& entry) {
+QString KeptCharacters(const QString& entry, Language letters) {
     QString word;
     for (const QChar c : entry)
-        if (WordCharacterRule(c.unicode(), word.isEmpty()))
+        if (WordCharacterRule(c.unicode(), word.isEmpty(), letters))
             word += c;
     while (word.endsWith(QLatin1Char(' ')))
         word.chop(1);
@@ -67,12 +67,12 @@ QStringList TextEntries(QStringView text) {
     return entries;
 }
 
-QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed) {
+QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed, Language letters) {
     QSet<QString> words(listed.begin(), listed.end());
     qsizetype count = listed.size();
     QList<TextEntry> entries;
     for (const QString& entryText : TextEntries(text)) {
-        TextEntry entry{entryText, KeptCharacters(entryText)};
+        TextEntry entry{entryText, KeptCharacters(entryText, letters)};
         entry.Note = Judge(entry, words, count);
         if (entry.Taken()) {
             words.insert(entry.Word);

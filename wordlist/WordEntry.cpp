@@ -7,7 +7,8 @@
 
 void frmMain::txtNewWords_KeyPress(int& keyAscii) {
     const QLineEdit* box = ui->txtNewWords;
-    keyAscii = WordKeyRule(keyAscii, box->text().size(), box->selectedText().size());
+    keyAscii =
+        WordKeyRule(keyAscii, box->text().size(), box->selectedText().size(), Engine.Letters);
 }
 
 void frmMain::TypeIntoWordBox(const QString& characters) {

@@ -17,7 +17,7 @@ void frmMain::AddWordListText(const QString& text) {
         PasteIntoEditedWord(text);
         return;
     }
-    const QList<TextEntry> entries = TextListEntries(text, ListedWords());
+    const QList<TextEntry> entries = TextListEntries(text, ListedWords(), Engine.Letters);
     bool added = false;
     for (const TextEntry& entry : entries) {
         if (!entry.Taken())

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "engine/Alphabets.h"
+
 #include <QtGlobal>
 
-// Whether a word takes the character, its length aside: a letter A-Z or a-z, or a space once
-// the word has begun. Backspace is a key, not a character of a word.
-bool WordCharacterRule(int keyAscii, bool wordEmpty);
+// Whether a word takes the character, its length aside: a letter of the language's alphabet,
+// small or capital (A-Z and a-z in every one), or a space once the word has begun. Backspace is
+// a key, not a character of a word.
+bool WordCharacterRule(int keyAscii, bool wordEmpty, Language letters);
 
 // The word box's rule for one typed character code: the code to type, or 0 to discard it. No
 // more than a puzzle's longest word (PuzzleEngine::MaxLetters) can be typed.
 // `length` is the length of the box's text, `selected` the part of it the character replaces.
-int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected);
+int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected, Language letters);

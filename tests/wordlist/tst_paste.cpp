@@ -35,6 +35,8 @@ QString NthWord(int n) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Language)
+
 class TestPaste : public QObject, private MainWindowFixture {
     Q_OBJECT
 
@@ -126,6 +128,8 @@ private slots:
     void everyWayIntoTheWordBox();
     void middleClickPastesTheSelectionThroughTheFilter();
     void pastedListKeepsTheListsRules();
+    void pastedListTakesTheChosenLetters_data();
+    void pastedListTakesTheChosenLetters();
     void messageStaysReadable();
     void emptyPasteChangesNothing_data();
     void emptyPasteChangesNothing();
@@ -280,6 +284,32 @@ void TestPaste::pastedListKeepsTheListsRules() {
     QVERIFY(Control<QAction>("mnuSaveAs")->isEnabled());
     QVERIFY(Control<QAction>("mnuSave")->isEnabled());
     QVERIFY(!Control("cmdEditWord")->isVisibleTo(window.get()));
+}
+
+void TestPaste::pastedListTakesTheChosenLetters_data() {
+    QTest::addColumn<Language>("letters");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<int>("messages"); // of characters left out
+
+    const QString list = u"caf\u00E9, Stra\u00DFe, ni\u00F1o"_qs;
+    QTest::newRow("English, as ever")
+        << Language::English << list << QStringList{"caf", "nio", "Strae"} << 1;
+    QTest::newRow("Spanish") << Language::Spanish << list
+                             << QStringList{u"caf\u00E9"_qs, u"ni\u00F1o"_qs, "Strae"} << 1;
+    QTest::newRow("German") << Language::German << u"Stra\u00DFe, B\u00C4R"_qs
+                            << QStringList{u"B\u00C4R"_qs, u"Stra\u00DFe"_qs} << 0;
+}
+
+void TestPaste::pastedListTakesTheChosenLetters() {
+    QFETCH(Language, letters);
+    QFETCH(QString, pasted);
+    QFETCH(QStringList, items);
+    QFETCH(int, messages);
+    window->Engine.Letters = letters;
+    PasteKey(Box(), pasted);
+    QCOMPARE(Items(), items);
+    QCOMPARE(platform.Messages.size(), messages);
 }
 
 void TestPaste::messageStaysReadable() {

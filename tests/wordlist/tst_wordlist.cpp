@@ -25,6 +25,8 @@ QString NthWord(int n) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(Language)
+
 class TestWordList : public QObject, private MainWindowFixture {
     Q_OBJECT
 
@@ -111,6 +113,8 @@ private slots:
     void inputMethodTextGoesThroughTheFilter();
     void keysOfAnyCodeGoThroughTheFilter_data();
     void keysOfAnyCodeGoThroughTheFilter();
+    void lettersOfTheChosenLanguage_data();
+    void lettersOfTheChosenLanguage();
 
     void enterWithEmptyBox();
     void addingAWord_data();
@@ -284,6 +288,50 @@ void TestWordList::keysOfAnyCodeGoThroughTheFilter() {
     QTest::sendKeyEvent(QTest::Click, Box(), Qt::Key(key), text, Qt::NoModifier);
     QCOMPARE(Box()->text(), result);
     QCOMPARE(Box()->cursorPosition(), text.isEmpty() && key == Qt::Key_Home ? 0 : result.size());
+}
+
+void TestWordList::lettersOfTheChosenLanguage_data() {
+    QTest::addColumn<Language>("letters");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("word");     // as the list keeps it
+    QTest::addColumn<QString>("capitals"); // as the grid holds it
+
+    QTest::newRow("French keeps \u00E9")
+        << Language::French << u"Caf\u00E9 cr\u00E8me \u00C9t\u00E9"_qs
+        << u"Caf\u00E9 cr\u00E8me \u00C9t\u00E9"_qs << u"CAF\u00C9 CR\u00C8ME \u00C9T\u00C9"_qs;
+    QTest::newRow("English drops it, as ever")
+        << Language::English << u"Caf\u00E9 cr\u00E8me"_qs << "Caf crme"
+        << "CAF CRME";
+    QTest::newRow("French drops the letters of other languages")
+        << Language::French << u"\u00E6\u00F8\u00DF\u00F1\u00E5\u0153"_qs << u"\u00E6\u0153"_qs
+        << u"\u00C6\u0152"_qs;
+    QTest::newRow("German: \u00DF is SS in the grid")
+        << Language::German << u"Stra\u00DFe \u00C4\u00D6\u00DC"_qs
+        << u"Stra\u00DFe \u00C4\u00D6\u00DC"_qs << u"STRASSE \u00C4\u00D6\u00DC"_qs;
+    QTest::newRow("Finnish: beyond Latin-1")
+        << Language::Finnish << u"\u0161\u017E\u0160\u017D"_qs << u"\u0161\u017E\u0160\u017D"_qs
+        << u"\u0160\u017D\u0160\u017D"_qs;
+}
+
+void TestWordList::lettersOfTheChosenLanguage() {
+    QFETCH(Language, letters);
+    QFETCH(QString, keys);
+    QFETCH(QString, word);
+    QFETCH(QString, capitals);
+    window->Engine.Letters = letters;
+    Box()->setFocus();
+    Enter(keys);
+    QCOMPARE(Items(), QStringList{word});
+
+    // Made into a puzzle, without saving first.
+    platform.MessageAnswers.enqueue(MsgBoxResult::No);
+    QTest::mouseClick(Button("cmdCreatePuzzle"), Qt::LeftButton);
+    QString loaded;
+    for (int position = 1; position <= PuzzleEngine::MaxLetters; ++position)
+        if (window->Engine.WordsArray[1][position] != PuzzleEngine::EmptyCell)
+            loaded += QChar(window->Engine.WordsArray[1][position]);
+    QCOMPARE(loaded, capitals);
+    QVERIFY(window->Engine.Placements[1].Direction != 0);
 }
 
 void TestWordList::enterWithEmptyBox() {
