@@ -93,8 +93,8 @@ std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& opti
 }
 
 // The small lines under the title, each centred as it is. They stand in the rest of the title's
-// height above the frame as long as they fit; the whole twips everything below moves down by
-// when they need more room, the last of them keeping its gap above the frame too.
+// height above the frame as long as they fit; where they need more, the frame, the list and the
+// grid move down by the whole twips this gives, the last line keeping its gap above the frame.
 int PrintLinesUnderTitle(TwipsSurface& printer, const std::vector<TitleLine>& lines) {
     for (const TitleLine& line : lines) {
         printer.SetFontSize(line.Points);
@@ -210,7 +210,8 @@ int SetGridFont(TwipsSurface& printer, int size) {
 int HoldGridToPage(TwipsSurface& printer, int size, int step, double room) {
     if (size * step <= room)
         return step;
-    const int held = static_cast<int>(room / size);
+    // Even on a page too short for anything but the list, a letter keeps a twip of its own.
+    const int held = std::max(1, static_cast<int>(room / size));
     printer.SetFontSize(held / 2.0 / 20.0);
     return held;
 }
@@ -220,7 +221,7 @@ int HoldGridToPage(TwipsSurface& printer, int size, int step, double room) {
 int SetLargeGridFont(TwipsSurface& printer, int size, double room) {
     printer.SetFontName(QStringLiteral("Courier New"));
     printer.SetFontBold(true);
-    const int step = static_cast<int>(std::min(FrameAcross(printer), room) / size);
+    const int step = std::max(1, static_cast<int>(std::min(FrameAcross(printer), room) / size));
     printer.SetFontSize(step / 20.0);
     const double fits =
         std::min(step / printer.TextHeight(), step / printer.TextWidth(QStringLiteral("W")));
