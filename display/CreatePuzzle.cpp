@@ -76,6 +76,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     TellOfMissingFonts(this);
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
+    PuzzleWindow->SetLetterCase(LetterCaseOf(Options));
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 

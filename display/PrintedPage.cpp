@@ -1,8 +1,10 @@
 #include "display/CellMarks.h"
 #include "display/PuzzleDrawing.h"
+#include "display/ShownLetters.h"
 #include "platform/TwipsSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -24,7 +26,14 @@ constexpr double LargestGridPoints = 14;
 // The answer key's outlines: a grey that stays clear of the letters in black and white too.
 const QColor AnswerLine(110, 110, 110);
 constexpr int AnswerDrawWidth = 2;
-constexpr double AnswerKeyPoints = 10;
+// The lines under the title: the answer key's or the copy's label in the title's italic, then
+// the instructions and the name line upright, each a gap below the one before.
+constexpr double LabelPoints = 10;
+constexpr double InstructionsPoints = 11;
+constexpr double NamePoints = 12;
+constexpr double InstructionsGap = 72;
+// Room above the name line's blanks to write in.
+constexpr double NameGap = 144;
 
 void PrintTitle(TwipsSurface& printer, const QString& title) {
     printer.SetFontName(QStringLiteral("Times New Roman"));
@@ -39,14 +48,64 @@ void PrintTitle(TwipsSurface& printer, const QString& title) {
     printer.Print(title);
 }
 
-// A small line under the title, centred as it is, in the rest of the title's height above the
-// frame.
-void PrintAnswerKeyLine(TwipsSurface& printer) {
-    const QString line = QStringLiteral("Answer Key");
-    printer.SetFontSize(AnswerKeyPoints);
-    printer.SetFontBold(false);
-    printer.SetCurrentX((printer.ScaleWidth() - printer.TextWidth(line)) / 2);
-    printer.Print(line);
+struct TitleLine {
+    QString Text;
+    double Points;
+    bool Italic;
+    double GapAbove;
+};
+
+// Which page of a printing of several this is; an answer key says that it is one.
+QString LabelLine(bool answerKey, CopyLabel copy) {
+    const QString label = answerKey ? QStringLiteral("Answer Key") : QStringLiteral("Puzzle");
+    if (copy.Count <= 1)
+        return label;
+    return QStringLiteral("%1 %2 of %3").arg(label).arg(copy.Number).arg(copy.Count);
+}
+
+// Where the words may run, in the words of a worksheet.
+QString InstructionsLine(DirectionChoice directions) {
+    switch (directions) {
+    case DirectionChoice::Forward:
+        return QStringLiteral("Find the words: they go across, down and diagonally, always "
+                              "forwards.");
+    case DirectionChoice::AcrossDown:
+        return QStringLiteral("Find the words: they go across and down.");
+    case DirectionChoice::All:
+        break;
+    }
+    return QStringLiteral("Find the words: they go across, down and diagonally, forwards and "
+                          "backwards.");
+}
+
+std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options,
+                                       CopyLabel copy) {
+    std::vector<TitleLine> lines;
+    if (answerKey || copy.Count > 1)
+        lines.push_back({LabelLine(answerKey, copy), LabelPoints, true, 0});
+    if (options.InstructionsLine)
+        lines.push_back(
+            {InstructionsLine(options.Directions), InstructionsPoints, false, InstructionsGap});
+    if (options.NameLine)
+        lines.push_back(
+            {QStringLiteral("Name: ________  Date: ________"), NamePoints, false, NameGap});
+    return lines;
+}
+
+// The small lines under the title, each centred as it is. They stand in the rest of the title's
+// height above the frame as long as they fit; where they need more, the frame, the list and the
+// grid move down by the whole twips this gives, the last line keeping its gap above the frame.
+int PrintLinesUnderTitle(TwipsSurface& printer, const std::vector<TitleLine>& lines) {
+    for (const TitleLine& line : lines) {
+        printer.SetFontSize(line.Points);
+        printer.SetFontBold(false);
+        printer.SetFontItalic(line.Italic);
+        printer.SetCurrentX((printer.ScaleWidth() - printer.TextWidth(line.Text)) / 2);
+        printer.SetCurrentY(printer.CurrentY() + line.GapAbove);
+        printer.Print(line.Text);
+    }
+    const double gapBelow = lines.empty() ? 0 : lines.back().GapAbove;
+    return static_cast<int>(std::max(0.0, std::ceil(printer.CurrentY() + gapBelow - FrameTop)));
 }
 
 // Sets the word-list font at its design size and gives its line height, from the size the
@@ -108,23 +167,24 @@ WordColumns FitWordColumns(TwipsSurface& printer, const QStringList& words) {
 
 // Words 1 to 10 in the first column, 11 to 20 in the second, and so on, top to bottom.
 void PrintWords(TwipsSurface& printer, const QStringList& words, const WordColumns& columns,
-                int lineHeight) {
+                int lineHeight, int lowered) {
     for (qsizetype i = 0; i < words.size(); ++i) {
         printer.SetCurrentX(columns.Lefts[static_cast<std::size_t>(i / WordsPerColumn)]);
-        printer.SetCurrentY(WordsTop + static_cast<double>(i % WordsPerColumn) * lineHeight);
+        printer.SetCurrentY(WordsTop + lowered +
+                            static_cast<double>(i % WordsPerColumn) * lineHeight);
         printer.Print(words[i]);
     }
 }
 
 // The frame has the same size whatever the number of words; each side starts where the one
 // before ended.
-void DrawFrame(TwipsSurface& printer, int lineHeight) {
+void DrawFrame(TwipsSurface& printer, int lineHeight, int lowered) {
     printer.SetDrawWidth(1);
     const double across = FrameAcross(printer);
     const double down = 11 * lineHeight + 0.3;
     const double moves[4][2] = {{across, 0}, {0, down}, {-across, 0}, {0, -down}};
     double x = FrameLeft;
-    double y = FrameTop;
+    double y = FrameTop + lowered;
     for (const auto& move : moves) {
         printer.Line(x, y, x + move[0], y + move[1]);
         x += move[0];
@@ -145,14 +205,37 @@ int SetGridFont(TwipsSurface& printer, int size) {
     return RoundTwips((points + points) * 20);
 }
 
-// The grid stands centred across the page, a gap below the frame.
-void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
+// A grid that would run past the bottom of the page steps closer, its letters keeping their
+// share of the step.
+int HoldGridToPage(TwipsSurface& printer, int size, int step, double room) {
+    if (size * step <= room)
+        return step;
+    // Even on a page too short for anything but the list, a letter keeps a twip of its own.
+    const int held = std::max(1, static_cast<int>(room / size));
+    printer.SetFontSize(held / 2.0 / 20.0);
+    return held;
+}
+
+// Large print: the grid as wide as the frame, as far as the page's height allows, and its
+// letters bold, as large as a cell holds them across and down.
+int SetLargeGridFont(TwipsSurface& printer, int size, double room) {
+    printer.SetFontName(QStringLiteral("Courier New"));
+    printer.SetFontBold(true);
+    const int step = std::max(1, static_cast<int>(std::min(FrameAcross(printer), room) / size));
+    printer.SetFontSize(step / 20.0);
+    const double fits =
+        std::min(step / printer.TextHeight(), step / printer.TextWidth(QStringLiteral("W")));
+    printer.SetFontSize(printer.FontSize() * fits);
+    return step;
+}
+
+// The grid stands centred across the page, its first row at `top`.
+void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int top, int step,
                std::span<const WordSpan> answers) {
     const int size = grid.Side;
     const int left = RoundTwips((printer.ScaleWidth() - size * step) / 2.0);
-    const int top = RoundTwips(11 * lineHeight + WordsTop + GridGapBelowWords - step);
     const auto corner = [=](int row, int column) {
-        return QPointF((column - 1) * step + left, top + row * step);
+        return QPointF((column - 1) * step + left, top + (row - 1) * step);
     };
     if (!answers.empty()) {
         printer.SetDrawWidth(AnswerDrawWidth);
@@ -179,18 +262,32 @@ void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int lineHeight, int step,
 
 void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
                     PuzzleGrid grid, std::span<const WordSpan> answers,
-                    [[maybe_unused]] const PuzzleOptions& options,
-                    [[maybe_unused]] CopyLabel copy) {
+                    const PuzzleOptions& options, CopyLabel copy) {
+    // The title stays as typed; the list and the grid show their letters in the chosen case.
+    const LetterCase letters = LetterCaseOf(options);
+    const QStringList shownWords = ShownWords(words, letters);
+    const PuzzleCells shownCells = ShownCells(grid, letters);
     PrintTitle(printer, title);
-    if (!answers.empty())
-        PrintAnswerKeyLine(printer);
+    const int lowered =
+        PrintLinesUnderTitle(printer, LinesUnderTitle(!answers.empty(), options, copy));
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);
-    PrintWords(printer, words, FitWordColumns(printer, words), lineHeight);
-    DrawFrame(printer, lineHeight);
-    const int step = SetGridFont(printer, grid.Side);
-    PrintGrid(printer, grid, lineHeight, step, answers);
+    PrintWords(printer, shownWords, FitWordColumns(printer, shownWords), lineHeight, lowered);
+    DrawFrame(printer, lineHeight, lowered);
+    const int top = 11 * lineHeight + WordsTop + GridGapBelowWords + lowered;
+    const double room = printer.ScaleHeight() - top;
+    int step = 0;
+    if (options.LargePrint) {
+        step = SetLargeGridFont(printer, grid.Side, room);
+    } else {
+        step = SetGridFont(printer, grid.Side);
+        // The program's own page stays as it always was; one that the lines under the title
+        // move down stays on the paper.
+        if (lowered > 0)
+            step = HoldGridToPage(printer, grid.Side, step, room);
+    }
+    PrintGrid(printer, {grid.Side, shownCells}, top, step, answers);
 }
 
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,

@@ -2,6 +2,7 @@
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleFonts.h"
 #include "display/PuzzleText.h"
+#include "display/ShownLetters.h"
 #include "display/frmPuzzle.h"
 #include "engine/WordSpans.h"
 #include "platform/PageImage.h"
@@ -56,7 +57,8 @@ bool frmMain::DrawPrintedPage(PrinterSurface& page) const {
     // The page shows the answers when the window does; what the user found is not printed.
     const std::vector<WordSpan> answers =
         PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
-    return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers);
+    return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers,
+                           Options);
 }
 
 void frmMain::Print_Puzzle() {
@@ -110,6 +112,7 @@ void frmMain::Copy_Puzzle() {
     // As the window shows it for a document, and as letters for an e-mail or a text.
     auto* copied = new QMimeData;
     copied->setImageData(PuzzleWindow->ShownPuzzle());
-    copied->setText(PuzzleAsText(ui->lblBigTitle->text(), GridOf(Engine), ListedWords()));
+    copied->setText(PuzzleAsText(ui->lblBigTitle->text(), GridOf(Engine), ListedWords(),
+                                 LetterCaseOf(Options)));
     QGuiApplication::clipboard()->setMimeData(copied);
 }

@@ -216,10 +216,14 @@ void frmPuzzle::SetWordCaption(int index, const QString& caption) {
     label->adjustSize();
 }
 
+void frmPuzzle::SetLetterCase(LetterCase letters) {
+    letters_ = letters;
+}
+
 void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
     const qsizetype shown = std::min<qsizetype>(words.size(), WordLabelCount);
     for (qsizetype k = 0; k < shown; ++k)
-        SetWordCaption(static_cast<int>(k), words[k]);
+        SetWordCaption(static_cast<int>(k), ShownText(words[k], letters_));
     ui->lblBigTitle->setText(title);
     title_ = title;
     setWindowTitle(DocumentCaption(title));
@@ -229,7 +233,9 @@ PictureBox& frmPuzzle::PuzzlePicture() const {
     return *ui->pctPuzzle;
 }
 
-void frmPuzzle::ShowGrid(PuzzleGrid grid, std::vector<WordSpan> spans) {
+void frmPuzzle::ShowGrid(PuzzleGrid made, std::vector<WordSpan> spans) {
+    shownCells_ = ShownCells(made, letters_);
+    const PuzzleGrid grid{made.Side, shownCells_};
     input_->Start(grid, std::move(spans));
     PictureBox& box = *ui->pctPuzzle;
     box.setAccessibleDescription(GridRows(grid));

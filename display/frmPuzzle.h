@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/ShownLetters.h"
 #include "engine/PuzzleEngine.h"
 #include "engine/PuzzleGrid.h"
 #include "engine/WordSpans.h"
@@ -47,6 +48,8 @@ public:
     void Form_Unload();
     // A word label takes the width of its caption.
     void SetWordCaption(int index, const QString& caption);
+    // The case the grid's letters and the word labels are shown in, from the next puzzle shown.
+    void SetLetterCase(LetterCase letters);
     // The puzzle's title, over it and in the window's caption, and its words, as many as there
     // are labels.
     void ShowPuzzleText(const QString& title, const QStringList& words);
@@ -102,6 +105,9 @@ private:
 
     frmMain& owner_;
     QString title_;
+    LetterCase letters_ = LetterCase::Capitals;
+    // The grid's letters as shown, which drawing and solving read.
+    PuzzleCells shownCells_{};
     // Solving the grid. It goes with the window's members, before the controls: while they are
     // destroyed, nothing handles their events.
     std::unique_ptr<GridInput> input_;

@@ -11,6 +11,7 @@ public:
     explicit PictureSurface(PictureBox& box, int layer = PictureBox::DrawingLayer);
 
     double ScaleWidth() const override { return box_.TwipsWidth(); }
+    double ScaleHeight() const override { return box_.TwipsHeight(); }
     // The box shows what was drawn at once; there is no page to send.
     bool EndDoc() override { return true; }
 

@@ -20,6 +20,7 @@ public:
     PrinterSurface(QPaintDevice& page, const QRect& printable);
 
     double ScaleWidth() const override;
+    double ScaleHeight() const override;
     // Sends the page and starts the next, which draws from the top again; false when the
     // printer failed, or the device has one page only.
     bool NewPage();
@@ -32,7 +33,8 @@ private:
 
     QPaintDevice& device_;
     QPagedPaintDevice* const printer_;
-    // The printable area's width in device units.
+    // The printable area's size in device units.
     int width_;
+    int height_;
     QPainter painter_;
 };

@@ -17,8 +17,9 @@ public:
     // The size the device gives the current font, read back in points.
     virtual double FontSize() const = 0;
 
-    // Width of the drawable (printable) area.
+    // Width and height of the drawable (printable) area.
     virtual double ScaleWidth() const = 0;
+    virtual double ScaleHeight() const = 0;
     // Printed width of a string in the current font.
     virtual double TextWidth(const QString& text) const = 0;
     // Height of a line of text in the current font: what a print moves down by.

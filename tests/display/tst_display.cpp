@@ -130,6 +130,7 @@ private slots:
 
     // The puzzle leaves the window.
     void copyGivesThePictureAndTheLetters();
+    void optionsReachTheCopyAndThePage();
     void savedAsAPicture_data();
     void savedAsAPicture();
 };
@@ -809,6 +810,39 @@ void TestDisplay::copyGivesThePictureAndTheLetters() {
     // With the answers shown, the picture shows them too.
     ToolbarButton(*puzzle->PuzzleToolbar, "Answers")->trigger();
     QVERIFY(qvariant_cast<QImage>(copy()->imageData()) != plain);
+}
+
+void TestDisplay::optionsReachTheCopyAndThePage() {
+    QVERIFY(QDir().mkpath(DocumentsFolder()));
+    SetWords({QStringLiteral("Cat"), QStringLiteral("DOG")});
+    FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Pets"));
+    window->Options.SmallLetters = true;
+    window->Options.NameLine = true;
+    frmPuzzle* puzzle = Create();
+    const PuzzleEngine& engine = window->Engine;
+
+    // The copied letters are those the window shows; the title stays as typed.
+    ToolbarButton(*puzzle->PuzzleToolbar, "Copy")->trigger();
+    QStringList lines = QApplication::clipboard()->mimeData()->text().split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeFirst(), QStringLiteral("Pets"));
+    QCOMPARE(lines.takeFirst(), QString());
+    for (int row = 1; row <= engine.PuzzleSize; ++row) {
+        QString letters;
+        for (int column = 1; column <= engine.PuzzleSize; ++column)
+            letters += CellText(engine.PuzzleArray[row][column]).toLower();
+        QCOMPARE(lines.takeFirst().remove(QLatin1Char(' ')), letters);
+    }
+    QCOMPARE(lines, (QStringList{QString(), "cat", "dog", QString()}));
+
+    // The printed page follows the same options.
+    platform.PrinterAnswers.enqueue(true);
+    puzzle->cmdPrint_Click();
+    const PdfPage page = ReadPdf(QDir(DocumentsFolder()).filePath(QStringLiteral("Pets.pdf")));
+    QStringList texts;
+    for (const PdfWord& word : page.Words)
+        texts << word.Text;
+    QCOMPARE(texts.mid(0, 8), (QStringList{"Pets", "Name:", "________", "Date:", "________", "cat",
+                                           "dog", CellText(engine.PuzzleArray[1][1]).toLower()}));
 }
 
 void TestDisplay::savedAsAPicture_data() {

@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
+#include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleSolving.h"
 #include "display/frmPuzzle.h"
@@ -186,6 +187,7 @@ private slots:
     void answerRingsStayApart_data();
     void answerRingsStayApart();
     void printingShowsTheAnswersOnly();
+    void smallLettersSolveAlike();
 };
 
 void TestSolving::selectionFollowsTheNearestLine_data() {
@@ -524,6 +526,40 @@ void TestSolving::printingShowsTheAnswersOnly() {
         words << word.Text;
     QVERIFY(words.join(u' ').startsWith(QStringLiteral("New Puzzle Answer Key CAT DOG OWL EMU")));
     QVERIFY(key.Page != plain.Page);
+}
+
+void TestSolving::smallLettersSolveAlike() {
+    const QImage capitals = Picture();
+    // The user chose small letters; the next puzzle shows them, in its grid and its words.
+    puzzle->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->Options.SmallLetters = true;
+    window->cmdCreatePuzzle_Click();
+    puzzle = window->PuzzleWindow;
+    QVERIFY(puzzle);
+    for (qsizetype i = 0; i < ZooWords.size(); ++i)
+        QCOMPARE(puzzle->lblWords[static_cast<std::size_t>(i)]->text(), ZooWords[i].toLower());
+    const QString made = GridRows(GridOf(window->Engine));
+    QCOMPARE(Grid()->accessibleDescription(), made.toLower());
+    QVERIFY(made != made.toLower());
+    // The engine's grid keeps its capitals.
+    QCOMPARE(window->Engine.PuzzleArray[1][1], QChar(window->Engine.PuzzleArray[1][1]).toUpper());
+
+    // The known grid, in small letters: drawn so, and solved as before.
+    puzzle->ShowPuzzleText(QStringLiteral("Zoo"), ZooWords);
+    puzzle->ShowGrid(zoo.Grid.View(), zoo.Spans);
+    const QImage small = Picture();
+    QVERIFY(small != capitals);
+    QVERIFY(Grid()->accessibleDescription().startsWith(QStringLiteral("x x x")));
+    Drag(At(2, 2), At(2, 4));
+    Drag(At(4, 8), At(2, 8));
+    QVERIFY(Struck(1) && Struck(2));
+    QVERIFY(PixelsOf(Picture(), FoundFill) > 0);
+    Drag(At(5, 5), At(7, 7));
+    Drag(At(9, 8), At(9, 6));
+    QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo — all 4 words found"));
+    AnswersButton()->trigger();
+    QVERIFY(PixelsOf(Picture(), QColor(192, 40, 24)) > 0);
 }
 
 QTEST_MAIN(TestSolving)

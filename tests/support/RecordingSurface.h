@@ -58,6 +58,7 @@ public:
     std::vector<RecordedOperation> OperationsOf(RecordedOperation::Kind kind) const;
 
     void SetScaleWidth(double width) { scaleWidth_ = width; }
+    void SetScaleHeight(double height) { scaleHeight_ = height; }
     void SetTextWidthRule(TextWidthRule rule) { textWidth_ = std::move(rule); }
     void SetFontSizeRule(FontSizeRule rule) { fontSize_ = std::move(rule); }
 
@@ -68,6 +69,7 @@ public:
     double FontSize() const override { return fontSize_(font_); }
 
     double ScaleWidth() const override { return scaleWidth_; }
+    double ScaleHeight() const override { return scaleHeight_; }
     double TextWidth(const QString& text) const override { return textWidth_(text, font_); }
     double TextHeight() const override { return FontSize() * 20; }
 
@@ -89,7 +91,8 @@ private:
                 QPointF to = {});
 
     RecordedFont font_;
-    double scaleWidth_ = 11520; // eight inches
+    double scaleWidth_ = 11520;  // eight inches
+    double scaleHeight_ = 15120; // ten and a half inches
     TextWidthRule textWidth_;
     FontSizeRule fontSize_;
     double x_ = 0;
