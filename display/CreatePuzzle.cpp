@@ -34,8 +34,7 @@ QString WordsTooLong(const CapacityReport& report) {
     const qsizetype listed = std::min<qsizetype>(ListedEntries, report.LongEntries.size());
     for (qsizetype i = 0; i < listed; ++i) {
         const CapacityEntry& entry = report.LongEntries[static_cast<std::size_t>(i)];
-        text +=
-            QStringLiteral("\n%1 (%2 characters)").arg(Shown(entry.Text)).arg(entry.Text.size());
+        text += QStringLiteral("\n%1 (%2 characters)").arg(Shown(entry.Text)).arg(entry.Length);
     }
     if (report.LongEntries.size() > static_cast<std::size_t>(listed))
         text += QStringLiteral("\nand %1 more.").arg(report.LongEntries.size() - listed);

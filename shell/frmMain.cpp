@@ -148,6 +148,7 @@ void frmMain::mnuPuzzleOptions_Click() {
 void frmMain::TakeOptions(const PuzzleOptions& options) {
     Options = options;
     Engine.AllowedDirections = options.Directions;
+    Engine.SmallLetters = options.SmallLetters;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -891,7 +891,8 @@ void TestCommandLine::picturesOfEveryPage() {
         const QByteArray bytes = ReadBytes(Path(file.toUtf8().constData()));
         if (options[0] == QLatin1String("--svg")) {
             QVERIFY2(bytes.contains("<svg") && bytes.contains(">CAT<"), qPrintable(file));
-            QCOMPARE(bytes.contains(">Answer Key<"), file.contains(QLatin1String("-key")));
+            // A key says so under its title, numbered when there are copies.
+            QCOMPARE(bytes.contains(">Answer Key"), file.contains(QLatin1String("-key")));
             continue;
         }
         QImage page;
