@@ -4,6 +4,7 @@
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -20,24 +21,34 @@ QString Shown(const std::u16string& entry) {
 }
 
 QString TooManyWords(const CapacityReport& report) {
-    return QStringLiteral("The word list has %1 words, but a puzzle holds at most %2.\n"
-                          "Delete %3 of them.")
+    //: %1 is how many words the list has, %2 the most a puzzle holds (40), %3 how many to delete.
+    return QCoreApplication::translate(
+               "CreatePuzzle", "The word list has %1 words, but a puzzle holds at most %2.\n"
+                               "Delete %3 of them.")
         .arg(report.EntryCount)
         .arg(PuzzleEngine::MaxWords)
         .arg(report.ExtraEntries.size());
 }
 
 QString WordsTooLong(const CapacityReport& report) {
-    QString text = QStringLiteral("A word of a puzzle has at most %1 characters. Shorten or delete "
-                                  "these words:")
-                       .arg(PuzzleEngine::MaxLetters);
+    QString text =
+        QCoreApplication::translate(
+            "CreatePuzzle", "A word of a puzzle has at most %1 characters. Shorten or delete "
+                            "these words:")
+            .arg(PuzzleEngine::MaxLetters);
     const qsizetype listed = std::min<qsizetype>(ListedEntries, report.LongEntries.size());
     for (qsizetype i = 0; i < listed; ++i) {
         const CapacityEntry& entry = report.LongEntries[static_cast<std::size_t>(i)];
-        text += QStringLiteral("\n%1 (%2 characters)").arg(Shown(entry.Text)).arg(entry.Length);
+        //: %1 is a word of the list in quotes, %2 how many characters it has (more than 20).
+        text +=
+            QLatin1Char('\n') + QCoreApplication::translate("CreatePuzzle", "%1 (%2 characters)")
+                                    .arg(Shown(entry.Text))
+                                    .arg(entry.Length);
     }
     if (report.LongEntries.size() > static_cast<std::size_t>(listed))
-        text += QStringLiteral("\nand %1 more.").arg(report.LongEntries.size() - listed);
+        //: After the ten words a message names: how many more there are.
+        text += QLatin1Char('\n') + QCoreApplication::translate("CreatePuzzle", "and %1 more.")
+                                        .arg(report.LongEntries.size() - listed);
     return text;
 }
 
@@ -47,14 +58,16 @@ QString CapacityRefusal(const CapacityReport& report) {
         parts << TooManyWords(report);
     if (report.EntriesTooLong())
         parts << WordsTooLong(report);
-    parts << QStringLiteral("Then press Create Puzzle again.");
+    parts << QCoreApplication::translate("CreatePuzzle", "Then press Create Puzzle again.");
     return parts.join(QStringLiteral("\n\n"));
 }
 
 QString DoNotFitRefusal() {
-    return QStringLiteral("The words do not fit into a puzzle of %1 by %1 letters.\n\n"
-                          "Pressing Create Puzzle again may place them; if not, delete some "
-                          "words or shorten them.")
+    //: %1 is the side of the largest grid (30).
+    return QCoreApplication::translate(
+               "CreatePuzzle", "The words do not fit into a puzzle of %1 by %1 letters.\n\n"
+                               "Pressing Create Puzzle again may place them; if not, delete some "
+                               "words or shorten them.")
         .arg(PuzzleEngine::MaxSide);
 }
 } // namespace

@@ -1,6 +1,7 @@
 #include "display/PrintFileName.h"
 #include "platform/TitleFileName.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
 
@@ -10,18 +11,23 @@ QString PrintFileName(const QString& title, const QString& extension) {
         folder = QDir::homePath();
     QString name = TitleFileName(title, extension);
     if (name.isEmpty())
-        name = QStringLiteral("Puzzle") + extension;
+        //: The name of a printed or pictured puzzle's file when its title makes none.
+        name = QCoreApplication::translate("PrintFileName", "Puzzle") + extension;
     return QDir(folder).filePath(name);
 }
 
 QString PrintFailurePrompt(const QString& fileName, const QString& reason) {
     if (fileName.isEmpty())
-        return QStringLiteral("The puzzle could not be printed.");
-    return QStringLiteral("The puzzle could not be printed to %1: %2.")
+        return QCoreApplication::translate("PrintFileName", "The puzzle could not be printed.");
+    //: %1 is the file's name, %2 why, without a full stop ("No space left on device").
+    return QCoreApplication::translate("PrintFileName",
+                                       "The puzzle could not be printed to %1: %2.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
 QString ImageFailurePrompt(const QString& fileName, const QString& reason) {
-    return QStringLiteral("The puzzle could not be saved as a picture to %1: %2.")
+    //: %1 is the file's name, %2 why, without a full stop ("No space left on device").
+    return QCoreApplication::translate("PrintFileName",
+                                       "The puzzle could not be saved as a picture to %1: %2.")
         .arg(QDir::toNativeSeparators(fileName), reason);
 }

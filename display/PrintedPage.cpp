@@ -7,6 +7,8 @@
 #include <cmath>
 #include <vector>
 
+#include <QCoreApplication>
+
 namespace {
 constexpr int TitleTop = 720;
 constexpr int WordsLeft = 720;
@@ -57,25 +59,35 @@ struct TitleLine {
 
 // Which page of a printing of several this is; an answer key says that it is one.
 QString LabelLine(bool answerKey, CopyLabel copy) {
-    const QString label = answerKey ? QStringLiteral("Answer Key") : QStringLiteral("Puzzle");
     if (copy.Count <= 1)
-        return label;
-    return QStringLiteral("%1 %2 of %3").arg(label).arg(copy.Number).arg(copy.Count);
+        return answerKey ? QCoreApplication::translate("PrintedPage", "Answer Key")
+                         : QCoreApplication::translate("PrintedPage", "Puzzle");
+    //: Under the title of the key of one of several puzzles: %1 is its number, %2 how many
+    //: there are ("Answer Key 2 of 30").
+    return (answerKey ? QCoreApplication::translate("PrintedPage", "Answer Key %1 of %2")
+                      //: Under the title of one of several puzzles: %1 is its number, %2 how
+                      //: many there are ("Puzzle 2 of 30").
+                      : QCoreApplication::translate("PrintedPage", "Puzzle %1 of %2"))
+        .arg(copy.Number)
+        .arg(copy.Count);
 }
 
 // Where the words may run, in the words of a worksheet.
 QString InstructionsLine(DirectionChoice directions) {
     switch (directions) {
     case DirectionChoice::Forward:
-        return QStringLiteral("Find the words: they go across, down and diagonally, always "
-                              "forwards.");
+        return QCoreApplication::translate(
+            "PrintedPage", "Find the words: they go across, down and diagonally, always "
+                           "forwards.");
     case DirectionChoice::AcrossDown:
-        return QStringLiteral("Find the words: they go across and down.");
+        return QCoreApplication::translate("PrintedPage",
+                                           "Find the words: they go across and down.");
     case DirectionChoice::All:
         break;
     }
-    return QStringLiteral("Find the words: they go across, down and diagonally, forwards and "
-                          "backwards.");
+    return QCoreApplication::translate(
+        "PrintedPage", "Find the words: they go across, down and diagonally, forwards and "
+                       "backwards.");
 }
 
 std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options,
@@ -88,7 +100,9 @@ std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& opti
             {InstructionsLine(options.Directions), InstructionsPoints, false, InstructionsGap});
     if (options.NameLine)
         lines.push_back(
-            {QStringLiteral("Name: ________  Date: ________"), NamePoints, false, NameGap});
+            //: A line to write in on the printed page; keep the lines of underscores.
+            {QCoreApplication::translate("PrintedPage", "Name: ________  Date: ________"),
+             NamePoints, false, NameGap});
     return lines;
 }
 

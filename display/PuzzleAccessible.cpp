@@ -3,6 +3,7 @@
 #include "display/PuzzleDrawing.h"
 
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStringList>
 
@@ -11,7 +12,9 @@ namespace {
 class WordColumnsAccessible final : public QAccessibleWidget {
 public:
     explicit WordColumnsAccessible(WordColumns* columns)
-        : QAccessibleWidget(columns, QAccessible::List, QStringLiteral("Words")) {}
+        : QAccessibleWidget(columns, QAccessible::List,
+                            //: What a screen reader calls the puzzle window's list of words.
+                            QCoreApplication::translate("PuzzleAccessible", "Words")) {}
 
     int childCount() const override { return static_cast<int>(Items().size()); }
     QAccessibleInterface* child(int index) const override {
@@ -58,14 +61,18 @@ QAccessibleInterface* PuzzleWindowInterface(const QString& className, QObject* o
 }
 
 QString GridName(PuzzleGrid grid, std::optional<GridCell> cursor) {
-    QString name = QStringLiteral("Letter grid, %1 by %1").arg(grid.Side);
     // While the keys move over the grid, a screen reader hears the cell they are on.
     if (cursor)
-        name += QStringLiteral(", row %1, column %2: %3")
-                    .arg(cursor->Row)
-                    .arg(cursor->Column)
-                    .arg(CellText(grid.Cells[cursor->Row][cursor->Column]));
-    return name;
+        //: What a screen reader says of the grid: %1 is its side, %2 and %3 the row and column
+        //: of the cell the keys are on, %4 its letter.
+        return QCoreApplication::translate("PuzzleAccessible",
+                                           "Letter grid, %1 by %1, row %2, column %3: %4")
+            .arg(grid.Side)
+            .arg(cursor->Row)
+            .arg(cursor->Column)
+            .arg(CellText(grid.Cells[cursor->Row][cursor->Column]));
+    //: What a screen reader says of the grid: %1 is its side.
+    return QCoreApplication::translate("PuzzleAccessible", "Letter grid, %1 by %1").arg(grid.Side);
 }
 
 // One line a row, the letters spaced so that a screen reader spells them.

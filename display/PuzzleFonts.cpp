@@ -1,5 +1,6 @@
 #include "display/PuzzleFonts.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 
@@ -19,13 +20,18 @@ bool PuzzleFontsInstalled() {
 }
 
 QString MissingFontsFailure() {
-    return QStringLiteral("no font with the puzzle's letters is installed (install the package "
-                          "%1)")
+    //: A command-line failure, after the file's name and a colon; %1 is the package's name.
+    return QCoreApplication::translate(
+               "PuzzleFonts", "no font with the puzzle's letters is installed (install the package "
+                              "%1)")
         .arg(FontPackage);
 }
 
 QString MissingFontsPrompt() {
-    return QStringLiteral("No font with the puzzle's letters is installed, so they show as empty "
-                          "boxes, on screen and on paper.\n\nInstall the package %1.")
+    //: %1 is the package's name.
+    return QCoreApplication::translate(
+               "PuzzleFonts",
+               "No font with the puzzle's letters is installed, so they show as empty "
+               "boxes, on screen and on paper.\n\nInstall the package %1.")
         .arg(FontPackage);
 }

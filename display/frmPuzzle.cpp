@@ -41,13 +41,20 @@ constexpr ToolbarImage imlPuzzleToolbar[] = {
     {"FullScreen", ":/icons/fullscreen.svg"},
 };
 
+// The puzzle window's buttons: a name for screen readers, then the tool tip.
 constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
-    {"Print", imlPuzzleToolbar[0].File, "Print", "Print Puzzle"},
-    {"Back", imlPuzzleToolbar[1].File, "Go Back", "Go Back"},
-    {"Answers", imlPuzzleToolbar[3].File, "Show Answers", "Show Answers"},
-    {"Copy", imlPuzzleToolbar[4].File, "Copy", "Copy the Puzzle"},
-    {"Image", imlPuzzleToolbar[5].File, "Save as Image", "Save as Image"},
-    {"FullScreen", imlPuzzleToolbar[6].File, "Full Screen", "Full Screen"},
+    {"Print", imlPuzzleToolbar[0].File, QT_TRANSLATE_NOOP("ImageToolbar", "Print"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Print Puzzle")},
+    {"Back", imlPuzzleToolbar[1].File, QT_TRANSLATE_NOOP("ImageToolbar", "Go Back"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Go Back")},
+    {"Answers", imlPuzzleToolbar[3].File, QT_TRANSLATE_NOOP("ImageToolbar", "Show Answers"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Show Answers")},
+    {"Copy", imlPuzzleToolbar[4].File, QT_TRANSLATE_NOOP("ImageToolbar", "Copy"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Copy the Puzzle")},
+    {"Image", imlPuzzleToolbar[5].File, QT_TRANSLATE_NOOP("ImageToolbar", "Save as Image"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Save as Image")},
+    {"FullScreen", imlPuzzleToolbar[6].File, QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen")},
 };
 
 // The picture box's layers under its letters: what the user found and selects, and above it the
@@ -116,7 +123,7 @@ void frmPuzzle::BuildWordLabels() {
     fraWords->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
                           height() - WordTop);
     for (int i = 0; i < WordLabelCount; ++i) {
-        auto* label = new QLabel(QStringLiteral("Words"), fraWords);
+        auto* label = new QLabel(tr("Words"), fraWords);
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
         label->setFrameShape(QFrame::Box);
         SetControlFont(label, QStringLiteral("Courier New"), WordPoints, false, false);
@@ -338,12 +345,17 @@ void frmPuzzle::WordFound(std::size_t word) {
         QFont font = label->font();
         font.setStrikeOut(true);
         label->setFont(font);
-        label->setAccessibleDescription(QStringLiteral("Found"));
+        //: What a screen reader says of a word of the list the user has found in the grid.
+        label->setAccessibleDescription(tr("Found"));
     }
     if (!solving.AllFound())
         return;
     const std::size_t count = solving.Spans().size();
-    setWindowTitle(DocumentCaption(title_) +
-                   (count == 1 ? QStringLiteral(" — the word found")
-                               : QStringLiteral(" — all %1 words found").arg(count)));
+    //: The caption once every word is found: %1 is the caption, "Quorvalith-" and the title.
+    setWindowTitle(count == 1 ? tr("%1 — the word found").arg(DocumentCaption(title_))
+                              //: The caption once every word is found: %1 is the caption,
+                              //: "Quorvalith-" and the title, %n how many words there are (2 to
+                              //: 40).
+                              : tr("%1 — all %n words found", nullptr, static_cast<int>(count))
+                                    .arg(DocumentCaption(title_)));
 }

@@ -4,13 +4,23 @@
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <algorithm>
 
 namespace {
-const QString OpenFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl");
-const QString SaveFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*");
+// A file dialog's filters: a description a translator may change, then the patterns.
+QString OpenFilter() {
+    return QCoreApplication::translate("DocumentCommands", "Quorvalith Files (*.qvl)") +
+           QStringLiteral("|*.qvl");
+}
+
+QString SaveFilter() {
+    return OpenFilter() + QLatin1Char('|') +
+           QCoreApplication::translate("DocumentCommands", "All File (*.*)") +
+           QStringLiteral("|*.*");
+}
 } // namespace
 
 void frmMain::CheckForSave() {
@@ -18,10 +28,11 @@ void frmMain::CheckForSave() {
     if (Document.PuzzleSaved)
         return;
     switch (Platform.MsgBox(this,
-                            QStringLiteral("Do you want to save the changes you made to your "
-                                           "Quorvalith?"),
+                            //: "your Quorvalith": the user's puzzle, named after the program.
+                            tr("Do you want to save the changes you made to your Quorvalith?"),
                             MsgBoxButtons::YesNoCancel, MsgBoxResult::Yes,
-                            QStringLiteral("Important"))) {
+                            //: The title of a message box.
+                            tr("Important"))) {
     case MsgBoxResult::Yes:
         if (ui->mnuSave->isEnabled())
             mnuSave_Click();
@@ -55,7 +66,7 @@ void frmMain::mnuOpen_Click() {
     CheckForSave();
     if (Document.SaveCancelled)
         return;
-    dlgFileName.Filter = OpenFilter;
+    dlgFileName.Filter = OpenFilter();
     dlgFileName.FilterIndex = 1;
     if (!dlgFileName.ShowOpen())
         return;
@@ -80,7 +91,7 @@ void frmMain::mnuSave_Click() {
 }
 
 void frmMain::mnuSaveAs_Click() {
-    dlgFileName.Filter = SaveFilter;
+    dlgFileName.Filter = SaveFilter();
     dlgFileName.FilterIndex = 1;
     // A bare name, so the dialog stays in its folder; with the extension, so that the Open
     // dialog, which lists puzzle files only, finds it again.
@@ -118,8 +129,7 @@ void frmMain::Toolbar1_ButtonClick(int index) {
         else if (ui->mnuSaveAs->isEnabled())
             mnuSaveAs_Click();
         else
-            Platform.MsgBox(this,
-                            QStringLiteral("You must have at least one word to save the puzzle."),
+            Platform.MsgBox(this, tr("You must have at least one word to save the puzzle."),
                             MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
         break;
     case 4:

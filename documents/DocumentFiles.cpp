@@ -9,25 +9,23 @@
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
-const QString OldFormatMessage =
-    QStringLiteral("This is a Quorvalith 2.1 file. ") +
-    QStringLiteral("For maximum performance, saving this file will update it to 2.1.1 format.");
-
 QString RejectedFileMessage() {
-    return QStringLiteral("Not a valid ") + PuzzleFileKind() +
-           QStringLiteral(" File or file corrupted");
+    //: %1 is the kind of file with its format's version, "Quorvalith 2.2".
+    return QCoreApplication::translate("DocumentFiles", "Not a valid %1 File or file corrupted")
+        .arg(PuzzleFileKind());
 }
 } // namespace
 
 void frmMain::ResetAll() {
     ClearTextbox();
-    TitleRule->SetProgramText(NewPuzzleTitle);
+    TitleRule->SetProgramText(NewPuzzleTitle());
     ui->lstWordlist->Clear();
     WordCounter();
-    setWindowTitle(DocumentCaption(NewPuzzleTitle));
+    setWindowTitle(DocumentCaption(NewPuzzleTitle()));
     ui->mnuSave->setEnabled(false);
     ui->mnuSaveAs->setEnabled(false);
     Document.PuzzleSaved = true;
@@ -45,11 +43,12 @@ bool frmMain::SaveFile(const QString& fileName) {
             changes.append({name, QString::fromStdU16String(savedValue)});
         return savedValue;
     };
-    const std::u16string title = saved(QStringLiteral("Title"), ui->txtTitle->text());
+    const std::u16string title = saved(tr("Title"), ui->txtTitle->text());
     std::vector<std::u16string> words;
     for (int position = 0; position < ui->lstWordlist->ListCount(); ++position)
         words.push_back(
-            saved(QStringLiteral("Word %1").arg(position + 1), ui->lstWordlist->List(position)));
+            //: Names a word by its place in the list, in a message about what a save changes.
+            saved(tr("Word %1").arg(position + 1), ui->lstWordlist->List(position)));
     if (!changes.isEmpty()) {
         const FileMessage message = QuotesChangedMessage(changes);
         Platform.MsgBox(this, message.Prompt, MsgBoxButtons::OK, MsgBoxResult::OK, message.Title);
@@ -59,8 +58,8 @@ bool frmMain::SaveFile(const QString& fileName) {
     // The old file is replaced only once the new one is whole, so a failed save destroys nothing.
     SafeFileWriter file(fileName);
     if (!file.WriteWhole(bytes.data(), static_cast<qint64>(bytes.size()))) {
-        ReportFileFailure(Platform, this, QStringLiteral("The puzzle could not be saved."),
-                          fileName, SaveFailureReason(file.Reason()));
+        ReportFileFailure(Platform, this, tr("The puzzle could not be saved."), fileName,
+                          SaveFailureReason(file.Reason()));
         return false;
     }
     // The document holds what its file now holds.
@@ -86,20 +85,25 @@ void frmMain::LoadFile(const QString& fileName) {
     if (!file.Failure.isEmpty()) {
         // Counted as a rejected file, so that it does not become the document's file: a later
         // Save would replace what was never read.
-        ReportFileFailure(Platform, this, QStringLiteral("The puzzle file could not be read."),
-                          fileName, file.Failure);
+        ReportFileFailure(Platform, this, tr("The puzzle file could not be read."), fileName,
+                          file.Failure);
         Document.InvalidFile = true;
         return;
     }
     const PuzzleFileContents& contents = file.Contents;
     switch (contents.Version) {
     case PuzzleFileVersion::Previous:
-        Platform.MsgBox(this, OldFormatMessage, MsgBoxButtons::OK, MsgBoxResult::OK,
-                        QStringLiteral("Important!"));
+        Platform.MsgBox(this,
+                        tr("This is a Quorvalith 2.1 file. For maximum performance, saving this "
+                           "file will update it to 2.1.1 format."),
+                        MsgBoxButtons::OK, MsgBoxResult::OK,
+                        //: The title of a message box.
+                        tr("Important!"));
         break;
     case PuzzleFileVersion::Rejected:
         Platform.MsgBox(this, RejectedFileMessage(), MsgBoxButtons::OK, MsgBoxResult::OK,
-                        QStringLiteral("WARNING!"));
+                        //: The title of a message box.
+                        tr("WARNING!"));
         Document.InvalidFile = true;
         return;
     case PuzzleFileVersion::Missing:
@@ -128,8 +132,8 @@ void frmMain::OpenFromCommandLine(const QString& fileName) {
     // Named on the command line, a file that does not exist is a slip, not the name of a puzzle
     // to come: the user hears of it, and the new puzzle stays.
     if (!QFileInfo::exists(fileName)) {
-        ReportFileFailure(Platform, this, QStringLiteral("The puzzle file could not be opened."),
-                          fileName, QStringLiteral("There is no such file."));
+        ReportFileFailure(Platform, this, tr("The puzzle file could not be opened."), fileName,
+                          tr("There is no such file."));
         return;
     }
     // Where the Open dialog would have left it.

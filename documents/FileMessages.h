@@ -3,6 +3,7 @@
 #include "documents/PuzzleFile.h"
 #include "platform/ShortText.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -24,12 +25,20 @@ inline QString PuzzleFileKind() {
 
 // A file that holds more entries than the reader takes. `atLeast`: the count stopped early.
 inline FileMessage EntriesLeftOutMessage(std::size_t entries, bool atLeast) {
-    return {QStringLiteral("This file holds ") +
-                (atLeast ? QStringLiteral("at least ") : QString()) + QString::number(entries) +
-                QStringLiteral(" words. Only the first %1 were read; saving it will keep only "
-                               "those.")
-                    .arg(MaxLoadedWords),
-            QStringLiteral("Important!")};
+    //: %1 is how many entries the file holds, %2 how many of them were read (40).
+    return {(atLeast ? QCoreApplication::translate("FileMessages",
+                                                   "This file holds at least %1 words. Only the "
+                                                   "first %2 were read; saving it will keep only "
+                                                   "those.")
+                     //: %1 is how many entries the file holds, %2 how many of them were read
+                     //: (40).
+                     : QCoreApplication::translate("FileMessages",
+                                                   "This file holds %1 words. Only the first %2 "
+                                                   "were read; saving it will keep only those."))
+                .arg(entries)
+                .arg(MaxLoadedWords),
+            //: The title of a message box.
+            QCoreApplication::translate("FileMessages", "Important!")};
 }
 
 // A value whose double quotes the file cannot keep, as it will be saved.
@@ -42,17 +51,23 @@ struct SavedChange {
 // message box.
 inline FileMessage QuotesChangedMessage(const QList<SavedChange>& changes) {
     constexpr qsizetype Shown = 60;
-    QString prompt = QStringLiteral("A puzzle file cannot keep these double quotes where they "
-                                    "stand, so they will be saved as single quotes:\n");
+    //: A list of the values follows, one a line ("Word 3: ...").
+    QString prompt =
+        QCoreApplication::translate("FileMessages", "A puzzle file cannot keep these double quotes "
+                                                    "where they stand, so they will be saved as "
+                                                    "single quotes:") +
+        QLatin1Char('\n');
     for (const SavedChange& change : changes) {
         prompt +=
             QLatin1Char('\n') + change.Name + QStringLiteral(": ") + ShortText(change.Saved, Shown);
     }
-    return {prompt, QStringLiteral("Important!")};
+    return {prompt, QCoreApplication::translate("FileMessages", "Important!")};
 }
 
 // Why a save failed, and that nothing is lost.
 inline QString SaveFailureReason(const QString& reason) {
-    return reason + QStringLiteral(". Your puzzle is still open; save it in another folder with "
-                                   "Save As.");
+    //: %1 is why, without a full stop ("The file is read-only").
+    return QCoreApplication::translate("FileMessages", "%1. Your puzzle is still open; save it "
+                                                       "in another folder with Save As.")
+        .arg(reason);
 }

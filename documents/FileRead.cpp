@@ -1,5 +1,6 @@
 #include "documents/FileRead.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -9,8 +10,8 @@
 QString NotRegularFileReason(const QFileInfo& info) {
     if (info.isFile())
         return {};
-    return info.isDir() ? QStringLiteral("It is a folder.")
-                        : QStringLiteral("It is not a regular file.");
+    return info.isDir() ? QCoreApplication::translate("FileRead", "It is a folder.")
+                        : QCoreApplication::translate("FileRead", "It is not a regular file.");
 }
 
 FileRead ReadFile(const QString& fileName) {

@@ -15,7 +15,7 @@ void frmMain::txtTitle_UserChange() {
 
 void frmMain::txtTitle_Click() {
     // The default title, or one the user has not made his own, makes way for the user's.
-    if (ui->txtTitle->text() == NewPuzzleTitle || !Document.TitleEntered) {
+    if (ui->txtTitle->text() == NewPuzzleTitle() || !Document.TitleEntered) {
         TitleRule->SetProgramText(QString());
         Document.TitleEntered = true;
     }
@@ -27,13 +27,13 @@ void frmMain::txtTitle_KeyPress() {
     // typing into it never appends to "New Puzzle". A title the user edited stays his.
     if (ui->txtTitle->isModified())
         return;
-    if (ui->txtTitle->text() == NewPuzzleTitle || !Document.TitleEntered)
+    if (ui->txtTitle->text() == NewPuzzleTitle() || !Document.TitleEntered)
         txtTitle_Click();
 }
 
 void frmMain::txtTitle_LostFocus() {
     if (!ui->txtTitle->text().isEmpty())
         return;
-    TitleRule->SetProgramText(NewPuzzleTitle);
+    TitleRule->SetProgramText(NewPuzzleTitle());
     Document.TitleEntered = false;
 }

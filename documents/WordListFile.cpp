@@ -3,6 +3,7 @@
 #include "documents/FileRead.h"
 #include "platform/Cp1252.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -25,7 +26,7 @@ QString DecodeWordList(const QByteArray& bytes) {
 WordListFileRead ReadWordListFile(const QString& fileName) {
     const QFileInfo info(fileName);
     if (!info.exists())
-        return {{}, QStringLiteral("There is no such file.")};
+        return {{}, QCoreApplication::translate("WordListFile", "There is no such file.")};
     if (const QString reason = NotRegularFileReason(info); !reason.isEmpty())
         return {{}, reason};
     QFile file(fileName);
@@ -41,8 +42,12 @@ WordListFileRead ReadWordList(QFileDevice& file) {
     if (file.error() != QFileDevice::NoError)
         return {{}, file.errorString()};
     if (bytes.size() > MaxWordListFileBytes)
-        return {{}, QStringLiteral("It is larger than 1 MiB, too large for a list of words.")};
+        return {{},
+                QCoreApplication::translate(
+                    "WordListFile", "It is larger than 1 MiB, too large for a list of words.")};
     if (bytes.contains('\0'))
-        return {{}, QStringLiteral("It is not a text file: it holds NUL bytes.")};
+        return {{},
+                QCoreApplication::translate("WordListFile",
+                                            "It is not a text file: it holds NUL bytes.")};
     return {DecodeWordList(bytes), {}};
 }

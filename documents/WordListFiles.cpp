@@ -7,15 +7,26 @@
 #include "ui_frmMain.h"
 #include "wordlist/TextList.h"
 
+#include <QCoreApplication>
+
 namespace {
-const QString ImportFilter =
-    QStringLiteral("Text Files (*.txt;*.csv)|*.txt;*.csv|All Files (*.*)|*.*");
-const QString ExportFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
+// A file dialog's filters: a description a translator may change, then the patterns.
+QString ImportFilter() {
+    return QCoreApplication::translate("WordListFiles", "Text Files (*.txt;*.csv)") +
+           QStringLiteral("|*.txt;*.csv|") +
+           QCoreApplication::translate("WordListFiles", "All Files (*.*)") + QStringLiteral("|*.*");
+}
+
+QString ExportFilter() {
+    return QCoreApplication::translate("WordListFiles", "Text Files (*.txt)") +
+           QStringLiteral("|*.txt|") +
+           QCoreApplication::translate("WordListFiles", "All Files (*.*)") + QStringLiteral("|*.*");
+}
 } // namespace
 
 void frmMain::mnuImportWords_Click() {
     if (const auto fileName =
-            Platform.ShowFileDialog(this, {FileDialogMode::Open, ImportFilter, 1, QString()}))
+            Platform.ShowFileDialog(this, {FileDialogMode::Open, ImportFilter(), 1, QString()}))
         ImportWords(*fileName);
 }
 
@@ -23,10 +34,10 @@ void frmMain::ImportWords(const QString& fileName) {
     const WordListFileRead file = ReadWordListFile(fileName);
     QString failure = file.Failure;
     if (failure.isEmpty() && TextEntries(file.Text).isEmpty())
-        failure = QStringLiteral("It holds no words.");
+        failure = tr("It holds no words.");
     if (!failure.isEmpty()) {
-        ReportFileFailure(Platform, this, QStringLiteral("The word list could not be imported."),
-                          fileName, failure);
+        ReportFileFailure(Platform, this, tr("The word list could not be imported."), fileName,
+                          failure);
         return;
     }
     // The words join the list there is: a new puzzle starts with New Puzzle.
@@ -35,12 +46,12 @@ void frmMain::ImportWords(const QString& fileName) {
 
 void frmMain::mnuExportWords_Click() {
     if (ui->lstWordlist->ListCount() == 0) {
-        Platform.MsgBox(this, QStringLiteral("There are no words to export."), MsgBoxButtons::OK,
+        Platform.MsgBox(this, tr("There are no words to export."), MsgBoxButtons::OK,
                         MsgBoxResult::OK, QString());
         return;
     }
     const auto fileName = Platform.ShowFileDialog(
-        this, {FileDialogMode::Save, ExportFilter, 1,
+        this, {FileDialogMode::Save, ExportFilter(), 1,
                TitleFileName(ui->txtTitle->text(), QStringLiteral(".txt"))});
     if (!fileName)
         return;
@@ -49,7 +60,7 @@ void frmMain::mnuExportWords_Click() {
         bytes += word.toUtf8() + '\n';
     SafeFileWriter file(*fileName);
     if (!file.WriteWhole(bytes.constData(), bytes.size()))
-        ReportFileFailure(Platform, this, QStringLiteral("The word list could not be exported."),
-                          *fileName,
-                          file.Reason() + QStringLiteral(". Export the words to another folder."));
+        ReportFileFailure(Platform, this, tr("The word list could not be exported."), *fileName,
+                          //: %1 is why, without a full stop ("The file is read-only").
+                          tr("%1. Export the words to another folder.").arg(file.Reason()));
 }

@@ -1,5 +1,6 @@
 #include "platform/ImageToolbar.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
 
@@ -19,9 +20,10 @@ QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
     for (const ToolbarButtonSpec& button : buttons) {
         QAction* action = toolbar->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
         action->setObjectName(QString::fromLatin1(button.Key));
-        action->setToolTip(QString::fromLatin1(button.ToolTip));
+        action->setToolTip(QCoreApplication::translate("ImageToolbar", button.ToolTip));
         // The button shows no text, so the action keeps none; its name is for screen readers.
-        toolbar->widgetForAction(action)->setAccessibleName(QString::fromLatin1(button.Name));
+        toolbar->widgetForAction(action)->setAccessibleName(
+            QCoreApplication::translate("ImageToolbar", button.Name));
         QObject::connect(action, &QAction::triggered, toolbar,
                          [clicked, index] { clicked(index); });
         ++index;

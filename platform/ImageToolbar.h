@@ -12,7 +12,9 @@ class QWidget;
 struct ToolbarButtonSpec {
     const char* Key;
     const char* Image; // a resource path
-    const char* Name;  // what a screen reader says for the image
+    // What a screen reader says for the image, and the tool tip: in English, marked with
+    // QT_TRANSLATE_NOOP("ImageToolbar", ...) and translated when the toolbar is built.
+    const char* Name;
     const char* ToolTip;
 };
 

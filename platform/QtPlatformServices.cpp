@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -166,8 +167,11 @@ QStringList QtPlatformServices::NameFilters(const QString& filter) {
 }
 
 QString QtPlatformServices::MissingFolderPrompt(const QString& folder) {
-    return QStringLiteral("This folder does not exist:\n\n") + QDir::toNativeSeparators(folder) +
-           QStringLiteral("\n\nChoose a folder that exists.");
+    //: %1 is the folder's name, on a line of its own.
+    return QCoreApplication::translate("QtPlatformServices",
+                                       "This folder does not exist:\n\n%1\n\nChoose a folder "
+                                       "that exists.")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 std::optional<QString> QtPlatformServices::ShowFileDialog(QWidget* owner,

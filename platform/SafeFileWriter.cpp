@@ -2,6 +2,7 @@
 
 #include "platform/WriteFully.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -224,13 +225,16 @@ int SafeFileWriter::LinkUnnamed(const QByteArray& name) const {
 QString SafeFileWriter::Reason() const {
     switch (failure_) {
     case Failure::NotRegularFile:
-        return QStringLiteral("The name belongs to something that is not a regular file");
+        //: Why a file could not be written, without a full stop: a sentence follows it.
+        return QCoreApplication::translate("SafeFileWriter",
+                                           "The name belongs to something that is not a regular "
+                                           "file");
     case Failure::ReadOnly:
-        return QStringLiteral("The file is read-only");
+        return QCoreApplication::translate("SafeFileWriter", "The file is read-only");
     case Failure::NameTooLong:
-        return QStringLiteral("The file name is too long");
+        return QCoreApplication::translate("SafeFileWriter", "The file name is too long");
     case Failure::FolderTakesNoFile:
-        return QStringLiteral("The folder does not allow new files");
+        return QCoreApplication::translate("SafeFileWriter", "The folder does not allow new files");
     case Failure::None:
     case Failure::Write:
         break;
@@ -241,7 +245,7 @@ QString SafeFileWriter::Reason() const {
 bool SafeFileWriter::Fail(Failure failure, int error) {
     failure_ = failure;
     setErrorString(failure == Failure::NotRegularFile
-                       ? QStringLiteral("Not a regular file")
+                       ? QCoreApplication::translate("SafeFileWriter", "Not a regular file")
                        : QString::fromLocal8Bit(std::strerror(error)));
     Discard();
     return false;

@@ -15,65 +15,72 @@
 #include <string_view>
 
 namespace {
-const QCommandLineOption HelpOption({QStringLiteral("h"), QStringLiteral("help")},
-                                    QStringLiteral("Show this help and exit."));
-const QCommandLineOption VersionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                       QStringLiteral("Show the program's version and exit."));
-const QCommandLineOption PdfOption(
-    QStringLiteral("pdf"),
-    QStringLiteral("Make a new puzzle of the file's words and write its printed page to <OUT.pdf>, "
-                   "without opening a window."),
-    QStringLiteral("OUT.pdf"));
-const QCommandLineOption PngOption(
-    QStringLiteral("png"),
-    QStringLiteral("As --pdf, but the page as a picture of 300 dots per inch, <OUT.png>; more "
-                   "pages make more pictures (OUT-2.png, OUT-key.png)."),
-    QStringLiteral("OUT.png"));
-const QCommandLineOption
-    SvgOption(QStringLiteral("svg"),
-              QStringLiteral("As --png, but the page as a vector drawing, <OUT.svg>."),
-              QStringLiteral("OUT.svg"));
-const QCommandLineOption AnswersOption(
-    QStringLiteral("answers"),
-    QStringLiteral("With --pdf, --png or --svg: after the puzzles, their answer keys, in the same "
-                   "order."));
-const QCommandLineOption CopiesOption(
-    QStringLiteral("copies"),
-    QStringLiteral("With --pdf, --png or --svg: <N> different puzzles of the same words, one to a "
-                   "page (1 to %1).")
-        .arg(CommandLine::MaxCopies),
-    QStringLiteral("N"));
-const QCommandLineOption DirectionsOption(
-    QStringLiteral("directions"),
-    QStringLiteral("With --pdf, --png or --svg: the ways the words run: all (all eight, the "
-                   "default), forward (no backwards words: right, down, down-right and up-right) "
-                   "or across-down (right and down only)."),
-    QStringLiteral("WAYS"));
-const QCommandLineOption LowercaseOption(
-    QStringLiteral("lowercase"),
-    QStringLiteral("With --pdf, --png or --svg: the grid and the words in small letters."));
-const QCommandLineOption LargePrintOption(
-    QStringLiteral("large-print"),
-    QStringLiteral("With --pdf, --png or --svg: the grid as wide as the frame of the words, in "
-                   "large bold letters."));
-const QCommandLineOption NameLineOption(
-    QStringLiteral("name-line"),
-    QStringLiteral("With --pdf, --png or --svg: a line for a name and the date under the title."));
-const QCommandLineOption InstructionsOption(
-    QStringLiteral("instructions"),
-    QStringLiteral("With --pdf, --png or --svg: a sentence under the title that says which ways "
-                   "the words run."));
-const QCommandLineOption PageSizeOption(
-    QStringLiteral("page-size"),
-    QStringLiteral("With --pdf, --png or --svg: the paper, A4 or Letter; by default the locale's "
-                   "(Letter where it measures in US units, A4 elsewhere)."),
-    QStringLiteral("PAPER"));
+// The options as the parser knows them; what each does is told in the help, in the user's
+// language, which is known only once the program runs.
+const QCommandLineOption HelpOption(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+const QCommandLineOption VersionOption(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+const QCommandLineOption PdfOption(QStringLiteral("pdf"), QString(), QStringLiteral("OUT.pdf"));
+const QCommandLineOption PngOption(QStringLiteral("png"), QString(), QStringLiteral("OUT.png"));
+const QCommandLineOption SvgOption(QStringLiteral("svg"), QString(), QStringLiteral("OUT.svg"));
+const QCommandLineOption AnswersOption(QStringLiteral("answers"));
+const QCommandLineOption CopiesOption(QStringLiteral("copies"), QString(), QStringLiteral("N"));
+const QCommandLineOption DirectionsOption(QStringLiteral("directions"), QString(),
+                                          QStringLiteral("WAYS"));
+const QCommandLineOption LowercaseOption(QStringLiteral("lowercase"));
+const QCommandLineOption LargePrintOption(QStringLiteral("large-print"));
+const QCommandLineOption NameLineOption(QStringLiteral("name-line"));
+const QCommandLineOption InstructionsOption(QStringLiteral("instructions"));
+const QCommandLineOption PageSizeOption(QStringLiteral("page-size"), QString(),
+                                        QStringLiteral("PAPER"));
+
+struct OptionHelp {
+    const QCommandLineOption* Option;
+    const char* Description; // in English, translated when the help is made
+};
 
 // In the order the help lists them.
-const std::array<const QCommandLineOption*, 13> Options = {
-    &HelpOption,     &VersionOption,      &PdfOption,        &PngOption,       &SvgOption,
-    &AnswersOption,  &CopiesOption,       &DirectionsOption, &LowercaseOption, &LargePrintOption,
-    &NameLineOption, &InstructionsOption, &PageSizeOption};
+const std::array<OptionHelp, 13> Options = {{
+    {&HelpOption, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
+    {&VersionOption, QT_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit.")},
+    //: <OUT.pdf> is the name the option takes, as the help's list of options shows it.
+    {&PdfOption,
+     QT_TRANSLATE_NOOP("CommandLine", "Make a new puzzle of the file's words and write its printed "
+                                      "page to <OUT.pdf>, without opening a window.")},
+    {&PngOption,
+     QT_TRANSLATE_NOOP("CommandLine", "As --pdf, but the page as a picture of 300 dots per inch, "
+                                      "<OUT.png>; more pages make more pictures (OUT-2.png, "
+                                      "OUT-key.png).")},
+    {&SvgOption,
+     QT_TRANSLATE_NOOP("CommandLine", "As --png, but the page as a vector drawing, <OUT.svg>.")},
+    {&AnswersOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: after the puzzles, their "
+                                      "answer keys, in the same order.")},
+    //: %1 is the most copies a run makes (100).
+    {&CopiesOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: <N> different puzzles of the "
+                                      "same words, one to a page (1 to %1).")},
+    //: The words all, forward and across-down are what the option takes: keep them as they are.
+    {&DirectionsOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --pdf, --png or --svg: the ways the words run: all (all eight, the "
+                       "default), forward (no backwards words: right, down, down-right and "
+                       "up-right) or across-down (right and down only).")},
+    {&LowercaseOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
+                                                        "the words in small letters.")},
+    {&LargePrintOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid as wide as the "
+                                      "frame of the words, in large bold letters.")},
+    {&NameLineOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a line for a "
+                                                       "name and the date under the title.")},
+    {&InstructionsOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a sentence under the "
+                                      "title that says which ways the words run.")},
+    //: A4 and Letter are what the option takes: keep them as they are.
+    {&PageSizeOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the paper, A4 or Letter; by "
+                                      "default the locale's (Letter where it measures in US "
+                                      "units, A4 elsewhere).")},
+}};
 
 // The options that change only what a run writes, and so need one of the Outputs.
 const std::array<const QCommandLineOption*, 8> OutputOptions = {
@@ -101,12 +108,19 @@ const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> O
 }};
 
 void DefineOptions(QCommandLineParser& parser) {
-    parser.setApplicationDescription(
-        QStringLiteral("Create and print word-search puzzles. With a puzzle file, the program "
-                       "starts\nwith it opened."));
-    for (const QCommandLineOption* option : Options)
-        parser.addOption(*option);
-    parser.addPositionalArgument(QStringLiteral("FILE.qvl"), QStringLiteral("A puzzle file."),
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "CommandLine", "Create and print word-search puzzles. With a puzzle file, the "
+                       "program starts\nwith it opened."));
+    for (const auto& [option, description] : Options) {
+        QCommandLineOption shown = *option;
+        const QString text = QCoreApplication::translate("CommandLine", description);
+        // The one description with a number in it.
+        shown.setDescription(option == &CopiesOption ? text.arg(CommandLine::MaxCopies) : text);
+        parser.addOption(shown);
+    }
+    //: What the file named on the command line is.
+    parser.addPositionalArgument(QStringLiteral("FILE.qvl"),
+                                 QCoreApplication::translate("CommandLine", "A puzzle file."),
                                  QStringLiteral("[FILE.qvl]"));
 }
 
@@ -157,23 +171,26 @@ GivenArguments ReadArguments(const QStringList& arguments) {
         const qsizetype assignment = argument->indexOf(u'=');
         const QString spelled = argument->left(assignment);
         const QString name = spelled.mid(longForm ? 2 : 1);
-        const auto named = std::find_if(Options.cbegin(), Options.cend(), [&](const auto* option) {
-            return (longForm || name.size() == 1) && option->names().contains(name);
+        const auto named = std::find_if(Options.cbegin(), Options.cend(), [&](const auto& help) {
+            return (longForm || name.size() == 1) && help.Option->names().contains(name);
         });
         if (named == Options.cend())
-            return wrong(
-                QStringLiteral("Unknown option '%1'.").arg(name.isEmpty() ? *argument : spelled));
-        const QCommandLineOption& option = **named;
+            return wrong(QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
+                             .arg(name.isEmpty() ? *argument : spelled));
+        const QCommandLineOption& option = *named->Option;
         if (given.Options.contains(&option))
-            return wrong(QStringLiteral("%1 can be given only once.").arg(LongName(option)));
+            return wrong(QCoreApplication::translate("CommandLine", "%1 can be given only once.")
+                             .arg(LongName(option)));
         QString value;
         if (option.valueName().isEmpty()) {
             if (assignment >= 0)
-                return wrong(QStringLiteral("%1 takes no value.").arg(spelled));
+                return wrong(
+                    QCoreApplication::translate("CommandLine", "%1 takes no value.").arg(spelled));
         } else if (assignment >= 0) {
             value = argument->mid(assignment + 1);
         } else if (++argument == arguments.cend()) {
-            return wrong(QStringLiteral("%1 needs a value.").arg(spelled));
+            return wrong(
+                QCoreApplication::translate("CommandLine", "%1 needs a value.").arg(spelled));
         } else {
             value = *argument;
         }
@@ -231,11 +248,15 @@ QString WrongChoice(const GivenArguments& given, const QCommandLineOption& optio
                     const std::array<NamedChoice<T>, N>& choices) {
     QString names;
     for (std::size_t i = 0; i < N; ++i)
-        names += (i == 0       ? QString()
-                  : i == N - 1 ? QStringLiteral(" or ")
-                               : QStringLiteral(", ")) +
+        names += (i == 0 ? QString()
+                  //: Between the last two of the values an option takes: "A4 or Letter".
+                  : i == N - 1 ? QCoreApplication::translate("CommandLine", " or ")
+                               //: Between the values an option takes, but for the last two.
+                               : QCoreApplication::translate("CommandLine", ", ")) +
                  choices[i].Name;
-    return QStringLiteral("%1 takes %2, not \"%3\".")
+    //: %1 is the option (--page-size), %2 the values it takes ("A4 or Letter"), %3 the value
+    //: given.
+    return QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\".")
         .arg(LongName(option), names, given.Options.at(&option));
 }
 
@@ -276,17 +297,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         // LICENSE names and the license.
         line.Do = CommandLine::Action::Version;
         line.Text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                    QCoreApplication::applicationVersion() +
-                    QStringLiteral("\nCopyright (C) " QV_COPYRIGHT
-                                   "\nLicense: MIT <https://opensource.org/licenses/MIT>"
-                                   "\nThis is free software: you are free to change and "
-                                   "redistribute it."
-                                   "\nThere is NO WARRANTY, to the extent permitted by law.");
+                    QCoreApplication::applicationVersion() + QLatin1Char('\n') +
+                    //: %1 is who holds the copyright; the license's name and address stay.
+                    QCoreApplication::translate(
+                        "CommandLine",
+                        "Copyright (C) %1\nLicense: MIT <https://opensource.org/licenses/MIT>\n"
+                        "This is free software: you are free to change and redistribute it.\n"
+                        "There is NO WARRANTY, to the extent permitted by law.")
+                        .arg(QStringLiteral(QV_COPYRIGHT));
         return line;
     }
     const QStringList& files = given.Files;
     if (files.size() > 1)
-        return Refused(QStringLiteral("Only one puzzle file can be given."));
+        return Refused(
+            QCoreApplication::translate("CommandLine", "Only one puzzle file can be given."));
     line.FileName = files.value(0);
 
     const QCommandLineOption* output = nullptr;
@@ -294,31 +318,37 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         if (!isSet(*option))
             continue;
         if (output)
-            return Refused(QStringLiteral("%1 and %2 cannot be given together.")
-                               .arg(LongName(*output), LongName(*option)));
+            return Refused(
+                QCoreApplication::translate("CommandLine", "%1 and %2 cannot be given together.")
+                    .arg(LongName(*output), LongName(*option)));
         output = option;
         line.Writes = kind;
     }
     for (const QCommandLineOption* option : OutputOptions)
         if (isSet(*option) && !output)
-            return Refused(
-                QStringLiteral("%1 works only with --pdf, --png or --svg.").arg(LongName(*option)));
+            return Refused(QCoreApplication::translate("CommandLine",
+                                                       "%1 works only with --pdf, --png or --svg.")
+                               .arg(LongName(*option)));
     if (!output)
         return line;
     line.Do = CommandLine::Action::Worksheets;
     line.OutputName = value(*output);
     if (line.OutputName.isEmpty())
         return Refused(
-            QStringLiteral("%1 needs the name of the file to write.").arg(LongName(*output)));
+            QCoreApplication::translate("CommandLine", "%1 needs the name of the file to write.")
+                .arg(LongName(*output)));
     if (line.FileName.isEmpty())
-        return Refused(QStringLiteral("%1 needs a puzzle file to take the words from.")
+        return Refused(QCoreApplication::translate("CommandLine",
+                                                   "%1 needs a puzzle file to take the words from.")
                            .arg(LongName(*output)));
     line.Answers = isSet(AnswersOption);
     if (isSet(CopiesOption)) {
         bool number = false;
         line.Copies = value(CopiesOption).toInt(&number);
         if (!number || line.Copies < 1 || line.Copies > CommandLine::MaxCopies)
-            return Refused(QStringLiteral("--copies takes a number from 1 to %1, not \"%2\".")
+            //: %1 is the most copies a run makes, %2 the value given.
+            return Refused(QCoreApplication::translate(
+                               "CommandLine", "--copies takes a number from 1 to %1, not \"%2\".")
                                .arg(CommandLine::MaxCopies)
                                .arg(value(CopiesOption)));
     }
@@ -352,7 +382,12 @@ void PrintFailure(const QString& text) {
 
 void PrintRefusal(const QString& reason) {
     PrintFailure(reason);
-    std::fputs("Try 'quorvalith --help' for more information.\n", stderr);
+    std::fputs((QCoreApplication::translate("CommandLine",
+                                            "Try 'quorvalith --help' for more information.") +
+                QLatin1Char('\n'))
+                   .toLocal8Bit()
+                   .constData(),
+               stderr);
 }
 
 void HearOnlyFatalMessages() {

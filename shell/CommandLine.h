@@ -36,12 +36,13 @@ struct CommandLine {
 // The arguments as the program was given them, its own name first.
 QStringList ArgumentsOf(int argc, char* argv[]);
 
-// Reads the arguments without any application object, so that help, the version and a wrong
-// line need no display; the help text alone wants one (it names the program), and gets it from
-// the caller.
+// Reads the arguments under a plain application object, which needs no display, so that help,
+// the version and a wrong line need none; the reasons for a refusal are in the language of the
+// translations installed in it.
 CommandLine ParseCommandLine(const QStringList& arguments);
 
-// The help text, for a command line that asked for it. Needs the application object.
+// The help text, for a command line that asked for it, in the installed translation's language.
+// Needs the application object: it names the program.
 QString CommandLineHelp();
 
 // Tells the user on the standard error why the program gives up: one line, the program's name

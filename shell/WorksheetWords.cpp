@@ -6,6 +6,7 @@
 #include "wordlist/TextList.h"
 #include "wordlist/TextListMessage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -32,15 +33,23 @@ QString AsPartOfLine(QString reason) {
 QString NoteOf(const TextEntry& entry) {
     const QString quoted = QLatin1Char('"') + entry.Text + QLatin1Char('"');
     const QString why = EntryNoteReason(entry.Note);
-    return entry.Taken() ? QStringLiteral("%1 taken as \"%2\": %3").arg(quoted, entry.Word, why)
-                         : QStringLiteral("%1 left out: %2").arg(quoted, why);
+    //: A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made
+    //: of it, %3 why ("characters left out").
+    return entry.Taken()
+               ? QCoreApplication::translate("WorksheetWords", "%1 taken as \"%2\": %3")
+                     .arg(quoted, entry.Word, why)
+               //: A command-line note on an entry of a text list: %1 is the entry in
+               //: quotes, %2 why ("no letters").
+               : QCoreApplication::translate("WorksheetWords", "%1 left out: %2").arg(quoted, why);
 }
 
 // A file's text, judged entry by entry; its title is the file's name without its suffix.
 WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) {
     WorksheetWords list;
     if (!read.Failure.isEmpty()) {
-        list.Failure = QStringLiteral("cannot be read: ") + AsPartOfLine(read.Failure);
+        //: A command-line failure, after the file's name and a colon; %1 is why.
+        list.Failure = QCoreApplication::translate("WorksheetWords", "cannot be read: %1")
+                           .arg(AsPartOfLine(read.Failure));
         return list;
     }
     list.Title = title;
@@ -51,23 +60,26 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) 
             list.Notes << NoteOf(entry);
     }
     if (list.Contents.Words.empty())
-        list.Failure = QStringLiteral("holds no word to hide");
+        //: A command-line failure, after the file's name and a colon.
+        list.Failure = QCoreApplication::translate("WorksheetWords", "holds no word to hide");
     return list;
 }
 } // namespace
 
 WorksheetWords ReadWorksheetWords(const QString& fileName) {
     if (fileName == QLatin1String("-"))
-        return FromTextList(ReadStandardInput(), NewPuzzleTitle);
+        return FromTextList(ReadStandardInput(), NewPuzzleTitle());
     WorksheetWords words;
     const FileRead file = ReadFile(fileName);
     const PuzzleFileContents& contents = file.Contents;
     if (file.Missing) {
-        words.Failure = QStringLiteral("no such file");
+        //: A command-line failure, after the file's name and a colon.
+        words.Failure = QCoreApplication::translate("WorksheetWords", "no such file");
         return words;
     }
     if (!file.Failure.isEmpty()) {
-        words.Failure = QStringLiteral("cannot be read: ") + file.Failure;
+        words.Failure =
+            QCoreApplication::translate("WorksheetWords", "cannot be read: %1").arg(file.Failure);
         return words;
     }
     // A file whose first value is no format's version is a list of words typed up elsewhere.
@@ -75,12 +87,12 @@ WorksheetWords ReadWorksheetWords(const QString& fileName) {
         return FromTextList(ReadWordListFile(fileName), QFileInfo(fileName).completeBaseName());
     }
     words.Contents = contents;
-    words.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle;
+    words.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle();
     if (contents.Words.empty())
-        words.Failure = QStringLiteral("holds no words");
+        words.Failure = QCoreApplication::translate("WorksheetWords", "holds no words");
     else if (std::ranges::all_of(contents.Words, [](const std::u16string& word) {
                  return word.find_first_not_of(u' ') == std::u16string::npos;
              }))
-        words.Failure = QStringLiteral("holds no word to hide");
+        words.Failure = QCoreApplication::translate("WorksheetWords", "holds no word to hide");
     return words;
 }

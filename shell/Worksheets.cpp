@@ -9,11 +9,13 @@
 #include "platform/PdfPrinting.h"
 #include "platform/PrinterSurface.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/Translations.h"
 #include "platform/WriteFully.h"
 #include "shell/CommandLine.h"
 #include "shell/WorksheetWords.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
@@ -38,20 +40,35 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     if (capacity.TooManyEntries()) {
         // Entries past the reader's limit count too.
         const bool counted = contents.EntryCount > contents.Words.size();
-        parts << QStringLiteral("holds %1%2 words, but a puzzle holds at most %3")
-                     .arg(counted && contents.EntryCountStopped ? QStringLiteral("at least ")
-                                                                : QString())
+        //: A command-line failure, after the file's name and a colon: %1 is how many words the
+        //: file holds, %2 the most a puzzle holds (40).
+        parts << (counted && contents.EntryCountStopped
+                      ? QCoreApplication::translate(
+                            "Worksheets", "holds at least %1 words, but a puzzle holds at most %2")
+                      //: A command-line failure, after the file's name and a colon: %1 is how
+                      //: many words the file holds, %2 the most a puzzle holds (40).
+                      : QCoreApplication::translate(
+                            "Worksheets", "holds %1 words, but a puzzle holds at most %2"))
                      .arg(counted ? contents.EntryCount : contents.Words.size())
                      .arg(PuzzleEngine::MaxWords);
     }
     if (capacity.EntriesTooLong()) {
         const std::size_t count = capacity.LongEntries.size();
-        parts << (count == 1
-                      ? QStringLiteral("word %1 is").arg(capacity.LongEntries[0].Position + 1)
-                      : QStringLiteral("%1 words are").arg(count)) +
-                     QStringLiteral(" longer than %1 characters").arg(PuzzleEngine::MaxLetters);
+        //: A command-line failure: %1 is the word's place in the file, %2 the most characters a
+        //: word has (20).
+        parts << (count == 1 ? QCoreApplication::translate("Worksheets",
+                                                           "word %1 is longer than %2 characters")
+                                   .arg(capacity.LongEntries[0].Position + 1)
+                                   .arg(PuzzleEngine::MaxLetters)
+                             //: A command-line failure: %n is how many words (2 or more), %1 the
+                             //: most characters a word has (20).
+                             : QCoreApplication::translate("Worksheets",
+                                                           "%n words are longer than %1 characters",
+                                                           nullptr, static_cast<int>(count))
+                                   .arg(PuzzleEngine::MaxLetters));
     }
-    return parts.join(QStringLiteral("; "));
+    //: Between two failures of one file on one line.
+    return parts.join(QCoreApplication::translate("Worksheets", "; "));
 }
 
 // One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
@@ -120,6 +137,19 @@ QString PictureName(const QString& name, int copies, std::size_t index) {
            (key ? QStringLiteral("-key") : QString()) + name.mid(end);
 }
 
+// The name failures give "-", the standard output.
+QString StandardOutputName() {
+    //: What a command-line failure names "-" by, before a colon.
+    return QCoreApplication::translate("Worksheets", "standard output");
+}
+
+// A failure to write, with why.
+QString CannotBeWritten(const QString& reason) {
+    //: A command-line failure, after the file's name and a colon: %1 is why ("No space left on
+    //: device").
+    return QCoreApplication::translate("Worksheets", "cannot be written: %1").arg(reason);
+}
+
 // Where a PDF or a picture goes: its file, through the safe writer, or with "-" the standard
 // output, which takes it whole once every page is made.
 class OutputFile {
@@ -128,7 +158,7 @@ public:
 
     bool ToStandardOutput() const { return name_ == QLatin1String("-"); }
     // As messages name it.
-    QString Name() const { return ToStandardOutput() ? QStringLiteral("standard output") : name_; }
+    QString Name() const { return ToStandardOutput() ? StandardOutputName() : name_; }
     QIODevice& Device() { return ToStandardOutput() ? static_cast<QIODevice&>(buffer_) : file_; }
     bool Open() { return ToStandardOutput() ? buffer_.open(QIODevice::WriteOnly) : file_.Open(); }
     bool Commit() { return ToStandardOutput() ? WriteOut() : file_.Commit(); }
@@ -136,22 +166,24 @@ public:
     // Why it could not be written, in the words of a command's message.
     QString Failure() const {
         if (ToStandardOutput())
-            return QStringLiteral("cannot be written: ") + outFailure_;
+            return CannotBeWritten(outFailure_);
         switch (file_.Failed()) {
         case SafeFileWriter::Failure::NotRegularFile:
-            return QStringLiteral("is not a regular file");
+            //: A command-line failure, after the file's name and a colon.
+            return QCoreApplication::translate("Worksheets", "is not a regular file");
         case SafeFileWriter::Failure::ReadOnly:
-            return QStringLiteral("is read-only");
+            return QCoreApplication::translate("Worksheets", "is read-only");
         case SafeFileWriter::Failure::NameTooLong:
-            return QStringLiteral("file name too long");
+            return QCoreApplication::translate("Worksheets", "file name too long");
         case SafeFileWriter::Failure::FolderTakesNoFile:
-            return QStringLiteral("the folder %1 cannot be written")
+            //: A command-line failure, after the file's name and a colon: %1 is the folder.
+            return QCoreApplication::translate("Worksheets", "the folder %1 cannot be written")
                 .arg(QDir::toNativeSeparators(file_.Folder()));
         case SafeFileWriter::Failure::None:
         case SafeFileWriter::Failure::Write:
             break;
         }
-        return QStringLiteral("cannot be written: ") + file_.errorString();
+        return CannotBeWritten(file_.errorString());
     }
 
 private:
@@ -208,7 +240,10 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice d
         std::optional<Worksheet> sheet = MakeWorksheet(words, directions, random);
         if (!sheet) {
             sheets.Failure =
-                QStringLiteral("the words do not fit into a puzzle of %1 by %1 letters")
+                //: A command-line failure, after the file's name and a colon: %1 is the side of
+                //: the largest grid (30).
+                QCoreApplication::translate(
+                    "Worksheets", "the words do not fit into a puzzle of %1 by %1 letters")
                     .arg(PuzzleEngine::MaxSide);
             return sheets;
         }
@@ -218,6 +253,12 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice d
 }
 
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
+    // No window is shown, so no display is needed, whatever the environment names.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    HearOnlyFatalMessages();
+    const QGuiApplication app(qtArgc, argv);
+    // Before the first message.
+    InstallTranslations();
     ClockRandomSource random(ClockRandomSource::SystemClock());
     const Worksheets sheets =
         MakeWorksheets(line.FileName, line.Copies, line.Options.Directions, random);
@@ -231,22 +272,23 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     for (std::size_t i = 0; i < (pdf ? 1 : pages.size()); ++i)
         names << (pdf ? line.OutputName : PictureName(line.OutputName, line.Copies, i));
     if (line.OutputName == QLatin1String("-") && names.size() > 1)
-        return Failed(QStringLiteral("standard output"),
-                      QStringLiteral("takes one picture only: leave out --copies and --answers"));
+        return Failed(
+            StandardOutputName(),
+            //: A command-line failure, after "standard output" and a colon.
+            QCoreApplication::translate(
+                "Worksheets", "takes one picture only: leave out --copies and --answers"));
     std::vector<std::unique_ptr<OutputFile>> files;
     for (const QString& name : names) {
         // The file would take the place of the words it was made of.
         if (name != QLatin1String("-") && SameFile(name, line.FileName))
-            return Failed(name, QStringLiteral("is the puzzle file itself"));
+            //: A command-line failure, after the file's name and a colon.
+            return Failed(name,
+                          QCoreApplication::translate("Worksheets", "is the puzzle file itself"));
         files.push_back(std::make_unique<OutputFile>(name));
         if (!files.back()->Open())
             return Failed(files.back()->Name(), files.back()->Failure());
     }
 
-    // No window is shown, so no display is needed, whatever the environment names.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    HearOnlyFatalMessages();
-    const QGuiApplication app(qtArgc, argv);
     if (!PuzzleFontsInstalled())
         return Failed(files.front()->Name(), MissingFontsFailure());
     QPrinter printer(QPrinter::HighResolution);
@@ -262,7 +304,10 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
                       return page.EndDoc();
                   });
         if (!drawn)
-            return Failed(files[i]->Name(), QStringLiteral("the pages could not be printed to it"));
+            //: A command-line failure, after the file's name and a colon.
+            return Failed(
+                files[i]->Name(),
+                QCoreApplication::translate("Worksheets", "the pages could not be printed to it"));
     }
     // Every file is made before any takes its name.
     for (const std::unique_ptr<OutputFile>& file : files)

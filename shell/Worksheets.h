@@ -41,6 +41,6 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice d
 // its paper, their answer keys after them when it asks for those, and gives the exit status.
 // With more than one puzzle, each page and its key say which of how many it is. The PDF is replaced
 // only once every page went out. A failure is one line on the standard error, naming the file and
-// the reason. The application object is made here, once the puzzles are made and the PDF's folder
-// has taken a file, always offscreen.
+// the reason, in the user's language. The application object is made here, first, always
+// offscreen.
 int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]);

@@ -32,7 +32,8 @@ frmAbout::~frmAbout() {
 }
 
 void frmAbout::Form_Load() {
-    ui->lblVersion->setText(QStringLiteral("Version " QV_PROGRAM_VERSION));
+    //: %1 is the program's version.
+    ui->lblVersion->setText(tr("Version %1").arg(QStringLiteral(QV_PROGRAM_VERSION)));
 }
 
 void frmAbout::setVisible(bool visible) {

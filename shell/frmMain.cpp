@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include "documents/DocumentTitle.h"
 #include "platform/Forms.h"
 #include "platform/ImageToolbar.h"
 #include "platform/PlatformServices.h"
@@ -25,11 +26,16 @@ Ui::frmMain* SetUpControls(frmMain* window) {
     return controls;
 }
 
+// The main window's buttons: a name for screen readers, then the tool tip.
 constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
-    {"New", ":/icons/new.svg", "New", "Start New Puzzle"},
-    {"Open", ":/icons/open.svg", "Open", "Open Saved Puzzle"},
-    {"Save", ":/icons/save.svg", "Save", "Save Puzzle"},
-    {"Delete", ":/icons/delete.svg", "Delete Word", "Delete Word"},
+    {"New", ":/icons/new.svg", QT_TRANSLATE_NOOP("ImageToolbar", "New"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Start New Puzzle")},
+    {"Open", ":/icons/open.svg", QT_TRANSLATE_NOOP("ImageToolbar", "Open"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Open Saved Puzzle")},
+    {"Save", ":/icons/save.svg", QT_TRANSLATE_NOOP("ImageToolbar", "Save"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Save Puzzle")},
+    {"Delete", ":/icons/delete.svg", QT_TRANSLATE_NOOP("ImageToolbar", "Delete Word"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Delete Word")},
 };
 } // namespace
 
@@ -37,6 +43,9 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
     : QMainWindow(parent), ui(SetUpControls(this)), EngineWords(*ui->lstWordlist),
       Engine(EngineWords, random), dlgFileName(platform, this), Platform(platform) {
     // Fonts of sizes between whole points, which the form file cannot hold.
+    // The default title, as the program names it wherever it stands.
+    ui->txtTitle->setText(NewPuzzleTitle());
+    ui->lblBigTitle->setText(NewPuzzleTitle());
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 26.25, true, true);
     for (QWidget* label : {ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount})
         SetControlFont(label, QStringLiteral("Times New Roman"), 14.25, true, true);
@@ -86,7 +95,8 @@ void frmMain::ConnectShell() {
 void frmMain::Form_Load() {
     Document.TitleEntered = false;
     Document.PuzzleSaved = true;
-    setWindowTitle(QStringLiteral("Quorvalith - New Puzzle"));
+    //: Quorvalith is the program's name.
+    setWindowTitle(tr("Quorvalith - New Puzzle"));
     // The user's options of the last runs, before any puzzle is made.
     TakeOptions(ReadOptionSettings());
 }
@@ -137,8 +147,9 @@ void frmMain::mnuPuzzleOptions_Click() {
         TakeOptions(dialog.Chosen());
         if (!WriteOptionSettings(Options))
             Platform.MsgBox(this,
-                            QStringLiteral("The options hold until the program ends: they "
-                                           "cannot be kept in %1.")
+                            //: %1 is the settings file's name.
+                            tr("The options hold until the program ends: they "
+                               "cannot be kept in %1.")
                                 .arg(QDir::toNativeSeparators(SettingsFileName())),
                             MsgBoxButtons::OK, MsgBoxResult::OK, QString());
     }

@@ -3,6 +3,7 @@
 #include "platform/QtPlatformServices.h"
 #include "platform/RandomSource.h"
 #include "platform/SettingsStore.h"
+#include "platform/Translations.h"
 #include "shell/CommandLine.h"
 #include "shell/Worksheets.h"
 #include "shell/frmMain.h"
@@ -18,30 +19,36 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(ProgramOrganisation);
     QCoreApplication::setApplicationName(QStringLiteral("Quorvalith"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QV_PROGRAM_VERSION));
-    // Read before any application object: help, the version and a wrong line need no display,
-    // and the GUI application aborts where there is none.
-    const CommandLine line = ParseCommandLine(ArgumentsOf(argc, argv));
     // Qt gets the program's name alone: every argument is the program's own.
     int qtArgc = 1;
-    switch (line.Do) {
-    case CommandLine::Action::Help: {
-        const QCoreApplication app(qtArgc, argv);
-        std::fputs(CommandLineHelp().toLocal8Bit().constData(), stdout);
-        return 0;
+    CommandLine line;
+    {
+        // Read under a plain application object, which needs no display: help, the version and a
+        // wrong line need none, and the GUI application aborts where there is none. Translators
+        // go only into an application object, and the command line speaks the user's language.
+        const QCoreApplication reader(qtArgc, argv);
+        InstallTranslations();
+        line = ParseCommandLine(ArgumentsOf(argc, argv));
+        switch (line.Do) {
+        case CommandLine::Action::Help:
+            std::fputs(CommandLineHelp().toLocal8Bit().constData(), stdout);
+            return 0;
+        case CommandLine::Action::Version:
+            std::puts(line.Text.toLocal8Bit().constData());
+            return 0;
+        case CommandLine::Action::Refused:
+            PrintRefusal(line.Text);
+            return 1;
+        case CommandLine::Action::Worksheets:
+        case CommandLine::Action::Window:
+            break;
+        }
     }
-    case CommandLine::Action::Version:
-        std::puts(line.Text.toLocal8Bit().constData());
-        return 0;
-    case CommandLine::Action::Refused:
-        PrintRefusal(line.Text);
-        return 1;
-    case CommandLine::Action::Worksheets:
+    if (line.Do == CommandLine::Action::Worksheets)
         return WriteWorksheets(line, qtArgc, argv);
-    case CommandLine::Action::Window:
-        break;
-    }
 
     QApplication app(qtArgc, argv);
+    InstallTranslations();
     // Desktops match the windows to the installed desktop entry by it (Wayland needs it).
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvalith.Quorvalith"));
     QtPlatformServices platform;

@@ -27,7 +27,10 @@ bool IsClipboardKey(const QKeyEvent& key) {
 
 // The line box's own Paste, found by the text Qt gives it, in the user's language too.
 QAction* PasteAction(const QMenu& menu) {
-    const QString paste = QLineEdit::tr("&Paste");
+    // Qt's own translation: the context is named through the class, so that the program's
+    // translations do not take the text in.
+    const QString paste =
+        QCoreApplication::translate(QLineEdit::staticMetaObject.className(), "&Paste");
     for (QAction* action : menu.actions())
         if (action->text().section(QLatin1Char('\t'), 0, 0) == paste)
             return action;

@@ -3,6 +3,8 @@
 #include "engine/PuzzleEngine.h"
 #include "platform/ShortText.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -17,15 +19,18 @@ QString EntryNoteReason(EntryNote note) {
     case EntryNote::None:
         break;
     case EntryNote::CharactersLeftOut:
-        return QStringLiteral("characters left out");
+        //: Why an entry of a pasted or imported list is named in the message that follows.
+        return QCoreApplication::translate("TextListMessage", "characters left out");
     case EntryNote::NoLetters:
-        return QStringLiteral("no letters");
+        return QCoreApplication::translate("TextListMessage", "no letters");
     case EntryNote::TooLong:
-        return QStringLiteral("over %1 characters").arg(PuzzleEngine::MaxLetters);
+        //: %1 is the most characters a word has (20).
+        return QCoreApplication::translate("TextListMessage", "over %1 characters")
+            .arg(PuzzleEngine::MaxLetters);
     case EntryNote::AlreadyListed:
-        return QStringLiteral("already in the list");
+        return QCoreApplication::translate("TextListMessage", "already in the list");
     case EntryNote::ListFull:
-        return QStringLiteral("the list is full");
+        return QCoreApplication::translate("TextListMessage", "the list is full");
     }
     return {};
 }
@@ -33,10 +38,14 @@ QString EntryNoteReason(EntryNote note) {
 namespace {
 // The entry, what the key filter made of it where that differs, and why it is told of.
 QString Line(const TextEntry& entry) {
-    QString line = Shown(entry.Text);
     if (!entry.Word.isEmpty() && entry.Word != entry.Text)
-        line += QStringLiteral(" \u2192 ") + Shown(entry.Word);
-    return line + QStringLiteral(" (") + EntryNoteReason(entry.Note) + QLatin1Char(')');
+        //: An entry of a list as it was given (%1, in quotes), what was made of it (%2) and why
+        //: it is named (%3, "characters left out").
+        return QCoreApplication::translate("TextListMessage", "%1 \u2192 %2 (%3)")
+            .arg(Shown(entry.Text), Shown(entry.Word), EntryNoteReason(entry.Note));
+    //: An entry of a list (%1, in quotes) and why it is named (%2, "already in the list").
+    return QCoreApplication::translate("TextListMessage", "%1 (%2)")
+        .arg(Shown(entry.Text), EntryNoteReason(entry.Note));
 }
 } // namespace
 
@@ -52,15 +61,22 @@ QString TextListMessage(const QList<TextEntry>& entries) {
     if (told == 0)
         return {};
     if (told > MessageListedEntries)
-        lines << QStringLiteral("and %1 more.").arg(told - MessageListedEntries);
+        //: After the ten entries a message names: how many more there are.
+        lines << QCoreApplication::translate("TextListMessage", "and %1 more.")
+                     .arg(told - MessageListedEntries);
     const auto taken = std::count_if(entries.begin(), entries.end(),
                                      [](const TextEntry& entry) { return entry.Taken(); });
-    return QStringLiteral("Words added: %1 of %2.\n\n").arg(taken).arg(entries.size()) +
-           lines.join(QLatin1Char('\n'));
+    //: %1 is how many entries of a pasted or imported list joined the list, %2 how many it had.
+    return QCoreApplication::translate("TextListMessage", "Words added: %1 of %2.")
+               .arg(taken)
+               .arg(entries.size()) +
+           QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
 }
 
 QString EditedWordMessage(qsizetype entriesLeftOut) {
-    return QStringLiteral("While a word is being edited, only the first entry goes into it. "
-                          "Entries left out: %1.")
+    //: %1 is how many entries of a pasted or dropped list were left out.
+    return QCoreApplication::translate("TextListMessage",
+                                       "While a word is being edited, only the first entry goes "
+                                       "into it. Entries left out: %1.")
         .arg(entriesLeftOut);
 }

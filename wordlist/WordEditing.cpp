@@ -29,7 +29,8 @@ void frmMain::EditWord() {
     const int selected = ui->lstWordlist->ListIndex();
     Edit.EditIndex = selected <= std::numeric_limits<qint16>::max() ? qint16(selected) : qint16(-1);
     ui->txtNewWords->setFocus();
-    ui->cmdEnter->setText(QStringLiteral("Enter (EditMode)"));
+    //: The Enter button while a listed word is edited; the button is 95 pixels wide.
+    ui->cmdEnter->setText(tr("Enter (EditMode)"));
     ui->cmdCreatePuzzle->setEnabled(false);
     HideWordButtons();
 }
@@ -58,7 +59,7 @@ void frmMain::CompleteEdit() {
 
 void frmMain::LeaveEditMode() {
     Edit.EditMode = false;
-    ui->cmdEnter->setText(QStringLiteral("Enter"));
+    ui->cmdEnter->setText(tr("Enter"));
 }
 
 void frmMain::HideWordButtons() {

@@ -39,17 +39,19 @@ void frmMain::cmdEnter_Click() {
             continue;
         const MsgBoxResult answer = Platform.MsgBox(
             this,
-            QStringLiteral("Word already exists in your list! Do you want to put it into your "
-                           "list again?"),
-            MsgBoxButtons::YesNo, MsgBoxResult::Yes, QStringLiteral("Duplicate warning"));
+            tr("Word already exists in your list! Do you want to put it into your list again?"),
+            MsgBoxButtons::YesNo, MsgBoxResult::Yes,
+            //: The title of a message box.
+            tr("Duplicate warning"));
         if (answer == MsgBoxResult::No) {
             ClearTextbox();
             return;
         }
     }
     if (ui->lstWordlist->ListCount() >= PuzzleEngine::MaxWords) {
-        Platform.MsgBox(this, QStringLiteral("40 word limit reached!"), MsgBoxButtons::OK,
-                        MsgBoxResult::OK, QStringLiteral("Word Limit!"));
+        Platform.MsgBox(this, tr("40 word limit reached!"), MsgBoxButtons::OK, MsgBoxResult::OK,
+                        //: The title of a message box.
+                        tr("Word Limit!"));
         ClearTextbox();
         return;
     }
