@@ -92,9 +92,11 @@ void frmMain::Print_Puzzle() {
 void frmMain::SaveImage_Puzzle() {
     TellOfMissingFonts(PuzzleWindow);
     const std::optional<QString> chosen = Platform.ShowFileDialog(
-        PuzzleWindow,
-        {FileDialogMode::Save, QStringLiteral("PNG Image (*.png)|*.png|SVG Drawing (*.svg)|*.svg"),
-         1, PrintFileName(ui->lblBigTitle->text(), QStringLiteral(".png"))});
+        PuzzleWindow, {FileDialogMode::Save,
+                       // The filters' descriptions a translator may change, then their patterns.
+                       tr("PNG Image (*.png)") + QStringLiteral("|*.png|") +
+                           tr("SVG Drawing (*.svg)") + QStringLiteral("|*.svg"),
+                       1, PrintFileName(ui->lblBigTitle->text(), QStringLiteral(".png"))});
     if (!chosen)
         return;
     // The page as it would print on the default paper.

@@ -33,8 +33,8 @@ QString TranslationsFolder() {
                            QStringLiteral("/" QV_TRANSLATIONS_FROM_PROGRAM));
 }
 
-void InstallTranslations(const QString& folder) {
-    const QString language = InterfaceLanguage(QLocale::system().uiLanguages(), folder);
+void InstallTranslations(const QString& folder, const QStringList& uiLanguages) {
+    const QString language = InterfaceLanguage(uiLanguages, folder);
     if (language.isEmpty())
         return;
     // Both belong to the application object, loaded or not.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,9 @@ QString InterfaceLanguage(const QStringList& uiLanguages, const QString& folder)
 // tree puts them in the same place beside the program. Needs the application object.
 QString TranslationsFolder();
 
-// Installs into the application object the translation of the user's language from `folder`, and
-// Qt's own of its dialogs and buttons in the same language, so that they speak as one. Translators
-// go only into an application object: call it once the object exists, before any text is made.
-// Both go with the application object.
-void InstallTranslations(const QString& folder = TranslationsFolder());
+// Installs into the application object the translation from `folder` of the user's languages
+// (InterfaceLanguage), and Qt's own of its dialogs and buttons in the same language, so that they
+// speak as one; nothing for English. Translators go only into an application object: call it once
+// the object exists, before any text is made. Both go with the application object.
+void InstallTranslations(const QString& folder = TranslationsFolder(),
+                         const QStringList& uiLanguages = QLocale::system().uiLanguages());
