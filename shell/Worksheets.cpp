@@ -53,7 +53,7 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
                      .arg(PuzzleEngine::MaxWords);
     }
     if (capacity.EntriesTooLong()) {
-        const std::size_t count = capacity.LongEntries.size();
+        const int count = static_cast<int>(capacity.LongEntries.size());
         //: A command-line failure: %1 is the word's place in the file, %2 the most characters a
         //: word has (20).
         parts << (count == 1 ? QCoreApplication::translate("Worksheets",
@@ -64,7 +64,7 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
                              //: most characters a word has (20).
                              : QCoreApplication::translate("Worksheets",
                                                            "%n words are longer than %1 characters",
-                                                           nullptr, static_cast<int>(count))
+                                                           nullptr, count)
                                    .arg(PuzzleEngine::MaxLetters));
     }
     //: Between two failures of one file on one line.

@@ -611,6 +611,13 @@ Choose a folder that exists.</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
         <translation type="unfinished"></translation>
     </message>
+    <message numerus="yes">
+        <source>%n words are longer than %1 characters</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>frmAbout</name>
@@ -831,6 +838,14 @@ Choose a folder that exists.</source>
     <message>
         <source>The options hold until the program ends: they cannot be kept in %1.</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PNG Image (*.png)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SVG Drawing (*.svg)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

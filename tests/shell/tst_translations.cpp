@@ -20,7 +20,7 @@ private slots:
 
 void TestTranslations::cleanup() {
     // A translator leaves the application as it goes.
-    qDeleteAll(qApp->findChildren<QTranslator*>());
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
 }
 
 void TestTranslations::languageFollowsTheUsersLanguages_data() {
