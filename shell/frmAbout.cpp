@@ -32,7 +32,7 @@ frmAbout::~frmAbout() {
 }
 
 void frmAbout::Form_Load() {
-    //: %1 is the program's version.
+    //: %1 is the program's version; the label is 134 pixels wide.
     ui->lblVersion->setText(tr("Version %1").arg(QStringLiteral(QV_PROGRAM_VERSION)));
 }
 

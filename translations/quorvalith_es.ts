@@ -631,19 +631,22 @@ Choose a folder that exists.</source>
     </message>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
+        <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
+        <extracomment>A label 134 pixels wide; Brindlock is a name.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
+        <extracomment>A button 74 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Version %1</source>
-        <extracomment>%1 is the program&apos;s version.</extracomment>
+        <extracomment>%1 is the program&apos;s version; the label is 134 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -656,34 +659,42 @@ Choose a folder that exists.</source>
     </message>
     <message>
         <source>Title:</source>
+        <extracomment>Left of the title box, which starts 40 pixels to the right of where the label starts.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Word:</source>
+        <extracomment>Left of the word box, which starts 40 pixels to the right of where the label starts.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Enter</source>
+        <extracomment>A button 95 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create Puzzle</source>
+        <extracomment>A button 95 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Edit Word</source>
+        <extracomment>A button 81 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Delete Word</source>
+        <extracomment>A button 81 pixels wide.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>My Word List</source>
+        <extracomment>The heading over the word list, in large bold letters; it starts 286 pixels from the window&apos;s left edge and has 371 pixels to the list&apos;s right edge.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Word Count:</source>
+        <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
