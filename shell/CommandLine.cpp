@@ -49,6 +49,12 @@ const QCommandLineOption DirectionsOption(
                    "default), forward (no backwards words: right, down, down-right and up-right) "
                    "or across-down (right and down only)."),
     QStringLiteral("WAYS"));
+const QCommandLineOption AlphabetOption(
+    QStringLiteral("alphabet"),
+    QStringLiteral("With --pdf, --png or --svg: the letters of the words' language, which a text "
+                   "list's words keep and the grid's other letters are drawn from: en (A to Z, "
+                   "the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi."),
+    QStringLiteral("CODE"));
 const QCommandLineOption LowercaseOption(
     QStringLiteral("lowercase"),
     QStringLiteral("With --pdf, --png or --svg: the grid and the words in small letters."));
@@ -70,14 +76,14 @@ const QCommandLineOption PageSizeOption(
     QStringLiteral("PAPER"));
 
 // In the order the help lists them.
-const std::array<const QCommandLineOption*, 13> Options = {
-    &HelpOption,     &VersionOption,      &PdfOption,        &PngOption,       &SvgOption,
-    &AnswersOption,  &CopiesOption,       &DirectionsOption, &LowercaseOption, &LargePrintOption,
-    &NameLineOption, &InstructionsOption, &PageSizeOption};
+const std::array<const QCommandLineOption*, 14> Options = {
+    &HelpOption,       &VersionOption,  &PdfOption,          &PngOption,      &SvgOption,
+    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &AlphabetOption, &LowercaseOption,
+    &LargePrintOption, &NameLineOption, &InstructionsOption, &PageSizeOption};
 
 // The options that change only what a run writes, and so need one of the Outputs.
-const std::array<const QCommandLineOption*, 8> OutputOptions = {
-    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &LowercaseOption,
+const std::array<const QCommandLineOption*, 9> OutputOptions = {
+    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &AlphabetOption, &LowercaseOption,
     &LargePrintOption, &NameLineOption, &InstructionsOption, &PageSizeOption};
 
 // The switches of the printed page, with the option each sets.
@@ -92,6 +98,15 @@ const std::array<NamedChoice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
     {QLatin1String("A4"), QPageSize::A4},
     {QLatin1String("Letter"), QPageSize::Letter},
 }};
+
+// The alphabets by their codes, in the order of the choice.
+const auto AlphabetChoices = [] {
+    std::array<NamedChoice<Language>, static_cast<std::size_t>(Language::Finnish) + 1> choices{};
+    Q_ASSERT(Alphabets().size() == choices.size());
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i] = {QLatin1String(Alphabets()[i].Code), Alphabets()[i].Id};
+    return choices;
+}();
 
 // The options that name what a run writes, with the kind each writes.
 const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> Outputs = {{
@@ -327,6 +342,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!directions)
         return Refused(WrongChoice(given, DirectionsOption, DirectionWords));
     line.Options.Directions = *directions;
+    const std::optional<Language> letters =
+        Chosen(given, AlphabetOption, AlphabetChoices, Language::English);
+    if (!letters)
+        return Refused(WrongChoice(given, AlphabetOption, AlphabetChoices));
+    line.Options.Letters = *letters;
     for (const auto& [option, setting] : PageSwitches)
         line.Options.*setting = isSet(*option);
     const std::optional<QPageSize::PageSizeId> paper =

@@ -6,5 +6,8 @@
 // defaults where they hold nothing yet, silently, and the defaults with one note on the standard
 // error where the file is damaged, cannot be read or holds a value no option has.
 PuzzleOptions ReadOptionSettings();
+// The options of a user who has never chosen: the program's own, in the letters of the first of
+// the interface's languages that has an alphabet, English when none has.
+PuzzleOptions DefaultOptions();
 // Keeps the options for the next runs; false when the settings file cannot be written.
 bool WriteOptionSettings(const PuzzleOptions& options);
