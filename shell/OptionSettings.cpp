@@ -128,13 +128,15 @@ PuzzleOptions ReadOptionSettings() {
 
 PuzzleOptions DefaultOptions() {
     PuzzleOptions options;
-    for (const QString& name : QLocale().uiLanguages()) {
-        if (const std::optional<Language> language = LanguageOfLocale(name)) {
-            options.Letters = *language;
-            break;
-        }
-    }
+    options.Letters = InterfaceLetters(QLocale().uiLanguages());
     return options;
+}
+
+Language InterfaceLetters(const QStringList& languages) {
+    for (const QString& name : languages)
+        if (const std::optional<Language> language = LanguageOfLocale(name))
+            return *language;
+    return Language::English;
 }
 
 bool WriteOptionSettings(const PuzzleOptions& options) {
