@@ -54,8 +54,6 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     return parts.join(QStringLiteral("; "));
 }
 
-// One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
-// as the main window's is when it is shown again.
 // The run's choices, given to each engine as the main window gives them to its own.
 struct EngineChoices {
     DirectionChoice Directions;
@@ -69,6 +67,8 @@ struct EngineChoices {
     }
 };
 
+// One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
+// as the main window's is when it is shown again.
 std::optional<Worksheet> MakeWorksheet(const WordSource& words, const EngineChoices& choices,
                                        RandomSource& random) {
     for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
