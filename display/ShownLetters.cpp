@@ -1,13 +1,24 @@
 #include "display/ShownLetters.h"
 
 #include "display/PuzzleDrawing.h"
+#include "engine/UpperCase.h"
 
 LetterCase LetterCaseOf(const PuzzleOptions& options) {
-    return options.SmallLetters ? LetterCase::Small : LetterCase::Capitals;
+    return {options.SmallLetters ? LetterCase::Small : LetterCase::Capitals, options.Letters};
 }
 
 QString ShownText(const QString& text, LetterCase letters) {
-    return letters == LetterCase::Small ? text.toLower() : text;
+    // Qt's small letter of every capital of the alphabets is the one of Windows-1252, Ÿ's ÿ too;
+    // and the grid keeps ß with small letters, so the word made small is the grid's word.
+    if (letters.Shown == LetterCase::Small)
+        return text.toLower();
+    if (letters.Letters == Language::English)
+        return text;
+    const std::u16string typed = text.toStdU16String();
+    const GridCapitals capitals(letters.Letters, false);
+    std::u16string shown(static_cast<std::size_t>(capitals.Write(typed, {})), u' ');
+    capitals.Write(typed, shown);
+    return QString::fromStdU16String(shown);
 }
 
 QStringList ShownWords(const QStringList& words, LetterCase letters) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Alphabets.h"
+
 #include <span>
 
 // Which ways the words of a puzzle may run.
@@ -13,14 +15,17 @@ enum class DirectionChoice {
 // alike.
 std::span<const int> AllowedCodes(DirectionChoice choice);
 
-// What the user chooses for every puzzle: the ways its words run, and how its letters and its
-// printed page look. The defaults make the program's own puzzle.
+// What the user chooses for every puzzle: the ways its words run, the language its words are
+// written in, and how its letters and its printed page look. The defaults make the program's own
+// puzzle.
 struct PuzzleOptions {
     DirectionChoice Directions = DirectionChoice::All;
     bool SmallLetters = false;     // the grid, the word labels and the printed list
     bool LargePrint = false;       // the printed grid as wide as the list's frame, in bold
     bool NameLine = false;         // "Name: ... Date: ..." under the title
     bool InstructionsLine = false; // one sentence under the title on where the words run
+    // The letters the word box takes, the capitals the words go into the grid in, and the fill's.
+    Language Letters = Language::English;
 
     friend bool operator==(const PuzzleOptions&, const PuzzleOptions&) = default;
 };

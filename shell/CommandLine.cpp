@@ -26,6 +26,8 @@ const QCommandLineOption AnswersOption(QStringLiteral("answers"));
 const QCommandLineOption CopiesOption(QStringLiteral("copies"), QString(), QStringLiteral("N"));
 const QCommandLineOption DirectionsOption(QStringLiteral("directions"), QString(),
                                           QStringLiteral("WAYS"));
+const QCommandLineOption AlphabetOption(QStringLiteral("alphabet"), QString(),
+                                        QStringLiteral("CODE"));
 const QCommandLineOption LowercaseOption(QStringLiteral("lowercase"));
 const QCommandLineOption LargePrintOption(QStringLiteral("large-print"));
 const QCommandLineOption NameLineOption(QStringLiteral("name-line"));
@@ -39,7 +41,7 @@ struct OptionHelp {
 };
 
 // In the order the help lists them.
-const std::array<OptionHelp, 13> Options = {{
+const std::array<OptionHelp, 14> Options = {{
     {&HelpOption, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
     {&VersionOption, QT_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit.")},
     //: <OUT.pdf> is the name the option takes, as the help's list of options shows it.
@@ -65,6 +67,13 @@ const std::array<OptionHelp, 13> Options = {{
                        "With --pdf, --png or --svg: the ways the words run: all (all eight, the "
                        "default), forward (no backwards words: right, down, down-right and "
                        "up-right) or across-down (right and down only).")},
+    //: The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.
+    {&AlphabetOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --pdf, --png or --svg: the letters of the words' language, which a "
+                       "text list's words keep and the grid's other letters are drawn from: en (A "
+                       "to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) "
+                       "or fi.")},
     {&LowercaseOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
                                                         "the words in small letters.")},
     {&LargePrintOption,
@@ -83,8 +92,8 @@ const std::array<OptionHelp, 13> Options = {{
 }};
 
 // The options that change only what a run writes, and so need one of the Outputs.
-const std::array<const QCommandLineOption*, 8> OutputOptions = {
-    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &LowercaseOption,
+const std::array<const QCommandLineOption*, 9> OutputOptions = {
+    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &AlphabetOption, &LowercaseOption,
     &LargePrintOption, &NameLineOption, &InstructionsOption, &PageSizeOption};
 
 // The switches of the printed page, with the option each sets.
@@ -99,6 +108,15 @@ const std::array<NamedChoice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
     {QLatin1String("A4"), QPageSize::A4},
     {QLatin1String("Letter"), QPageSize::Letter},
 }};
+
+// The alphabets by their codes, in the order of the choice.
+const auto AlphabetChoices = [] {
+    std::array<NamedChoice<Language>, static_cast<std::size_t>(Language::Finnish) + 1> choices{};
+    Q_ASSERT(Alphabets().size() == choices.size());
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        choices[i] = {QLatin1String(Alphabets()[i].Code), Alphabets()[i].Id};
+    return choices;
+}();
 
 // The options that name what a run writes, with the kind each writes.
 const std::array<std::pair<const QCommandLineOption*, CommandLine::Output>, 3> Outputs = {{
@@ -357,6 +375,11 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!directions)
         return Refused(WrongChoice(given, DirectionsOption, DirectionWords));
     line.Options.Directions = *directions;
+    const std::optional<Language> letters =
+        Chosen(given, AlphabetOption, AlphabetChoices, Language::English);
+    if (!letters)
+        return Refused(WrongChoice(given, AlphabetOption, AlphabetChoices));
+    line.Options.Letters = *letters;
     for (const auto& [option, setting] : PageSwitches)
         line.Options.*setting = isSet(*option);
     const std::optional<QPageSize::PageSizeId> paper =

@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DirectionWords.h"
 
+#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -12,6 +13,7 @@
 
 namespace {
 const QString DirectionsKey = QStringLiteral("Puzzle/Directions");
+const QString LettersKey = QStringLiteral("Puzzle/Letters");
 
 // The options that are on or off, by their keys.
 struct Switch {
@@ -47,13 +49,27 @@ struct ReadValues {
     QString Refusal;
 };
 
+QString CodeOf(Language language) {
+    const std::string_view code = AlphabetOf(language).Code;
+    return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
+}
+
+// The language of a locale's name ("de-AT", "pt_BR"), where it has an alphabet.
+std::optional<Language> LanguageOfLocale(const QString& name) {
+    QString code = QLocale::languageToCode(QLocale(name).language());
+    // Norwegian is written in the Danish letters.
+    if (code == QLatin1String("nb") || code == QLatin1String("nn"))
+        code = QStringLiteral("da");
+    const Alphabet* alphabet = FindAlphabet(code.toStdString());
+    return alphabet ? std::optional(alphabet->Id) : std::nullopt;
+}
+
 ReadValues OptionsOf(const QHash<QString, QString>& values) {
     auto refused = [](const QString& key, const QString& value, const QStringList& valid) {
-        return ReadValues{{},
-                          QStringLiteral("%1 is \"%2\", not one of %3")
-                              .arg(key, value, valid.join(QStringLiteral(", ")))};
+        return ReadValues{DefaultOptions(), QStringLiteral("%1 is \"%2\", not one of %3")
+                                                .arg(key, value, valid.join(QStringLiteral(", ")))};
     };
-    ReadValues read;
+    ReadValues read{DefaultOptions(), {}};
     if (values.contains(DirectionsKey)) {
         const std::optional<DirectionChoice> choice = DirectionOfWord(values.value(DirectionsKey));
         if (!choice) {
@@ -72,6 +88,17 @@ ReadValues OptionsOf(const QHash<QString, QString>& values) {
             return refused(each.Key, value, {On, Off});
         read.Options.*each.Option = value == On;
     }
+    if (values.contains(LettersKey)) {
+        const QString code = values.value(LettersKey);
+        const Alphabet* alphabet = FindAlphabet(code.toStdString());
+        if (!alphabet) {
+            QStringList codes;
+            for (const Alphabet& each : Alphabets())
+                codes << CodeOf(each.Id);
+            return refused(LettersKey, code, codes);
+        }
+        read.Options.Letters = alphabet->Id;
+    }
     return read;
 }
 
@@ -86,10 +113,10 @@ PuzzleOptions ReadOptionSettings() {
     switch (stored.Reading) {
     case StoredSettings::State::Damaged:
         NoteDefaults(QStringLiteral("The file is damaged"));
-        return {};
+        return DefaultOptions();
     case StoredSettings::State::Unreadable:
         NoteDefaults(QStringLiteral("The file cannot be read"));
-        return {};
+        return DefaultOptions();
     case StoredSettings::State::Read:
         break;
     }
@@ -99,8 +126,22 @@ PuzzleOptions ReadOptionSettings() {
     return read.Options;
 }
 
+PuzzleOptions DefaultOptions() {
+    PuzzleOptions options;
+    options.Letters = InterfaceLetters(QLocale().uiLanguages());
+    return options;
+}
+
+Language InterfaceLetters(const QStringList& languages) {
+    for (const QString& name : languages)
+        if (const std::optional<Language> language = LanguageOfLocale(name))
+            return *language;
+    return Language::English;
+}
+
 bool WriteOptionSettings(const PuzzleOptions& options) {
-    QHash<QString, QString> values{{DirectionsKey, DirectionWord(options.Directions)}};
+    QHash<QString, QString> values{{DirectionsKey, DirectionWord(options.Directions)},
+                                   {LettersKey, CodeOf(options.Letters)}};
     for (const Switch& each : Switches)
         values.insert(each.Key, options.*each.Option ? On : Off);
     return WriteSettings(values);

@@ -44,7 +44,8 @@ QString NoteOf(const TextEntry& entry) {
 }
 
 // A file's text, judged entry by entry; its title is the file's name without its suffix.
-WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) {
+WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, Language letters,
+                            bool smallLetters) {
     WorksheetWords list;
     if (!read.Failure.isEmpty()) {
         //: A command-line failure, after the file's name and a colon; %1 is why.
@@ -53,7 +54,7 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) 
         return list;
     }
     list.Title = title;
-    for (const TextEntry& entry : TextListEntries(read.Text, {})) {
+    for (const TextEntry& entry : TextListEntries(read.Text, {}, letters, smallLetters)) {
         if (entry.Taken())
             list.Contents.Words.push_back(entry.Word.toStdU16String());
         if (entry.Note != EntryNote::None)
@@ -66,9 +67,9 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title) 
 }
 } // namespace
 
-WorksheetWords ReadWorksheetWords(const QString& fileName) {
+WorksheetWords ReadWorksheetWords(const QString& fileName, Language letters, bool smallLetters) {
     if (fileName == QLatin1String("-"))
-        return FromTextList(ReadStandardInput(), NewPuzzleTitle());
+        return FromTextList(ReadStandardInput(), NewPuzzleTitle(), letters, smallLetters);
     WorksheetWords words;
     const FileRead file = ReadFile(fileName);
     const PuzzleFileContents& contents = file.Contents;
@@ -84,7 +85,8 @@ WorksheetWords ReadWorksheetWords(const QString& fileName) {
     }
     // A file whose first value is no format's version is a list of words typed up elsewhere.
     if (contents.Version == PuzzleFileVersion::Rejected) {
-        return FromTextList(ReadWordListFile(fileName), QFileInfo(fileName).completeBaseName());
+        return FromTextList(ReadWordListFile(fileName), QFileInfo(fileName).completeBaseName(),
+                            letters, smallLetters);
     }
     words.Contents = contents;
     words.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle();

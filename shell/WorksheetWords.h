@@ -1,13 +1,14 @@
 #pragma once
 
 #include "documents/PuzzleFile.h"
+#include "engine/Alphabets.h"
 
 #include <QString>
 #include <QStringList>
 
 // The words a command-line run makes its puzzles of: a puzzle file's as Open loads them, or,
 // from any other file or with "-" the standard input, a text list's, taken by the rules a
-// pasted list meets.
+// pasted list meets in the language's letters.
 struct WorksheetWords {
     QString Title;
     // The words, with the count of a puzzle file's entries, which may be more than it loaded.
@@ -17,4 +18,4 @@ struct WorksheetWords {
     QString Failure; // one line, without the file's name; empty when there are words
 };
 
-WorksheetWords ReadWorksheetWords(const QString& fileName);
+WorksheetWords ReadWorksheetWords(const QString& fileName, Language letters, bool smallLetters);

@@ -160,6 +160,7 @@ void frmMain::TakeOptions(const PuzzleOptions& options) {
     Options = options;
     Engine.AllowedDirections = options.Directions;
     Engine.SmallLetters = options.SmallLetters;
+    Engine.Letters = options.Letters;
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

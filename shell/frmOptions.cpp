@@ -2,12 +2,16 @@
 
 #include "platform/Forms.h"
 #include "platform/WindowLook.h"
+#include "shell/OptionSettings.h"
 #include "ui_frmOptions.h"
 
 frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
     : QDialog(owner), ui(new Ui::frmOptions), owner_(owner) {
     ui->setupUi(this);
     setModal(true);
+    // Each language by its own name, as its speakers look for it.
+    for (const Alphabet& alphabet : Alphabets())
+        ui->cboLetters->addItem(QStringView(alphabet.Name).toString());
     // Of the size its layout asks for, fixed, as every window of the program is.
     ensurePolished();
     FixWindowSize(this, sizeHint(), false);
@@ -40,6 +44,7 @@ void frmOptions::ShowOptions(const PuzzleOptions& options) {
     ui->chkLargePrint->setChecked(options.LargePrint);
     ui->chkNameLine->setChecked(options.NameLine);
     ui->chkInstructionsLine->setChecked(options.InstructionsLine);
+    ui->cboLetters->setCurrentIndex(static_cast<int>(options.Letters));
 }
 
 PuzzleOptions frmOptions::Chosen() const {
@@ -52,11 +57,13 @@ PuzzleOptions frmOptions::Chosen() const {
     options.LargePrint = ui->chkLargePrint->isChecked();
     options.NameLine = ui->chkNameLine->isChecked();
     options.InstructionsLine = ui->chkInstructionsLine->isChecked();
+    // The list stands in the order of the alphabets, whose places are their languages'.
+    options.Letters = Alphabets()[static_cast<std::size_t>(ui->cboLetters->currentIndex())].Id;
     return options;
 }
 
 void frmOptions::cmdRestoreDefaults_Click() {
-    ShowOptions(PuzzleOptions());
+    ShowOptions(DefaultOptions());
 }
 
 void frmOptions::setVisible(bool visible) {

@@ -35,10 +35,11 @@ QString KeptCharacters(const QString& entry, Language letters) {
     return word;
 }
 
-EntryNote Judge(const TextEntry& entry, const QSet<QString>& listed, qsizetype count) {
+EntryNote Judge(const TextEntry& entry, qsizetype length, const QSet<QString>& listed,
+                qsizetype count) {
     if (entry.Word.isEmpty())
         return EntryNote::NoLetters;
-    if (entry.Word.size() > PuzzleEngine::MaxLetters)
+    if (length > PuzzleEngine::MaxLetters)
         return EntryNote::TooLong;
     // As the Enter command asks about a listed word before it tests the limit.
     if (listed.contains(entry.Word))
@@ -67,13 +68,14 @@ QStringList TextEntries(QStringView text) {
     return entries;
 }
 
-QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed, Language letters) {
+QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed, Language letters,
+                                 bool smallLetters) {
     QSet<QString> words(listed.begin(), listed.end());
     qsizetype count = listed.size();
     QList<TextEntry> entries;
     for (const QString& entryText : TextEntries(text)) {
         TextEntry entry{entryText, KeptCharacters(entryText, letters)};
-        entry.Note = Judge(entry, words, count);
+        entry.Note = Judge(entry, GridLength(entry.Word, letters, smallLetters), words, count);
         if (entry.Taken()) {
             words.insert(entry.Word);
             ++count;

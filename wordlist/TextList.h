@@ -36,9 +36,9 @@ bool HoldsSeparator(QStringView text);
 QStringList TextEntries(QStringView text);
 
 // Every entry of the text, judged by the rules a typed word meets: its characters filtered as
-// the key filter filters them for the language's letters, at most PuzzleEngine::MaxLetters of them,
-// no word the list holds already (compared exactly, as the Enter command compares), and no word
-// once the list holds PuzzleEngine::MaxWords. `listed` is what the list holds before; the entries
-// taken go into it in this order.
+// the key filter filters them for the language's letters, at most PuzzleEngine::MaxLetters of them
+// as the grid takes them (with or without small letters), no word the list holds already (compared
+// exactly, as the Enter command compares), and no word once the list holds PuzzleEngine::MaxWords.
+// `listed` is what the list holds before; the entries taken go into it in this order.
 QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed,
-                                 Language letters = Language::English);
+                                 Language letters = Language::English, bool smallLetters = false);

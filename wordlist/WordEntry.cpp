@@ -7,8 +7,8 @@
 
 void frmMain::txtNewWords_KeyPress(int& keyAscii) {
     const QLineEdit* box = ui->txtNewWords;
-    keyAscii =
-        WordKeyRule(keyAscii, box->text().size(), box->selectedText().size(), Engine.Letters);
+    keyAscii = WordKeyRule(keyAscii, box->text(), box->selectedText(), Engine.Letters,
+                           Engine.SmallLetters);
 }
 
 void frmMain::TypeIntoWordBox(const QString& characters) {

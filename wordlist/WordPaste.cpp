@@ -17,7 +17,8 @@ void frmMain::AddWordListText(const QString& text) {
         PasteIntoEditedWord(text);
         return;
     }
-    const QList<TextEntry> entries = TextListEntries(text, ListedWords(), Engine.Letters);
+    const QList<TextEntry> entries =
+        TextListEntries(text, ListedWords(), Engine.Letters, Engine.SmallLetters);
     bool added = false;
     for (const TextEntry& entry : entries) {
         if (!entry.Taken())

@@ -2,6 +2,7 @@
 
 #include "engine/Alphabets.h"
 
+#include <QStringView>
 #include <QtGlobal>
 
 // Whether a word takes the character, its length aside: a letter of the language's alphabet,
@@ -9,7 +10,12 @@
 // a key, not a character of a word.
 bool WordCharacterRule(int keyAscii, bool wordEmpty, Language letters);
 
+// How many of the grid's cells the word takes: under German capitals a ß is SS, two.
+qsizetype GridLength(QStringView word, Language letters, bool smallLetters);
+
 // The word box's rule for one typed character code: the code to type, or 0 to discard it. No
-// more than a puzzle's longest word (PuzzleEngine::MaxLetters) can be typed.
-// `length` is the length of the box's text, `selected` the part of it the character replaces.
-int WordKeyRule(int keyAscii, qsizetype length, qsizetype selected, Language letters);
+// more than a puzzle's longest word (PuzzleEngine::MaxLetters) can be typed, counted as the grid
+// takes it, so that every word typed is one Create Puzzle takes. `text` is the box's text,
+// `selected` the part of it the character replaces.
+int WordKeyRule(int keyAscii, QStringView text, QStringView selected, Language letters,
+                bool smallLetters);

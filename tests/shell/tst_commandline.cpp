@@ -273,6 +273,8 @@ private slots:
     void paperIsTheChosenOneOrTheLocales();
     void pageOptionsReachThePage_data();
     void pageOptionsReachThePage();
+    void alphabetKeepsTheLanguagesLetters_data();
+    void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
@@ -295,9 +297,10 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("said");
 
     const QStringList version = {QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\n")};
-    const QStringList help = {QStringLiteral("Usage:"),          QStringLiteral("[FILE.qvl]"),
-                              QStringLiteral("--pdf <OUT.pdf>"), QStringLiteral("--answers"),
-                              QStringLiteral("--copies <N>"),    QStringLiteral("--version")};
+    const QStringList help = {QStringLiteral("Usage:"),           QStringLiteral("[FILE.qvl]"),
+                              QStringLiteral("--pdf <OUT.pdf>"),  QStringLiteral("--answers"),
+                              QStringLiteral("--copies <N>"),     QStringLiteral("--version"),
+                              QStringLiteral("--alphabet <CODE>")};
     QTest::newRow("--version") << QStringLiteral("--version") << version;
     QTest::newRow("-v") << QStringLiteral("-v") << version;
     QTest::newRow("--help") << QStringLiteral("--help") << help;
@@ -704,8 +707,20 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
     choiceRow("control character in the paper",
               QStringList{QStringLiteral("--page-size"), QStringLiteral("A4\x1b[2J")} + pdf,
               paper + "\"A4\\x1b[2J\".");
-    for (const char* option : {"--directions=all", "--lowercase", "--large-print", "--name-line",
-                               "--instructions", "--page-size=A4"}) {
+    const QByteArray alphabet = "--alphabet takes en, fr, de, es, it, pt, nl, sv, da or fi, not ";
+    choiceRow("a language without an alphabet",
+              QStringList{QStringLiteral("--alphabet"), QStringLiteral("pl")} + pdf,
+              alphabet + "\"pl\".");
+    choiceRow("a language by its name", QStringList{QStringLiteral("--alphabet=French")} + pdf,
+              alphabet + "\"French\".");
+    choiceRow("a locale's name", QStringList{QStringLiteral("--alphabet=fr_FR")} + pdf,
+              alphabet + "\"fr_FR\".");
+    choiceRow("empty alphabet", QStringList{QStringLiteral("--alphabet=")} + pdf,
+              alphabet + "\"\".");
+    choiceRow("--alphabet last", pdf + QStringList{QStringLiteral("--alphabet")},
+              "--alphabet needs a value.");
+    for (const char* option : {"--directions=all", "--alphabet=fr", "--lowercase", "--large-print",
+                               "--name-line", "--instructions", "--page-size=A4"}) {
         const QString name = QString::fromLatin1(option).section(u'=', 0, 0);
         QTest::newRow(qPrintable(name + QStringLiteral(" without a PDF")))
             << QStringList{QString::fromLatin1(option), QStringLiteral("IN")}
@@ -1140,6 +1155,86 @@ void TestCommandLine::pageOptionsReachThePage() {
     QVERIFY2(
         (sheet.GridBox.width() >= 0.85 * frame) == wide,
         qPrintable(QStringLiteral("grid %1 of frame %2").arg(sheet.GridBox.width()).arg(frame)));
+}
+
+void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QString>("name"); // the words' file
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("listed"); // as the page lists them
+    QTest::addColumn<QStringList>("hidden"); // as the grid holds them
+    QTest::addColumn<QStringList>("notes");  // the lines on the standard error, without the name
+
+    const QByteArray french =
+        QStringLiteral("\u00C9l\u00E9phant\nCr\u00E8me\nNo\u00EBl\n").toUtf8();
+    const QStringList frenchCapitals = {u"\u00C9L\u00C9PHANT"_qs, u"CR\u00C8ME"_qs,
+                                        u"NO\u00CBL"_qs};
+    const QStringList fr = {QStringLiteral("--alphabet"), QStringLiteral("fr")};
+    QTest::newRow("a French text list keeps its \u00C9")
+        << fr << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+    QTest::newRow("in capitals, FR") << QStringList{QStringLiteral("--alphabet=FR")} << "Mots.txt"
+                                     << french << frenchCapitals << frenchCapitals << QStringList();
+    QTest::newRow("French with small letters")
+        << fr + QStringList{QStringLiteral("--lowercase")} << "Mots.txt" << french
+        << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
+        << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
+        << QStringList();
+    // Without the option the list is English, whatever the locale: the letters are left out.
+    QTest::newRow("English, the default")
+        << QStringList() << "Mots.txt" << french << QStringList{"lphant", "Crme", "Nol"}
+        << QStringList{"LPHANT", "CRME", "NOL"}
+        << QStringList{u"\"\u00C9l\u00E9phant\" taken as \"lphant\": characters left out"_qs,
+                       u"\"Cr\u00E8me\" taken as \"Crme\": characters left out"_qs,
+                       u"\"No\u00EBl\" taken as \"Nol\": characters left out"_qs};
+    const QByteArray german = QStringLiteral("Stra\u00DFe\nB\u00E4r\n").toUtf8();
+    QTest::newRow("German: \u00DF is SS in capitals")
+        << QStringList{QStringLiteral("--alphabet=de")} << "Wörter.txt" << german
+        << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList{"STRASSE", u"B\u00C4R"_qs}
+        << QStringList();
+    QTest::newRow("German with small letters: \u00DF stays")
+        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")}
+        << "Wörter.txt" << german << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs}
+        << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs} << QStringList();
+    // A word of 20 letters with a ß: 21 characters in capitals, over a word's 20 cells.
+    const QString long20 = u"Stra\u00DFenbahnschaffner"_qs;
+    QTest::newRow("German: a \u00DF that makes a word too long")
+        << QStringList{QStringLiteral("--alphabet=de")} << "Lang.txt"
+        << (long20 + u"\nKatze\n"_qs).toUtf8() << QStringList{"KATZE"} << QStringList{"KATZE"}
+        << QStringList{u"\""_qs + long20 + u"\" left out: over 20 characters"_qs};
+    // A puzzle file is taken as it stands: its letters beyond the alphabet join the grid.
+    QTest::newRow("a puzzle file's letters beyond the alphabet")
+        << fr << "Nord.qvl"
+        << PuzzleFileOf(u"Nord", {u"\u00C6r\u00F8"_qs, u"Fjord"_qs, u"Caf\u00E9"_qs})
+        << QStringList{u"\u00C6R\u00D8"_qs, "FJORD", u"CAF\u00C9"_qs}
+        << QStringList{u"\u00C6R\u00D8"_qs, "FJORD", u"CAF\u00C9"_qs} << QStringList();
+}
+
+void TestCommandLine::alphabetKeepsTheLanguagesLetters() {
+    QFETCH(QStringList, options);
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, notes);
+    const QString words = folder->filePath(name);
+    WriteBytes(words, file);
+
+    const Finished finished =
+        RunProgram(options + QStringList{QStringLiteral("--copies=3"), QStringLiteral("--pdf"),
+                                         Path("Words.pdf"), words});
+    QString said;
+    for (const QString& note : notes)
+        said += QStringLiteral("quorvalith: ") + words + QStringLiteral(": ") + note + '\n';
+    QCOMPARE(finished.Err, said);
+    QCOMPARE(finished.Status, 0);
+    const QString title = name == "Nord.qvl" ? QStringLiteral("Nord") : name.section('.', 0, 0);
+    const QList<PrintedSheet> sheets = ReadSheets(Path("Words.pdf"), title, listed);
+    QCOMPARE(sheets.size(), 3);
+    for (const PrintedSheet& sheet : sheets) {
+        // After the title and its label, "Puzzle 1 of 3".
+        QCOMPARE(sheet.Words.mid(5, listed.size()), listed);
+        VerifyPuzzle(sheet, hidden);
+    }
 }
 
 void TestCommandLine::copiesAreNumberedOnPageAndKey() {

@@ -3,16 +3,21 @@
 #include "Permissions.h"
 #include "display/frmPuzzle.h"
 #include "platform/SettingsStore.h"
+#include "shell/OptionSettings.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -32,16 +37,18 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(PuzzleOptions)
+Q_DECLARE_METATYPE(Language)
 
 // The options as a failed comparison names them.
 char* toString(const PuzzleOptions& options) {
     const char* directions[] = {"all", "forward", "across-down"};
-    return qstrdup(QStringLiteral("{%1, small %2, large %3, name %4, instructions %5}")
+    return qstrdup(QStringLiteral("{%1, small %2, large %3, name %4, instructions %5, letters %6}")
                        .arg(QString::fromLatin1(directions[static_cast<int>(options.Directions)]))
                        .arg(options.SmallLetters)
                        .arg(options.LargePrint)
                        .arg(options.NameLine)
                        .arg(options.InstructionsLine)
+                       .arg(QLatin1String(AlphabetOf(options.Letters).Code))
                        .toLatin1()
                        .constData());
 }
@@ -91,6 +98,14 @@ private:
 // The options with every choice away from its default.
 PuzzleOptions EveryOptionChanged() {
     return {DirectionChoice::AcrossDown, true, true, true, true};
+}
+
+// The program's own options in a language's letters.
+PuzzleOptions InLetters(Language letters, bool small = false) {
+    PuzzleOptions options;
+    options.SmallLetters = small;
+    options.Letters = letters;
+    return options;
 }
 } // namespace
 
@@ -150,7 +165,22 @@ class TestOptions : public QObject, private MainWindowFixture {
             if (box->isChecked() != on)
                 ClickOn(box);
         }
+        ChooseLetters(dialog, options.Letters);
         QCOMPARE(dialog.Chosen(), options);
+    }
+    // Chooses the language by the keyboard: the label's access key, then the arrows down from
+    // the first.
+    static void ChooseLetters(frmOptions& dialog, Language letters) {
+        auto* list = FindControl<QComboBox>(&dialog, "cboLetters");
+        if (list->currentIndex() == static_cast<int>(letters))
+            return;
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, 'T', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), list);
+        QTest::keyClick(list, Qt::Key_Home);
+        for (int i = 0; i < static_cast<int>(letters); ++i)
+            QTest::keyClick(list, Qt::Key_Down);
     }
     static void Press(frmOptions& dialog, const char* button) {
         QTest::mouseClick(FindControl<QPushButton>(&dialog, button), Qt::LeftButton);
@@ -164,7 +194,17 @@ class TestOptions : public QObject, private MainWindowFixture {
     void VerifyWindowTakes(const PuzzleOptions& options) const {
         QCOMPARE(window->Options, options);
         QCOMPARE(window->Engine.AllowedDirections, options.Directions);
+        QCOMPARE(window->Engine.Letters, options.Letters);
+        QCOMPARE(window->Engine.SmallLetters, options.SmallLetters);
     }
+    // The interface in the locale's language, as a user's desktop sets it, for the next start.
+    void SetInterfaceLanguage(const QLocale& locale) {
+        QLocale::setDefault(locale);
+        interfaceChanged = true;
+    }
+    bool interfaceChanged = false;
+    // The interface every other test has, whatever the machine's locale.
+    const QLocale EnglishInterface{QLocale::English, QLocale::UnitedStates};
 
 private slots:
     void init() {
@@ -177,6 +217,10 @@ private slots:
     void cleanup() {
         CloseWindow();
         settingsFolder.reset();
+        if (interfaceChanged) {
+            QLocale::setDefault(EnglishInterface);
+            interfaceChanged = false;
+        }
     }
 
     void menuStandsBetweenFileAndHelp();
@@ -192,6 +236,14 @@ private slots:
     void puzzlesRunOnlyTheChosenWays();
     void puzzleFilesKeepNoOptions();
     void dialogIsWholeOnEveryScreen();
+    // Letters of a language.
+    void lettersOfListsEveryAlphabet();
+    void lettersAreKeptForTheNextRun_data();
+    void lettersAreKeptForTheNextRun();
+    void defaultLettersFollowTheInterfaceLanguage_data();
+    void defaultLettersFollowTheInterfaceLanguage();
+    void firstInterfaceLanguageWithAnAlphabet_data();
+    void firstInterfaceLanguageWithAnAlphabet();
 };
 
 void TestOptions::menuStandsBetweenFileAndHelp() {
@@ -255,9 +307,9 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         FindControl<QWidget>(&dialog, "optAllDirections")->setFocus();
-        const QStringList tabOrder = {
-            "optAllDirections",    "optCapitals",        "chkLargePrint", "chkNameLine",
-            "chkInstructionsLine", "cmdRestoreDefaults", "cmdOK",         "cmdCancel"};
+        const QStringList tabOrder = {"optAllDirections",   "optCapitals", "cboLetters",
+                                      "chkLargePrint",      "chkNameLine", "chkInstructionsLine",
+                                      "cmdRestoreDefaults", "cmdOK",       "cmdCancel"};
         QStringList visited;
         for (qsizetype i = 0; i < tabOrder.size(); ++i) {
             visited << QApplication::focusWidget()->objectName();
@@ -383,6 +435,19 @@ void TestOptions::unusableSettingsGiveTheDefaults_data() {
         << PuzzleOptions();
     QTest::newRow("unreadable") << QByteArray("[Puzzle]\nDirections=forward\n") << true
                                 << QStringLiteral("The file cannot be read") << PuzzleOptions();
+    QTest::newRow("letters of a language")
+        << QByteArray("[Puzzle]\nLetters=sv\nSmallLetters=true\n") << false << QString()
+        << InLetters(Language::Swedish, true);
+    QTest::newRow("letters of no language")
+        << QByteArray("[Puzzle]\nLetters=pl\nLargePrint=true\n") << false
+        << QStringLiteral("Puzzle/Letters is \"pl\", not one of en, fr, de, es, it, pt, nl, sv, "
+                          "da, fi")
+        << PuzzleOptions();
+    QTest::newRow("letters by a language's name")
+        << QByteArray("[Puzzle]\nLetters=Deutsch\n") << false
+        << QStringLiteral("Puzzle/Letters is \"Deutsch\", not one of en, fr, de, es, it, pt, nl, "
+                          "sv, da, fi")
+        << PuzzleOptions();
 }
 
 void TestOptions::unusableSettingsGiveTheDefaults() {
@@ -499,17 +564,202 @@ void TestOptions::dialogIsWholeOnEveryScreen() {
             QCOMPARE(dialog.screen(), screen);
             QVERIFY2(screen->availableGeometry().contains(dialog.frameGeometry()),
                      qPrintable(screen->name()));
-            // Every control whole inside it.
-            for (QWidget* control : dialog.findChildren<QAbstractButton*>())
-                QVERIFY(dialog.rect().contains(
-                    QRect(control->mapTo(&dialog, QPoint()), control->size())));
+            // Every control whole inside it, the list of languages too.
+            for (QWidget* control : dialog.findChildren<QWidget*>()) {
+                if (control->isWindow() || !control->isVisible())
+                    continue;
+                QVERIFY2(dialog.rect().contains(
+                             QRect(control->mapTo(&dialog, QPoint()), control->size())),
+                         qPrintable(control->objectName()));
+            }
         });
     }
+}
+
+void TestOptions::lettersOfListsEveryAlphabet() {
+    WithDialog([](frmOptions& dialog) {
+        auto* list = FindControl<QComboBox>(&dialog, "cboLetters");
+        auto* label = FindControl<QLabel>(&dialog, "lblLetters");
+        // Each language by its own name, English first and chosen.
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->itemText(i);
+        QCOMPARE(names,
+                 QStringList({u"English"_qs, u"Fran\u00E7ais"_qs, u"Deutsch"_qs, u"Espa\u00F1ol"_qs,
+                              u"Italiano"_qs, u"Portugu\u00EAs"_qs, u"Nederlands"_qs, u"Svenska"_qs,
+                              u"Dansk/Norsk"_qs, u"Suomi"_qs}));
+        QCOMPARE(list->currentText(), QStringLiteral("English"));
+        QVERIFY(!list->isEditable());
+        // In the Letters group, under its label, whose access key no other control has.
+        QCOMPARE(qobject_cast<QGroupBox*>(list->parentWidget())->title(),
+                 QStringLiteral("Letters"));
+        QCOMPARE(label->text(), QStringLiteral("Le&tters of:"));
+        QCOMPARE(label->buddy(), list);
+        for (const QAbstractButton* control : dialog.findChildren<QAbstractButton*>())
+            QVERIFY2(!control->text().contains(QStringLiteral("&t"), Qt::CaseInsensitive),
+                     qPrintable(control->text()));
+        // A screen reader names the list by its label.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(read);
+        QCOMPARE(read->role(), QAccessible::ComboBox);
+        bool labelled = false;
+        for (const auto& [other, relation] : read->relations(QAccessible::Label))
+            labelled = labelled || other->object() == label;
+        QVERIFY(labelled);
+        QCOMPARE(list->accessibleName(), QStringLiteral("Letters of"));
+        // The arrow keys go through the list, and stop at its ends.
+        ChooseLetters(dialog, Language::Finnish);
+        QCOMPARE(dialog.Chosen().Letters, Language::Finnish);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(dialog.Chosen().Letters, Language::Finnish);
+        QTest::keyClick(list, Qt::Key_Up);
+        QCOMPARE(dialog.Chosen().Letters, Language::DanishNorwegian);
+    });
+}
+
+void TestOptions::lettersAreKeptForTheNextRun_data() {
+    QTest::addColumn<PuzzleOptions>("options");
+    QTest::addColumn<QByteArray>("kept"); // the settings file's line
+    for (const Alphabet& alphabet : Alphabets()) {
+        const QByteArray code(alphabet.Code.data(), static_cast<qsizetype>(alphabet.Code.size()));
+        // Every other one with small letters, which change nothing of the language.
+        const bool small = static_cast<int>(alphabet.Id) % 2 == 1;
+        QTest::newRow(QStringView(alphabet.Name).toUtf8().constData())
+            << InLetters(alphabet.Id, small) << "Letters=" + code;
+    }
+    QTest::newRow("a language, with every other option")
+        << PuzzleOptions{DirectionChoice::Forward, true, true, true, true, Language::Portuguese}
+        << QByteArray("Letters=pt");
+}
+
+void TestOptions::lettersAreKeptForTheNextRun() {
+    QFETCH(PuzzleOptions, options);
+    QFETCH(QByteArray, kept);
+    StandardErrorCaught errors;
+    ChooseAndSayOK(options);
+    VerifyWindowTakes(options);
+    QVERIFY(ReadBytes(SettingsFile()).split('\n').contains(kept));
+
+    // The word box takes the language's letters at once.
+    auto* box = Control<QLineEdit>("txtNewWords");
+    window->TypeIntoWordBox(u"\u00E9\u00DF\u00F1\u00E5\u00F8\u0161"_qs);
+    QString taken;
+    for (const QChar letter : u"\u00E9\u00DF\u00F1\u00E5\u00F8\u0161"_qs)
+        if (AlphabetOf(options.Letters).Holds(letter.unicode()))
+            taken += letter;
+    QCOMPARE(box->text(), taken);
+
+    RestartProgram();
+    VerifyWindowTakes(options);
+    WithDialog([&](frmOptions& dialog) {
+        QCOMPARE(dialog.Chosen(), options);
+        QCOMPARE(FindControl<QComboBox>(&dialog, "cboLetters")->currentText(),
+                 QStringView(AlphabetOf(options.Letters).Name).toString());
+        // Restore Defaults gives English back, the interface being neither of the others.
+        Press(dialog, "cmdRestoreDefaults");
+        QCOMPARE(dialog.Chosen(), PuzzleOptions());
+    });
+    QCOMPARE(errors.Text(), QString());
+}
+
+void TestOptions::defaultLettersFollowTheInterfaceLanguage_data() {
+    QTest::addColumn<QString>("interface"); // a locale's name
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<Language>("letters");  // the window's
+    QTest::addColumn<Language>("defaults"); // the interface's, as Restore Defaults gives them
+
+    const auto row = [](const char* name, const char* interface, Language letters) {
+        QTest::newRow(name) << QString::fromLatin1(interface) << QByteArray() << letters << letters;
+    };
+    row("Austrian German", "de_AT", Language::German);
+    row("Brazilian Portuguese", "pt_BR", Language::Portuguese);
+    row("Canadian French", "fr_CA", Language::French);
+    row("Mexican Spanish", "es_MX", Language::Spanish);
+    row("Swiss Italian", "it_CH", Language::Italian);
+    row("Flemish", "nl_BE", Language::Dutch);
+    row("Swedish in Finland", "sv_FI", Language::Swedish);
+    row("Finnish", "fi_FI", Language::Finnish);
+    row("Danish", "da_DK", Language::DanishNorwegian);
+    row("Norwegian Bokmal", "nb_NO", Language::DanishNorwegian);
+    row("Norwegian Nynorsk", "nn_NO", Language::DanishNorwegian);
+    row("British English", "en_GB", Language::English);
+    // Languages whose letters the puzzle file's character set lacks.
+    row("Polish", "pl_PL", Language::English);
+    row("Greek", "el_GR", Language::English);
+    row("Japanese", "ja_JP", Language::English);
+    // Once chosen, the choice holds whatever the interface.
+    QTest::newRow("English chosen, German interface")
+        << QStringLiteral("de_DE") << QByteArray("[Puzzle]\nLetters=en\n") << Language::English
+        << Language::German;
+    QTest::newRow("Suomi chosen, French interface")
+        << QStringLiteral("fr_FR") << QByteArray("[Puzzle]\nLetters=fi\n") << Language::Finnish
+        << Language::French;
+    // Settings of the time before the choice: the other options kept, the letters the default.
+    QTest::newRow("settings without the letters, German interface")
+        << QStringLiteral("de_CH") << QByteArray("[Puzzle]\nNameLine=true\n") << Language::German
+        << Language::German;
+}
+
+void TestOptions::defaultLettersFollowTheInterfaceLanguage() {
+    QFETCH(QString, interface);
+    QFETCH(QByteArray, settings);
+    QFETCH(Language, letters);
+    QFETCH(Language, defaults);
+    CloseWindow();
+    SetInterfaceLanguage(QLocale(interface));
+    if (!settings.isNull())
+        WriteSettingsFile(settings);
+    StandardErrorCaught errors;
+    OpenWindow();
+    PuzzleOptions options = InLetters(letters);
+    options.NameLine = settings.contains("NameLine=true");
+    VerifyWindowTakes(options);
+    QCOMPARE(errors.Text(), QString());
+
+    // Restore Defaults gives the interface's letters; on OK they are chosen, and kept whatever
+    // the interface is at the next start.
+    WithDialog([&](frmOptions& dialog) {
+        QCOMPARE(dialog.Chosen(), options);
+        Press(dialog, "cmdRestoreDefaults");
+        QCOMPARE(dialog.Chosen(), InLetters(defaults));
+        Press(dialog, "cmdOK");
+    });
+    VerifyWindowTakes(InLetters(defaults));
+    CloseWindow();
+    SetInterfaceLanguage(EnglishInterface);
+    OpenWindow();
+    VerifyWindowTakes(InLetters(defaults));
+}
+
+void TestOptions::firstInterfaceLanguageWithAnAlphabet_data() {
+    QTest::addColumn<QStringList>("languages"); // as QLocale::uiLanguages() names them
+    QTest::addColumn<Language>("letters");
+
+    QTest::newRow("Polish, then Swedish, then German")
+        << QStringList{"pl-PL", "pl", "sv", "de"} << Language::Swedish;
+    QTest::newRow("English first") << QStringList{"en-US", "fr-FR"} << Language::English;
+    QTest::newRow("Chinese, then Brazilian Portuguese")
+        << QStringList{"zh-Hans-CN", "zh", "pt-BR", "pt"} << Language::Portuguese;
+    QTest::newRow("Norwegian, in its old code")
+        << QStringList{"no_NO"} << Language::DanishNorwegian;
+    QTest::newRow("with underscores and an encoding")
+        << QStringList{"de_AT.UTF-8"} << Language::German;
+    QTest::newRow("Turkish, then Greek") << QStringList{"tr-TR", "el"} << Language::English;
+    QTest::newRow("the C locale") << QStringList{"C"} << Language::English;
+    QTest::newRow("none at all") << QStringList() << Language::English;
+}
+
+void TestOptions::firstInterfaceLanguageWithAnAlphabet() {
+    QFETCH(QStringList, languages);
+    QFETCH(Language, letters);
+    QCOMPARE(InterfaceLetters(languages), letters);
 }
 
 int main(int argc, char** argv) {
     // The screens are the platform's: they are named before the application starts.
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_SCREENS);
+    // The letters' default follows the interface: the tests' is English, whatever the machine's.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);
     TestOptions test;
     return QTest::qExec(&test, argc, argv);

@@ -130,6 +130,8 @@ private slots:
     void pastedListKeepsTheListsRules();
     void pastedListTakesTheChosenLetters_data();
     void pastedListTakesTheChosenLetters();
+    void pastedWordIsAsLongAsTheGridTakesIt_data();
+    void pastedWordIsAsLongAsTheGridTakesIt();
     void messageStaysReadable();
     void emptyPasteChangesNothing_data();
     void emptyPasteChangesNothing();
@@ -310,6 +312,47 @@ void TestPaste::pastedListTakesTheChosenLetters() {
     PasteKey(Box(), pasted);
     QCOMPARE(Items(), items);
     QCOMPARE(platform.Messages.size(), messages);
+}
+
+void TestPaste::pastedWordIsAsLongAsTheGridTakesIt_data() {
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("items");
+    QTest::addColumn<QString>("message");
+
+    // 20 characters, 21 in German capitals.
+    const QString conductor = u"Stra\u00DFenbahnschaffner"_qs;
+    QTest::newRow("one word, in capitals: cut as typing cuts it")
+        << false << conductor << conductor.chopped(1) << QStringList() << QString();
+    QTest::newRow("one word, in small letters")
+        << true << conductor << conductor << QStringList() << QString();
+    QTest::newRow("a list, in capitals: left out")
+        << false << conductor + u"\nKatze"_qs << QString() << QStringList{"Katze"}
+        << u"\"Stra\u00DFenbahnschaffner\" (over 20 characters)"_qs;
+    QTest::newRow("a list, in small letters: taken")
+        << true << conductor + u"\nKatze"_qs << QString() << QStringList{"Katze", conductor}
+        << QString();
+}
+
+void TestPaste::pastedWordIsAsLongAsTheGridTakesIt() {
+    QFETCH(bool, small);
+    QFETCH(QString, pasted);
+    QFETCH(QString, box);
+    QFETCH(QStringList, items);
+    QFETCH(QString, message);
+    PuzzleOptions options;
+    options.Letters = Language::German;
+    options.SmallLetters = small;
+    window->TakeOptions(options);
+    PasteKey(Box(), pasted);
+    QCOMPARE(Box()->text(), box);
+    QCOMPARE(Items(), items);
+    if (message.isEmpty())
+        QCOMPARE(platform.Messages.size(), 0);
+    else
+        QVERIFY2(platform.Messages.size() == 1 && platform.Messages[0].Prompt.contains(message),
+                 qPrintable(platform.Prompts().join(u'\n')));
 }
 
 void TestPaste::messageStaysReadable() {

@@ -115,6 +115,8 @@ private slots:
     void keysOfAnyCodeGoThroughTheFilter();
     void lettersOfTheChosenLanguage_data();
     void lettersOfTheChosenLanguage();
+    void wordIsAsLongAsTheGridTakesIt_data();
+    void wordIsAsLongAsTheGridTakesIt();
 
     void enterWithEmptyBox();
     void addingAWord_data();
@@ -332,6 +334,58 @@ void TestWordList::lettersOfTheChosenLanguage() {
             loaded += QChar(window->Engine.WordsArray[1][position]);
     QCOMPARE(loaded, capitals);
     QVERIFY(window->Engine.Placements[1].Direction != 0);
+}
+
+void TestWordList::wordIsAsLongAsTheGridTakesIt_data() {
+    QTest::addColumn<Language>("letters");
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("word"); // as the box keeps it
+
+    // 20 characters, 21 in German capitals.
+    const QString conductor = u"Stra\u00DFenbahnschaffner"_qs;
+    QTest::newRow("German capitals: \u00DF counts two")
+        << Language::German << false << conductor << conductor.chopped(1);
+    QTest::newRow("German small letters: \u00DF is one")
+        << Language::German << true << conductor << conductor;
+    QTest::newRow("German capitals: no \u00DF as the 20th, a letter after it")
+        << Language::German << false << u"Donaudampfschifffah\u00DFt"_qs
+        << u"Donaudampfschifffaht"_qs;
+    QTest::newRow("German capitals: a \u00DF replacing a letter")
+        << Language::German << false << u"Donaudampfschifffahrt{Shift+Left}\u00DF"_qs
+        << u"Donaudampfschifffahr"_qs;
+    QTest::newRow("German capitals: a \u00DF replacing two letters")
+        << Language::German << false << u"Donaudampfschifffahr{Shift+Left}{Shift+Left}\u00DF"_qs
+        << u"Donaudampfschifffa\u00DF"_qs;
+    QTest::newRow("Swedish: every letter one")
+        << Language::Swedish << false << u"\u00C5\u00C4\u00D6\u00E5\u00E4\u00F6abcdefghijklmnop"_qs
+        << u"\u00C5\u00C4\u00D6\u00E5\u00E4\u00F6abcdefghijklmn"_qs;
+}
+
+void TestWordList::wordIsAsLongAsTheGridTakesIt() {
+    QFETCH(Language, letters);
+    QFETCH(bool, small);
+    QFETCH(QString, keys);
+    QFETCH(QString, word);
+    PuzzleOptions options;
+    options.Letters = letters;
+    options.SmallLetters = small;
+    window->TakeOptions(options);
+    Box()->setFocus();
+    Type(keys);
+    QCOMPARE(Box()->text(), word);
+    QTest::mouseClick(Button("cmdEnter"), Qt::LeftButton);
+    QCOMPARE(Items(), QStringList{word});
+
+    // Every word typed is one Create Puzzle takes: no refusal, the puzzle shown in place of the
+    // main window.
+    platform.MessageAnswers.enqueue(MsgBoxResult::No);
+    QTest::mouseClick(Button("cmdCreatePuzzle"), Qt::LeftButton);
+    QCOMPARE(platform.Messages.size(), 1); // the save question alone
+    QVERIFY(!window->isVisible());
+    QCOMPARE(window->Engine.LongestWord, small || letters != Language::German
+                                             ? word.size()
+                                             : word.size() + word.count(u'\u00DF'));
 }
 
 void TestWordList::enterWithEmptyBox() {
