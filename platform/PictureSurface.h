@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GlyphRuns.h"
 #include "platform/PainterSurface.h"
 #include "platform/PictureBox.h"
 
@@ -17,8 +18,12 @@ public:
 private:
     const QPaintDevice& Device() const override { return twips_; }
     void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step, layer_); }
+    // The box draws its steps again at every scale: its text is shaped once, when drawn.
+    void PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                   const QString& text) override;
 
     PictureBox& box_;
     int layer_;
     TwipsPicture twips_;
+    ShapedLines shaped_;
 };
