@@ -6,7 +6,7 @@ PictureSurface::PictureSurface(PictureBox& box, int layer)
 
 void PictureSurface::PaintText(const QFont& font, const QColor& color, QPointF baseline,
                                const QString& text) {
-    Paint([runs = shaped_.Shaped(font, text), color, baseline](QPainter& painter) {
-        DrawShaped(painter, baseline, runs, color);
-    });
+    box_.Record([runs = shaped_.Shaped(font, text), color,
+                 baseline](QPainter& painter) { DrawShaped(painter, baseline, runs, color); },
+                layer_);
 }
