@@ -169,19 +169,21 @@ void PictureBox::PaintAhead() {
 }
 
 void PictureBox::showEvent(QShowEvent* event) {
+    // A window shown waits for the window manager before its first paint: the box readies its
+    // layers meanwhile.
     PaintAhead();
+    ReadyLaterOn();
     QWidget::showEvent(event);
 }
 
-void PictureBox::ReadyHiddenLaterOn() {
+void PictureBox::ReadyLaterOn() {
     if (readyingLater_)
         return;
     readyingLater_ = true;
     QTimer::singleShot(0, this, [this] {
         readyingLater_ = false;
         for (Layer& layer : layers_)
-            if (!layer.Shown)
-                Ready(layer);
+            Ready(layer);
     });
 }
 
@@ -199,5 +201,5 @@ void PictureBox::paintEvent(QPaintEvent*) {
             painter.drawImage(0, 0, layer.Pixels);
     }
     if (hiddenStale)
-        ReadyHiddenLaterOn();
+        ReadyLaterOn();
 }

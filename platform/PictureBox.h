@@ -90,8 +90,8 @@ private:
     void PaintAhead();
     // The layer's steps or the box's scale change: pixels being painted for them are of no use.
     static void Forget(Layer& layer);
-    // Readies the hidden layers once the event loop is idle.
-    void ReadyHiddenLaterOn();
+    // Readies the stale layers, shown or hidden, once the event loop is idle.
+    void ReadyLaterOn();
 
     QColor backColor_;
     double scale_ = 1.0;
