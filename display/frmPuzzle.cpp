@@ -127,8 +127,8 @@ void frmPuzzle::BuildWordLabels() {
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
         label->setFrameShape(QFrame::Box);
         SetControlFont(label, QStringLiteral("Courier New"), WordPoints, false, false);
+        // Form_Load empties it and gives it its size.
         label->move(WordPlace(i) - WordPlace(0));
-        label->adjustSize();
         lblWords[static_cast<std::size_t>(i)] = label;
     }
 }

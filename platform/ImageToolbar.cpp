@@ -5,6 +5,23 @@
 #include <QToolBar>
 
 #include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+// The images are read once a run: a window opened again, as the puzzle window is for every
+// puzzle, shows the same icons without parsing and drawing them anew.
+QIcon ToolbarImage(const char* file) {
+    static std::map<std::string, QIcon> read;
+    if (read.empty())
+        // They go with the application, while their image plugin is still loaded.
+        qAddPostRoutine([] { read.clear(); });
+    auto [kept, added] = read.try_emplace(file);
+    if (added)
+        kept->second = QIcon(QString::fromLatin1(file));
+    return kept->second;
+}
+} // namespace
 
 QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
                             std::span<const ToolbarButtonSpec> buttons,
@@ -18,7 +35,7 @@ QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
     toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     int index = 1;
     for (const ToolbarButtonSpec& button : buttons) {
-        QAction* action = toolbar->addAction(QIcon(QString::fromLatin1(button.Image)), QString());
+        QAction* action = toolbar->addAction(ToolbarImage(button.Image), QString());
         action->setObjectName(QString::fromLatin1(button.Key));
         action->setToolTip(QCoreApplication::translate("ImageToolbar", button.ToolTip));
         // The button shows no text, so the action keeps none; its name is for screen readers.

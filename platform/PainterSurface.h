@@ -59,13 +59,7 @@ public:
     void Print(const QString& text) override {
         const DeviceFontInfo& info = Resolved();
         const double k = UnitsPerTwip();
-        const QPointF baseline(x_ * k, y_ * k + info.Ascent);
-        // The step may be kept and run again later: it holds copies, not references.
-        Paint([font = info.Font, color = textColor_, baseline, text](QPainter& painter) {
-            painter.setFont(font);
-            painter.setPen(color);
-            painter.drawText(baseline, text);
-        });
+        PaintText(info.Font, textColor_, QPointF(x_ * k, y_ * k + info.Ascent), text);
         x_ = 0;
         y_ += info.LineSpacing / k;
     }
@@ -115,6 +109,17 @@ protected:
     virtual const QPaintDevice& Device() const = 0;
     // Runs one drawing step on the device, in device units.
     virtual void Paint(const std::function<void(QPainter&)>& step) = 0;
+    // Draws a line of text from its baseline, in device units. A printer is given the string
+    // itself, which its document keeps as text.
+    virtual void PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                           const QString& text) {
+        // The step may be kept and run again later: it holds copies, not references.
+        Paint([font, color, baseline, text](QPainter& painter) {
+            painter.setFont(font);
+            painter.setPen(color);
+            painter.drawText(baseline, text);
+        });
+    }
 
     double UnitsPerTwip() const { return Device().logicalDpiX() / TwipsPerInch; }
 

@@ -5,7 +5,10 @@
 
 #include <QAccessibleWidget>
 #include <QPainter>
+#include <QThreadPool>
 #include <QTimer>
+
+#include <memory>
 
 namespace {
 // What the box shows is a drawing: screen readers meet an image, named and described by
@@ -25,6 +28,21 @@ QAccessibleInterface* PictureBoxInterface(const QString& className, QObject* obj
     if (className == QLatin1String("PictureBox"))
         return new PictureBoxAccessible(static_cast<PictureBox*>(object));
     return nullptr;
+}
+
+// The steps painted in twips onto clear pixels of that size; null when there are none.
+QImage Painted(const std::vector<std::function<void(QPainter&)>>& steps, QSize pixels, qreal ratio,
+               double scale) {
+    if (steps.empty())
+        return QImage();
+    QImage painted(pixels, QImage::Format_ARGB32_Premultiplied);
+    painted.setDevicePixelRatio(ratio);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.scale(scale / PictureBox::TwipsPerPixel, scale / PictureBox::TwipsPerPixel);
+    for (const auto& step : steps)
+        step(painter);
+    return painted;
 }
 } // namespace
 
@@ -57,9 +75,13 @@ void PictureBox::SetScale(double scale) {
     if (scale == scale_)
         return;
     scale_ = scale;
-    for (Layer& layer : layers_)
+    for (Layer& layer : layers_) {
+        Forget(layer);
         layer.Stale = true;
+    }
     update();
+    if (isVisible())
+        PaintAhead();
 }
 
 QRectF PictureBox::PixelsOf(const QRectF& twips) const {
@@ -75,19 +97,23 @@ QRect PictureBox::ImageRect() const {
     return imageArea_.isEmpty() ? rect() : PixelsOf(imageArea_).toRect();
 }
 
-void PictureBox::Record(const std::function<void(QPainter&)>& step, int layer) {
+void PictureBox::Record(const std::function<void(QPainter&)>& step, int layer, StepThread thread) {
     // The steps themselves are kept and run again whenever the layer is painted, as a picture
     // would replay them; keeping them costs next to nothing, where a picture per step costs a
     // painter each.
     Layer& kept = layers_[static_cast<std::size_t>(layer)];
+    Forget(kept);
     kept.Steps.push_back(step);
+    kept.AnyThread = kept.AnyThread && thread == StepThread::Any;
     kept.Stale = true;
     update();
 }
 
 void PictureBox::Cls(int layer) {
     Layer& cleared = layers_[static_cast<std::size_t>(layer)];
+    Forget(cleared);
     cleared.Steps.clear();
+    cleared.AnyThread = true;
     cleared.Stale = true;
     update();
 }
@@ -100,34 +126,64 @@ void PictureBox::ShowLayer(int layer, bool shown) {
     update();
 }
 
+void PictureBox::Forget(Layer& layer) {
+    if (layer.Painting.valid())
+        layer.Painting.wait();
+    layer.Painting = {};
+}
+
 void PictureBox::Ready(Layer& layer) {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = size() * ratio;
-    if (!layer.Stale && layer.Pixels.size() == pixels && layer.Pixels.devicePixelRatio() == ratio)
+    const auto current = [&](const QImage& image) {
+        return image.isNull() ? layer.Steps.empty()
+                              : image.size() == pixels && image.devicePixelRatio() == ratio;
+    };
+    if (layer.Painting.valid()) {
+        QImage painted = layer.Painting.get();
+        if (current(painted)) {
+            layer.Pixels = std::move(painted);
+            layer.Stale = false;
+        }
+    }
+    if (!layer.Stale && current(layer.Pixels))
         return;
     layer.Stale = false;
-    if (layer.Steps.empty()) {
-        layer.Pixels = QPixmap();
-        return;
-    }
-    layer.Pixels = QPixmap(pixels);
-    layer.Pixels.setDevicePixelRatio(ratio);
-    layer.Pixels.fill(Qt::transparent);
-    QPainter painter(&layer.Pixels);
-    painter.scale(scale_ / TwipsPerPixel, scale_ / TwipsPerPixel);
-    for (const auto& step : layer.Steps)
-        step(painter);
+    layer.Pixels = Painted(layer.Steps, pixels, ratio, scale_);
 }
 
-void PictureBox::ReadyHiddenLaterOn() {
+void PictureBox::PaintAhead() {
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = size() * ratio;
+    for (Layer& layer : layers_) {
+        if (!layer.Stale || !layer.AnyThread || layer.Steps.empty() || layer.Painting.valid())
+            continue;
+        auto promise = std::make_shared<std::promise<QImage>>();
+        layer.Painting = promise->get_future();
+        // The other thread paints copies of the steps, and never touches the box.
+        QThreadPool::globalInstance()->start(
+            [promise, steps = layer.Steps, pixels, ratio, scale = scale_] {
+                promise->set_value(Painted(steps, pixels, ratio, scale));
+            });
+    }
+}
+
+void PictureBox::showEvent(QShowEvent* event) {
+    // A window shown waits for the window manager before its first paint: the box readies its
+    // layers meanwhile.
+    PaintAhead();
+    ReadyLaterOn();
+    QWidget::showEvent(event);
+}
+
+void PictureBox::ReadyLaterOn() {
     if (readyingLater_)
         return;
     readyingLater_ = true;
     QTimer::singleShot(0, this, [this] {
         readyingLater_ = false;
         for (Layer& layer : layers_)
-            if (!layer.Shown)
-                Ready(layer);
+            Ready(layer);
     });
 }
 
@@ -142,8 +198,8 @@ void PictureBox::paintEvent(QPaintEvent*) {
         }
         Ready(layer);
         if (!layer.Pixels.isNull())
-            painter.drawPixmap(0, 0, layer.Pixels);
+            painter.drawImage(0, 0, layer.Pixels);
     }
     if (hiddenStale)
-        ReadyHiddenLaterOn();
+        ReadyLaterOn();
 }

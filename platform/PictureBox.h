@@ -1,14 +1,15 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPicture>
-#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 
 #include <array>
 #include <cmath>
 #include <functional>
+#include <future>
 #include <vector>
 
 class QPainter;
@@ -24,7 +25,8 @@ protected:
 // makes it so again.
 // What is drawn goes to its top layer, the drawing; marks may go to the layers under it. Each
 // layer is kept as pixels once painted, so a change to one paints that one again, and a layer
-// hidden or shown paints none.
+// hidden or shown paints none. When the box is shown or scaled, layers of shapes alone are
+// painted on other threads while the window lays itself out.
 class PictureBox : public QWidget {
     Q_OBJECT
 
@@ -55,8 +57,12 @@ public:
     void SetImageArea(const QRectF& twips);
     QRect ImageRect() const;
 
+    // Where a step may be painted: text only on the box's own thread, whose fonts it uses;
+    // shapes on any.
+    enum class StepThread { Own, Any };
     // Keeps one drawing step, painted in twips, and shows it from the next paint on.
-    void Record(const std::function<void(QPainter&)>& step, int layer = DrawingLayer);
+    void Record(const std::function<void(QPainter&)>& step, int layer = DrawingLayer,
+                StepThread thread = StepThread::Own);
     // Forgets every step of the layer; Cls of the drawing leaves the box blank but for marks.
     void Cls(int layer = DrawingLayer);
     // A hidden layer keeps its steps, and is made ready while the box is idle, so that showing
@@ -65,18 +71,27 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Layer {
         std::vector<std::function<void(QPainter&)>> Steps;
-        QPixmap Pixels;
+        QImage Pixels;
         bool Stale = true;
         bool Shown = true;
+        // Whether every step may be painted on another thread.
+        bool AnyThread = true;
+        // The pixels being painted on another thread, for the steps and the scale as they are.
+        std::future<QImage> Painting;
     };
     // Paints the layer's steps into its pixels, when they are not the box's as it is now.
     void Ready(Layer& layer);
-    // Readies the hidden layers once the event loop is idle.
-    void ReadyHiddenLaterOn();
+    // Starts painting the stale layers of shapes on other threads.
+    void PaintAhead();
+    // The layer's steps or the box's scale change: pixels being painted for them are of no use.
+    static void Forget(Layer& layer);
+    // Readies the stale layers, shown or hidden, once the event loop is idle.
+    void ReadyLaterOn();
 
     QColor backColor_;
     double scale_ = 1.0;

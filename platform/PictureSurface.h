@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/GlyphRuns.h"
 #include "platform/PainterSurface.h"
 #include "platform/PictureBox.h"
 
@@ -17,9 +18,16 @@ public:
 
 private:
     const QPaintDevice& Device() const override { return twips_; }
-    void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step, layer_); }
+    // Steps other than text draw shapes, which the box may paint on any thread.
+    void Paint(const std::function<void(QPainter&)>& step) override {
+        box_.Record(step, layer_, PictureBox::StepThread::Any);
+    }
+    // The box draws its steps again at every scale: its text is shaped once, when drawn.
+    void PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                   const QString& text) override;
 
     PictureBox& box_;
     int layer_;
     TwipsPicture twips_;
+    ShapedLines shaped_;
 };

@@ -97,6 +97,9 @@ private slots:
     void pictureLineIsBlackAndAsWideAsSet();
     void printEndsTheLine();
     void pictureLayersUnderTheDrawing();
+    void pictureTextFollowsItsFont();
+    void picturePaintedAheadFollowsTheLastChange_data();
+    void picturePaintedAheadFollowsTheLastChange();
     void pictureCapsuleRoundsItsSegment_data();
     void pictureCapsuleRoundsItsSegment();
 
@@ -383,6 +386,86 @@ void TestSurfaces::pictureLayersUnderTheDrawing() {
     QCOMPARE(Snapshot(box), hidden);
     box.Cls();
     QVERIFY(InkBounds(Snapshot(box), LightYellow).isEmpty());
+}
+
+void TestSurfaces::pictureTextFollowsItsFont() {
+    // The same letter in a small font and then a large one, beside the large one alone.
+    PictureBox both;
+    PictureBox large;
+    for (PictureBox* box : {&both, &large}) {
+        box->resize(300, 300);
+        box->SetBackColor(LightYellow);
+    }
+    PictureSurface twice(both);
+    twice.SetCurrentX(150);
+    twice.SetCurrentY(150);
+    twice.Print(QStringLiteral("W"));
+    PictureSurface once(large);
+    for (PictureSurface* surface : {&twice, &once}) {
+        surface->SetFontSize(24);
+        surface->SetCurrentX(1500);
+        surface->SetCurrentY(1500);
+        surface->Print(QStringLiteral("W"));
+    }
+    for (PictureBox* box : {&both, &large}) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    const QRect second(90, 90, 210, 210);
+    QCOMPARE(Snapshot(both).copy(second), Snapshot(large).copy(second));
+}
+
+void TestSurfaces::picturePaintedAheadFollowsTheLastChange_data() {
+    QTest::addColumn<bool>("cleared");
+    QTest::addColumn<bool>("added");
+    QTest::addColumn<double>("scale");
+
+    QTest::newRow("a mark added") << false << true << 2.0;
+    QTest::newRow("cleared and drawn afresh") << true << true << 2.0;
+    QTest::newRow("cleared") << true << false << 2.0;
+    QTest::newRow("scaled once more") << false << false << 1.5;
+}
+
+void TestSurfaces::picturePaintedAheadFollowsTheLastChange() {
+    QFETCH(bool, cleared);
+    QFETCH(bool, added);
+    QFETCH(double, scale);
+    const QColor fill(204, 220, 250);
+    const auto first = [&](PictureSurface& marks) {
+        marks.Capsule(750, 750, 2250, 750, 300, Qt::black, fill);
+    };
+    const auto second = [&](PictureSurface& marks) {
+        marks.Capsule(750, 2250, 750, 3000, 300, Qt::black, fill);
+    };
+
+    // A shown box, scaled: its marks are painted ahead on another thread, and changed at once.
+    PictureBox box;
+    box.resize(300, 300);
+    box.SetBackColor(LightYellow);
+    PictureSurface marks(box, 0);
+    first(marks);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.SetScale(2);
+    if (cleared)
+        box.Cls(0);
+    if (added)
+        second(marks);
+    box.SetScale(scale);
+
+    // The same marks drawn into a box at that scale from the start.
+    PictureBox fresh;
+    fresh.resize(300, 300);
+    fresh.SetBackColor(LightYellow);
+    fresh.SetScale(scale);
+    PictureSurface freshMarks(fresh, 0);
+    if (!cleared)
+        first(freshMarks);
+    if (added)
+        second(freshMarks);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCOMPARE(Snapshot(box), Snapshot(fresh));
 }
 
 void TestSurfaces::pictureCapsuleRoundsItsSegment_data() {
