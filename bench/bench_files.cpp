@@ -10,6 +10,7 @@
 // changed (alone: bench_files paste). Runs headless unless a display is given.
 
 #include "BenchLists.h"
+#include "OwnSettings.h"
 #include "ScriptedPlatform.h"
 #include "documents/PuzzleFile.h"
 #include "platform/QtPlatformServices.h"
@@ -224,6 +225,7 @@ std::vector<double> MeasureMs(const std::function<void()>& step) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    UseOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

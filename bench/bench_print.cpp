@@ -3,6 +3,7 @@
 // headless unless a display is given.
 
 #include "BenchLists.h"
+#include "OwnSettings.h"
 #include "ScriptedPlatform.h"
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
@@ -22,6 +23,7 @@ constexpr double TargetMs = 300;
 } // namespace
 
 int main(int argc, char* argv[]) {
+    UseOwnSettings();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -12,6 +12,7 @@
 //   resizing that puzzle with its answers shown: the request, to the last pixels of the window.
 
 #include "BenchLists.h"
+#include "OwnSettings.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -614,6 +615,7 @@ void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bare
 // With the argument "answers", only Show Answers is timed; with "create", only Create Puzzle;
 // with "resize", only resizing; with "memory", only the memory.
 int main(int argc, char* argv[]) {
+    UseOwnSettings();
     // A harness stopped from outside takes its desktop with it.
     for (const int signal : {SIGINT, SIGTERM, SIGHUP})
         std::signal(signal, [](int) {
