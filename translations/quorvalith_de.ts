@@ -5,98 +5,99 @@
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Hilfe zeigen und beenden.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Version des Programms zeigen und beenden.</translation>
     </message>
     <message>
         <source>Make a new puzzle of the file&apos;s words and write its printed page to &lt;OUT.pdf&gt;, without opening a window.</source>
         <extracomment>&lt;OUT.pdf&gt; is the name the option takes, as the help&apos;s list of options shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein neues Suchsel aus den Wörtern der Datei erstellen und seine Druckseite in &lt;OUT.pdf&gt; schreiben, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
         <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie --pdf, aber die Seite als Bild mit 300 Punkten pro Zoll, &lt;OUT.png&gt;; weitere Seiten ergeben weitere Bilder (OUT-2.png, OUT-key.png).</translation>
     </message>
     <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie --png, aber die Seite als Vektorgrafik, &lt;OUT.svg&gt;.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
         <extracomment>%1 is the most copies a run makes (100).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: &lt;N&gt; verschiedene Suchsel aus denselben Wörtern, eines pro Seite (1 bis %1).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the ways the words run: all (all eight, the default), forward (no backwards words: right, down, down-right and up-right) or across-down (right and down only).</source>
         <extracomment>The words all, forward and across-down are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: die Richtungen der Wörter: all (alle acht, die Voreinstellung), forward (keine Wörter rückwärts: nach rechts, unten, rechts unten und rechts oben) oder across-down (nur nach rechts und unten).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid and the words in small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: Gitter und Wörter in Kleinbuchstaben.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid as wide as the frame of the words, in large bold letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: das Gitter so breit wie der Rahmen der Wörter, in großer, fetter Schrift.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a line for a name and the date under the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: eine Zeile für Name und Datum unter dem Titel.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a sentence under the title that says which ways the words run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: ein Satz unter dem Titel, der sagt, in welche Richtungen die Wörter laufen.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the paper, A4 or Letter; by default the locale&apos;s (Letter where it measures in US units, A4 elsewhere).</source>
         <extracomment>A4 and Letter are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mit --pdf, --png oder --svg: das Papierformat, A4 oder Letter; ohne Angabe das der Region (Letter, wo in US-Einheiten gemessen wird, sonst A4).</translation>
     </message>
     <message>
         <source>Create and print word-search puzzles. With a puzzle file, the program starts
 with it opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel erstellen und drucken. Mit einer Suchsel-Datei startet das Programm
+und öffnet sie.</translation>
     </message>
     <message>
         <source>A puzzle file.</source>
         <extracomment>What the file named on the command line is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Suchsel-Datei.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannte Option „%1“.</translation>
     </message>
     <message>
         <source>%1 can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 darf nur einmal angegeben werden.</translation>
     </message>
     <message>
         <source>%1 takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet keinen Wert.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht einen Wert.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> oder </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;.</source>
         <extracomment>%1 is the option (--page-size), %2 the values it takes (&quot;A4 or Letter&quot;), %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 erwartet %2, nicht „%3“.</translation>
     </message>
     <message>
         <source>Copyright (C) %1
@@ -104,36 +105,39 @@ License: MIT &lt;https://opensource.org/licenses/MIT&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>%1 is who holds the copyright; the license&apos;s name and address stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) %1
+Lizenz: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Dies ist freie Software: Sie dürfen sie ändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Only one puzzle file can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es kann nur eine Suchsel-Datei angegeben werden.</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2 können nicht zusammen angegeben werden.</translation>
     </message>
     <message>
         <source>%1 works only with --pdf, --png or --svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wirkt nur zusammen mit --pdf, --png oder --svg.</translation>
     </message>
     <message>
         <source>%1 needs the name of the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht den Namen der Datei, die geschrieben werden soll.</translation>
     </message>
     <message>
         <source>%1 needs a puzzle file to take the words from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 braucht eine Suchsel-Datei, aus der die Wörter kommen.</translation>
     </message>
     <message>
         <source>--copies takes a number from 1 to %1, not &quot;%2&quot;.</source>
         <extracomment>%1 is the most copies a run makes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--copies erwartet eine Zahl von 1 bis %1, nicht „%2“.</translation>
     </message>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>„quorvalith --help“ liefert weitere Informationen.</translation>
     </message>
 </context>
 <context>
@@ -142,43 +146,46 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The word list has %1 words, but a puzzle holds at most %2.
 Delete %3 of them.</source>
         <extracomment>%1 is how many words the list has, %2 the most a puzzle holds (40), %3 how many to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste hat %1 Wörter, aber ein Suchsel fasst höchstens %2.
+Löschen Sie %3 davon.</translation>
     </message>
     <message>
         <source>A word of a puzzle has at most %1 characters. Shorten or delete these words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wort eines Suchsels hat höchstens %1 Zeichen. Kürzen oder löschen Sie diese Wörter:</translation>
     </message>
     <message>
         <source>%1 (%2 characters)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many characters it has (more than 20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 Zeichen)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten words a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere.</translation>
     </message>
     <message>
         <source>Then press Create Puzzle again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie dann noch einmal auf „Erstellen“.</translation>
     </message>
     <message>
         <source>The words do not fit into a puzzle of %1 by %1 letters.
 
 Pressing Create Puzzle again may place them; if not, delete some words or shorten them.</source>
         <extracomment>%1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Wörter passen nicht in ein Suchsel von %1 × %1 Buchstaben.
+
+Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, löschen oder kürzen Sie einige Wörter.</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>Quorvalith Files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith-Dateien (*.qvl)</translation>
     </message>
     <message>
         <source>All File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 <context>
@@ -186,19 +193,19 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Not a valid %1 File or file corrupted</source>
         <extracomment>%1 is the kind of file with its format&apos;s version, &quot;Quorvalith 2.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine gültige Datei im Format %1 oder Datei beschädigt</translation>
     </message>
 </context>
 <context>
     <name>DocumentTitle</name>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Suchsel</translation>
     </message>
     <message>
         <source>Quorvalith-%1</source>
         <extracomment>The caption of a window showing a puzzle: %1 is its title. Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith-%1</translation>
     </message>
 </context>
 <context>
@@ -206,100 +213,100 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>This file holds at least %1 words. Only the first %2 were read; saving it will keep only those.</source>
         <extracomment>%1 is how many entries the file holds, %2 how many of them were read (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält mindestens %1 Wörter. Nur die ersten %2 wurden gelesen; beim Speichern bleiben nur diese erhalten.</translation>
     </message>
     <message>
         <source>This file holds %1 words. Only the first %2 were read; saving it will keep only those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei enthält %1 Wörter. Nur die ersten %2 wurden gelesen; beim Speichern bleiben nur diese erhalten.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wichtig!</translation>
     </message>
     <message>
         <source>A puzzle file cannot keep these double quotes where they stand, so they will be saved as single quotes:</source>
         <extracomment>A list of the values follows, one a line (&quot;Word 3: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eine Suchsel-Datei kann diese doppelten Anführungszeichen an ihrer Stelle nicht aufnehmen; sie werden daher als einfache Anführungszeichen gespeichert:</translation>
     </message>
     <message>
         <source>%1. Your puzzle is still open; save it in another folder with Save As.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Ihr Suchsel ist noch geöffnet; speichern Sie es mit „Speichern unter“ in einem anderen Ordner.</translation>
     </message>
 </context>
 <context>
     <name>FileRead</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist ein Ordner.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine reguläre Datei.</translation>
     </message>
 </context>
 <context>
     <name>ImageToolbar</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel drucken</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück</translation>
     </message>
     <message>
         <source>Show Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung zeigen</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Copy the Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel kopieren</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Als Bild speichern</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu</translation>
     </message>
     <message>
         <source>Start New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Suchsel beginnen</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Open Saved Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespeichertes Suchsel öffnen</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Save Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel speichern</translation>
     </message>
     <message>
         <source>Delete Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Wort löschen</translation>
     </message>
 </context>
 <context>
@@ -307,58 +314,58 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Puzzle</source>
         <extracomment>The name of a printed or pictured puzzle&apos;s file when its title makes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel</translation>
     </message>
     <message>
         <source>The puzzle could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Suchsel konnte nicht gedruckt werden.</translation>
     </message>
     <message>
         <source>The puzzle could not be printed to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Suchsel konnte nicht in %1 gedruckt werden: %2.</translation>
     </message>
     <message>
         <source>The puzzle could not be saved as a picture to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Das Suchsel konnte nicht als Bild in %1 gespeichert werden: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Lösung</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel</translation>
     </message>
     <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lösung %1 von %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel %1 von %2</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, always forwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter suchen: waagerecht, senkrecht und diagonal, immer vorwärts.</translation>
     </message>
     <message>
         <source>Find the words: they go across and down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter suchen: waagerecht und senkrecht.</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, forwards and backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter suchen: waagerecht, senkrecht und diagonal, vorwärts und rückwärts.</translation>
     </message>
     <message>
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Name: ________  Datum: ________</translation>
     </message>
 </context>
 <context>
@@ -366,17 +373,17 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Words</source>
         <extracomment>What a screen reader calls the puzzle window&apos;s list of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1, row %2, column %3: %4</source>
         <extracomment>What a screen reader says of the grid: %1 is its side, %2 and %3 the row and column of the cell the keys are on, %4 its letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabengitter, %1 mal %1, Zeile %2, Spalte %3: %4</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1</source>
         <extracomment>What a screen reader says of the grid: %1 is its side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Buchstabengitter, %1 mal %1</translation>
     </message>
 </context>
 <context>
@@ -384,14 +391,16 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>no font with the puzzle&apos;s letters is installed (install the package %1)</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es ist keine Schrift mit den Buchstaben des Suchsels installiert (installieren Sie das Paket %1)</translation>
     </message>
     <message>
         <source>No font with the puzzle&apos;s letters is installed, so they show as empty boxes, on screen and on paper.
 
 Install the package %1.</source>
         <extracomment>%1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Schrift mit den Buchstaben des Suchsels installiert; sie erscheinen daher als leere Kästchen, auf dem Bildschirm und auf Papier.
+
+Installieren Sie das Paket %1.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +412,11 @@ Install the package %1.</source>
 
 Choose a folder that exists.</source>
         <extracomment>%1 is the folder&apos;s name, on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Ordner existiert nicht:
+
+%1
+
+Wählen Sie einen vorhandenen Ordner.</translation>
     </message>
 </context>
 <context>
@@ -411,23 +424,23 @@ Choose a folder that exists.</source>
     <message>
         <source>The name belongs to something that is not a regular file</source>
         <extracomment>Why a file could not be written, without a full stop: a sentence follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Name gehört zu etwas, das keine reguläre Datei ist</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist schreibgeschützt</translation>
     </message>
     <message>
         <source>The file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Dateiname ist zu lang</translation>
     </message>
     <message>
         <source>The folder does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner lässt keine neuen Dateien zu</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine reguläre Datei</translation>
     </message>
 </context>
 <context>
@@ -435,79 +448,79 @@ Choose a folder that exists.</source>
     <message>
         <source>characters left out</source>
         <extracomment>Why an entry of a pasted or imported list is named in the message that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeichen weggelassen</translation>
     </message>
     <message>
         <source>no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Buchstaben</translation>
     </message>
     <message>
         <source>over %1 characters</source>
         <extracomment>%1 is the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>über %1 Zeichen</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>schon in der Liste</translation>
     </message>
     <message>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>die Liste ist voll</translation>
     </message>
     <message>
         <source>%1 → %2 (%3)</source>
         <extracomment>An entry of a list as it was given (%1, in quotes), what was made of it (%2) and why it is named (%3, &quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An entry of a list (%1, in quotes) and why it is named (%2, &quot;already in the list&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten entries a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>und %1 weitere.</translation>
     </message>
     <message>
         <source>Words added: %1 of %2.</source>
         <extracomment>%1 is how many entries of a pasted or imported list joined the list, %2 how many it had.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hinzugefügte Wörter: %1 von %2.</translation>
     </message>
     <message>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Während ein Wort bearbeitet wird, wird nur der erste Eintrag übernommen. Weggelassene Einträge: %1.</translation>
     </message>
 </context>
 <context>
     <name>WordListFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, too large for a list of words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist größer als 1 MiB und damit zu groß für eine Wortliste.</translation>
     </message>
     <message>
         <source>It is not a text file: it holds NUL bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie ist keine Textdatei, denn sie enthält NUL-Bytes.</translation>
     </message>
 </context>
 <context>
     <name>WordListFiles</name>
     <message>
         <source>Text Files (*.txt;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt;*.csv)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -515,31 +528,31 @@ Choose a folder that exists.</source>
     <message>
         <source>%1 taken as &quot;%2&quot;: %3</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 übernommen als &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 weggelassen: %2</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht gelesen werden: %1</translation>
     </message>
     <message>
         <source>holds no word to hide</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enthält kein Wort zum Verstecken</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>existiert nicht</translation>
     </message>
     <message>
         <source>holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält keine Wörter</translation>
     </message>
 </context>
 <context>
@@ -547,75 +560,75 @@ Choose a folder that exists.</source>
     <message>
         <source>holds at least %1 words, but a puzzle holds at most %2</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is how many words the file holds, %2 the most a puzzle holds (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>enthält mindestens %1 Wörter, aber ein Suchsel fasst höchstens %2</translation>
     </message>
     <message>
         <source>holds %1 words, but a puzzle holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>enthält %1 Wörter, aber ein Suchsel fasst höchstens %2</translation>
     </message>
     <message>
         <source>word %1 is longer than %2 characters</source>
         <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>das Wort %1 ist länger als %2 Zeichen</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between two failures of one file on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>standard output</source>
         <extracomment>What a command-line failure names &quot;-&quot; by, before a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Standardausgabe</translation>
     </message>
     <message>
         <source>cannot be written: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is why (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist keine reguläre Datei</translation>
     </message>
     <message>
         <source>is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>ist schreibgeschützt</translation>
     </message>
     <message>
         <source>file name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>der Dateiname ist zu lang</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in den Ordner %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>the words do not fit into a puzzle of %1 by %1 letters</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Wörter passen nicht in ein Suchsel von %1 × %1 Buchstaben</translation>
     </message>
     <message>
         <source>takes one picture only: leave out --copies and --answers</source>
         <extracomment>A command-line failure, after &quot;standard output&quot; and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nimmt nur ein Bild auf: --copies und --answers weglassen</translation>
     </message>
     <message>
         <source>is the puzzle file itself</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ist die Suchsel-Datei selbst</translation>
     </message>
     <message>
         <source>the pages could not be printed to it</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Seiten konnten nicht in diese Datei gedruckt werden</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n Wort ist länger als %1 Zeichen</numerusform>
+            <numerusform>%n Wörter sind länger als %1 Zeichen</numerusform>
         </translation>
     </message>
 </context>
@@ -623,31 +636,31 @@ Choose a folder that exists.</source>
     <name>frmAbout</name>
     <message>
         <source>About Quorvalith</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quorvalith</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Website von Brindlock zu öffnen.</translation>
     </message>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
         <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellt Suchsel: bis zu 40 Wörter pro Suchsel, automatische Größe von 10 × 10 bis 30 × 30, automatisch alphabetisch sortierte Wortliste, Speichern und Bearbeiten von Wortlisten.</translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
         <extracomment>A label 134 pixels wide; Brindlock is a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Brindlock</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A button 74 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version; the label is 134 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -655,295 +668,295 @@ Choose a folder that exists.</source>
     <message>
         <source>Quorvalith - New Puzzle</source>
         <extracomment>Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith - Neues Suchsel</translation>
     </message>
     <message>
         <source>Title:</source>
         <extracomment>Left of the title box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Word:</source>
         <extracomment>Left of the word box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wort:</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eintragen</translation>
     </message>
     <message>
         <source>Create Puzzle</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erstellen</translation>
     </message>
     <message>
         <source>Edit Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wort ändern</translation>
     </message>
     <message>
         <source>Delete Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wort löschen</translation>
     </message>
     <message>
         <source>My Word List</source>
         <extracomment>The heading over the word list, in large bold letters; it starts 286 pixels from the window&apos;s left edge and has 371 pixels to the list&apos;s right edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Meine Wortliste</translation>
     </message>
     <message>
         <source>Word Count:</source>
         <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wortanzahl:</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken Sie hier, um die Website von Brindlock zu öffnen.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suchsel</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Sav&amp;e As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Import Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter &amp;importieren...</translation>
     </message>
     <message>
         <source>E&amp;xport Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter e&amp;xportieren...</translation>
     </message>
     <message>
         <source>&amp;New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neues Suchsel</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Quorvalith</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Word %1</source>
         <extracomment>Names a word by its place in the list, in a message about what a save changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wort %1</translation>
     </message>
     <message>
         <source>The puzzle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Suchsel konnte nicht gespeichert werden.</translation>
     </message>
     <message>
         <source>The puzzle file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suchsel-Datei konnte nicht gelesen werden.</translation>
     </message>
     <message>
         <source>This is a Quorvalith 2.1 file. For maximum performance, saving this file will update it to 2.1.1 format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dies ist eine Datei von Quorvalith 2.1. Für beste Leistung wird sie beim Speichern in das Format 2.1.1 umgewandelt.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wichtig!</translation>
     </message>
     <message>
         <source>WARNING!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG!</translation>
     </message>
     <message>
         <source>The puzzle file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Suchsel-Datei konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Datei gibt es nicht.</translation>
     </message>
     <message>
         <source>Do you want to save the changes you made to your Quorvalith?</source>
         <extracomment>&quot;your Quorvalith&quot;: the user&apos;s puzzle, named after the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Änderungen an Ihrem Suchsel speichern?</translation>
     </message>
     <message>
         <source>Important</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wichtig</translation>
     </message>
     <message>
         <source>You must have at least one word to save the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum Speichern muss das Suchsel mindestens ein Wort enthalten.</translation>
     </message>
     <message>
         <source>It holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie enthält keine Wörter.</translation>
     </message>
     <message>
         <source>The word list could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste konnte nicht importiert werden.</translation>
     </message>
     <message>
         <source>There are no words to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Wörter zum Exportieren.</translation>
     </message>
     <message>
         <source>The word list could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Wortliste konnte nicht exportiert werden.</translation>
     </message>
     <message>
         <source>%1. Export the words to another folder.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Exportieren Sie die Wörter in einen anderen Ordner.</translation>
     </message>
     <message>
         <source>Word already exists in your list! Do you want to put it into your list again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wort steht schon in Ihrer Liste! Möchten Sie es noch einmal in die Liste aufnehmen?</translation>
     </message>
     <message>
         <source>Duplicate warning</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Doppeltes Wort</translation>
     </message>
     <message>
         <source>40 word limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Grenze von 40 Wörtern ist erreicht!</translation>
     </message>
     <message>
         <source>Word Limit!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wortlimit!</translation>
     </message>
     <message>
         <source>Enter (EditMode)</source>
         <extracomment>The Enter button while a listed word is edited; the button is 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Übernehmen</translation>
     </message>
     <message>
         <source>The options hold until the program ends: they cannot be kept in %1.</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Optionen gelten nur bis zum Programmende; sie können nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png)</translation>
     </message>
     <message>
         <source>SVG Drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>SVG-Grafik (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Puzzle Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchsel-Optionen</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Richtungen</translation>
     </message>
     <message>
         <source>&amp;All eight directions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle acht Richtungen</translation>
     </message>
     <message>
         <source>No &amp;backwards words</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Wörter &amp;rückwärts</translation>
     </message>
     <message>
         <source>A&amp;cross and down only</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur &amp;waagerecht und senkrecht</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Buchstaben</translation>
     </message>
     <message>
         <source>Ca&amp;pital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß&amp;buchstaben</translation>
     </message>
     <message>
         <source>S&amp;mall letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kleinbuchstaben</translation>
     </message>
     <message>
         <source>Printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckseite</translation>
     </message>
     <message>
         <source>&amp;Large print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Großdruck</translation>
     </message>
     <message>
         <source>&amp;Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile für &amp;Name und Datum</translation>
     </message>
     <message>
         <source>&amp;Instructions line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile mit A&amp;ufgabe</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standard wiederherstellen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>frmPuzzle</name>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Wörter</translation>
     </message>
     <message>
         <source>Found</source>
         <extracomment>What a screen reader says of a word of the list the user has found in the grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gefunden</translation>
     </message>
     <message>
         <source>%1 — the word found</source>
         <extracomment>The caption once every word is found: %1 is the caption, &quot;Quorvalith-&quot; and the title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Wort gefunden</translation>
     </message>
     <message numerus="yes">
         <source>%1 — all %n words found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n Wort gefunden</numerusform>
+            <numerusform>%1 — alle %n Wörter gefunden</numerusform>
         </translation>
     </message>
 </context>
