@@ -5,98 +5,99 @@
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette aide et quitter.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la version du programme et quitter.</translation>
     </message>
     <message>
         <source>Make a new puzzle of the file&apos;s words and write its printed page to &lt;OUT.pdf&gt;, without opening a window.</source>
         <extracomment>&lt;OUT.pdf&gt; is the name the option takes, as the help&apos;s list of options shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer une nouvelle grille avec les mots du fichier et écrire sa page imprimée dans &lt;OUT.pdf&gt;, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
         <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme --pdf, mais la page en image de 300 points par pouce, &lt;OUT.png&gt;&#xa0;; s&apos;il y a plusieurs pages, chacune a son image (OUT-2.png, OUT-key.png).</translation>
     </message>
     <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Comme --png, mais la page en dessin vectoriel, &lt;OUT.svg&gt;.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
         <extracomment>%1 is the most copies a run makes (100).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: &lt;N&gt; grilles différentes avec les mêmes mots, une par page (de 1 à %1).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the ways the words run: all (all eight, the default), forward (no backwards words: right, down, down-right and up-right) or across-down (right and down only).</source>
         <extracomment>The words all, forward and across-down are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: les sens des mots&#xa0;: all (les huit, par défaut), forward (aucun mot à l&apos;envers&#xa0;: droite, bas, bas-droite et haut-droite) ou across-down (droite et bas seulement).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid and the words in small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: la grille et les mots en minuscules.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid as wide as the frame of the words, in large bold letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: la grille aussi large que le cadre des mots, en grosses lettres grasses.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a line for a name and the date under the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: une ligne pour le nom et la date sous le titre.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a sentence under the title that says which ways the words run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: une phrase sous le titre qui indique dans quels sens vont les mots.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the paper, A4 or Letter; by default the locale&apos;s (Letter where it measures in US units, A4 elsewhere).</source>
         <extracomment>A4 and Letter are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: le papier, A4 ou Letter&#xa0;; par défaut celui des paramètres régionaux (Letter là où l&apos;on mesure en unités américaines, A4 ailleurs).</translation>
     </message>
     <message>
         <source>Create and print word-search puzzles. With a puzzle file, the program starts
 with it opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer et imprimer des grilles de mots mêlés. Avec un fichier de grille, le programme
+démarre en l&apos;ouvrant.</translation>
     </message>
     <message>
         <source>A puzzle file.</source>
         <extracomment>What the file named on the command line is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de grille.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option inconnue «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>%1 can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne peut être indiquée qu&apos;une seule fois.</translation>
     </message>
     <message>
         <source>%1 takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend pas de valeur.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend une valeur.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> ou </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;.</source>
         <extracomment>%1 is the option (--page-size), %2 the values it takes (&quot;A4 or Letter&quot;), %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 accepte %2, et non «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Copyright (C) %1
@@ -104,36 +105,39 @@ License: MIT &lt;https://opensource.org/licenses/MIT&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>%1 is who holds the copyright; the license&apos;s name and address stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) %1
+Licence&#xa0;: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
     <message>
         <source>Only one puzzle file can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un seul fichier de grille peut être indiqué.</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2 ne peuvent pas être indiquées ensemble.</translation>
     </message>
     <message>
         <source>%1 works only with --pdf, --png or --svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne fonctionne qu&apos;avec --pdf, --png ou --svg.</translation>
     </message>
     <message>
         <source>%1 needs the name of the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend le nom du fichier à écrire.</translation>
     </message>
     <message>
         <source>%1 needs a puzzle file to take the words from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attend un fichier de grille où prendre les mots.</translation>
     </message>
     <message>
         <source>--copies takes a number from 1 to %1, not &quot;%2&quot;.</source>
         <extracomment>%1 is the most copies a run makes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--copies accepte un nombre de 1 à %1, et non «&#xa0;%2&#xa0;».</translation>
     </message>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#xa0;quorvalith --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
 </context>
 <context>
@@ -142,43 +146,46 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The word list has %1 words, but a puzzle holds at most %2.
 Delete %3 of them.</source>
         <extracomment>%1 is how many words the list has, %2 the most a puzzle holds (40), %3 how many to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La liste compte %1 mots, mais une grille en contient au plus %2.
+Supprimez-en %3.</translation>
     </message>
     <message>
         <source>A word of a puzzle has at most %1 characters. Shorten or delete these words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un mot de la grille a au plus %1 caractères. Raccourcissez ou supprimez ces mots&#xa0;:</translation>
     </message>
     <message>
         <source>%1 (%2 characters)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many characters it has (more than 20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 caractères)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten words a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres.</translation>
     </message>
     <message>
         <source>Then press Create Puzzle again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez ensuite de nouveau sur Créer la grille.</translation>
     </message>
     <message>
         <source>The words do not fit into a puzzle of %1 by %1 letters.
 
 Pressing Create Puzzle again may place them; if not, delete some words or shorten them.</source>
         <extracomment>%1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les mots ne tiennent pas dans une grille de %1 × %1 lettres.
+
+Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou raccourcissez quelques mots.</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>Quorvalith Files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Quorvalith (*.qvl)</translation>
     </message>
     <message>
         <source>All File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
 </context>
 <context>
@@ -186,19 +193,19 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Not a valid %1 File or file corrupted</source>
         <extracomment>%1 is the kind of file with its format&apos;s version, &quot;Quorvalith 2.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1 non valide ou endommagé</translation>
     </message>
 </context>
 <context>
     <name>DocumentTitle</name>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle grille</translation>
     </message>
     <message>
         <source>Quorvalith-%1</source>
         <extracomment>The caption of a window showing a puzzle: %1 is its title. Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith-%1</translation>
     </message>
 </context>
 <context>
@@ -206,100 +213,100 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>This file holds at least %1 words. Only the first %2 were read; saving it will keep only those.</source>
         <extracomment>%1 is how many entries the file holds, %2 how many of them were read (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient au moins %1 mots. Seuls les %2 premiers ont été lus&#xa0;; l&apos;enregistrer ne gardera que ceux-là.</translation>
     </message>
     <message>
         <source>This file holds %1 words. Only the first %2 were read; saving it will keep only those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier contient %1 mots. Seuls les %2 premiers ont été lus&#xa0;; l&apos;enregistrer ne gardera que ceux-là.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Important&#xa0;!</translation>
     </message>
     <message>
         <source>A puzzle file cannot keep these double quotes where they stand, so they will be saved as single quotes:</source>
         <extracomment>A list of the values follows, one a line (&quot;Word 3: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un fichier de grille ne peut pas garder ces guillemets doubles à leur place&#xa0;; ils seront donc enregistrés en guillemets simples&#xa0;:</translation>
     </message>
     <message>
         <source>%1. Your puzzle is still open; save it in another folder with Save As.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Votre grille est toujours ouverte&#xa0;; enregistrez-la dans un autre dossier avec Enregistrer sous.</translation>
     </message>
 </context>
 <context>
     <name>FileRead</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est un dossier.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
     <name>ImageToolbar</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer la grille</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour</translation>
     </message>
     <message>
         <source>Show Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher la solution</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Copy the Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier la grille</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer comme image</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Plein écran</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau</translation>
     </message>
     <message>
         <source>Start New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Commencer une nouvelle grille</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Open Saved Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir une grille enregistrée</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Save Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la grille</translation>
     </message>
     <message>
         <source>Delete Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le mot</translation>
     </message>
 </context>
 <context>
@@ -307,58 +314,58 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Puzzle</source>
         <extracomment>The name of a printed or pictured puzzle&apos;s file when its title makes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>The puzzle could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille n&apos;a pas pu être imprimée.</translation>
     </message>
     <message>
         <source>The puzzle could not be printed to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La grille n&apos;a pas pu être imprimée dans %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>The puzzle could not be saved as a picture to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La grille n&apos;a pas pu être enregistrée comme image dans %1&#xa0;: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Solution</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille</translation>
     </message>
     <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Solution %1 sur %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grille %1 sur %2</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, always forwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, toujours à l&apos;endroit.</translation>
     </message>
     <message>
         <source>Find the words: they go across and down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez les mots&#xa0;: ils sont placés de gauche à droite et de haut en bas.</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, forwards and backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trouvez les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, à l&apos;endroit et à l&apos;envers.</translation>
     </message>
     <message>
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nom&#xa0;: ________  Date&#xa0;: ________</translation>
     </message>
 </context>
 <context>
@@ -366,17 +373,17 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Words</source>
         <extracomment>What a screen reader calls the puzzle window&apos;s list of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1, row %2, column %3: %4</source>
         <extracomment>What a screen reader says of the grid: %1 is its side, %2 and %3 the row and column of the cell the keys are on, %4 its letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille de lettres, %1 sur %1, ligne %2, colonne %3&#xa0;: %4</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1</source>
         <extracomment>What a screen reader says of the grid: %1 is its side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Grille de lettres, %1 sur %1</translation>
     </message>
 </context>
 <context>
@@ -384,14 +391,16 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>no font with the puzzle&apos;s letters is installed (install the package %1)</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune police n&apos;est installée pour les lettres de la grille (installez le paquet %1)</translation>
     </message>
     <message>
         <source>No font with the puzzle&apos;s letters is installed, so they show as empty boxes, on screen and on paper.
 
 Install the package %1.</source>
         <extracomment>%1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune police n&apos;est installée pour les lettres de la grille&#xa0;: elles s&apos;affichent comme des cases vides, à l&apos;écran et sur papier.
+
+Installez le paquet %1.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +412,11 @@ Install the package %1.</source>
 
 Choose a folder that exists.</source>
         <extracomment>%1 is the folder&apos;s name, on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce dossier n&apos;existe pas&#xa0;:
+
+%1
+
+Choisissez un dossier existant.</translation>
     </message>
 </context>
 <context>
@@ -411,23 +424,23 @@ Choose a folder that exists.</source>
     <message>
         <source>The name belongs to something that is not a regular file</source>
         <extracomment>Why a file could not be written, without a full stop: a sentence follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce nom désigne autre chose qu&apos;un fichier ordinaire</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier est en lecture seule</translation>
     </message>
     <message>
         <source>The file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nom du fichier est trop long</translation>
     </message>
     <message>
         <source>The folder does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier n&apos;accepte pas de nouveaux fichiers</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -435,79 +448,79 @@ Choose a folder that exists.</source>
     <message>
         <source>characters left out</source>
         <extracomment>Why an entry of a pasted or imported list is named in the message that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caractères omis</translation>
     </message>
     <message>
         <source>no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune lettre</translation>
     </message>
     <message>
         <source>over %1 characters</source>
         <extracomment>%1 is the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>plus de %1 caractères</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>déjà dans la liste</translation>
     </message>
     <message>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la liste est pleine</translation>
     </message>
     <message>
         <source>%1 → %2 (%3)</source>
         <extracomment>An entry of a list as it was given (%1, in quotes), what was made of it (%2) and why it is named (%3, &quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An entry of a list (%1, in quotes) and why it is named (%2, &quot;already in the list&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten entries a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>et %1 autres.</translation>
     </message>
     <message>
         <source>Words added: %1 of %2.</source>
         <extracomment>%1 is how many entries of a pasted or imported list joined the list, %2 how many it had.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mots ajoutés&#xa0;: %1 sur %2.</translation>
     </message>
     <message>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pendant la modification d&apos;un mot, seule la première entrée y est reprise. Entrées omises&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
     <name>WordListFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, too large for a list of words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il dépasse 1 Mio, c&apos;est trop pour une liste de mots.</translation>
     </message>
     <message>
         <source>It is not a text file: it holds NUL bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce n&apos;est pas un fichier texte&#xa0;: il contient des octets NUL.</translation>
     </message>
 </context>
 <context>
     <name>WordListFiles</name>
     <message>
         <source>Text Files (*.txt;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt;*.csv)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*.*)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -515,31 +528,31 @@ Choose a folder that exists.</source>
     <message>
         <source>%1 taken as &quot;%2&quot;: %3</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 devient &quot;%2&quot;&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 omis&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lecture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>holds no word to hide</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucun mot à cacher</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fichier introuvable</translation>
     </message>
     <message>
         <source>holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>ne contient aucun mot</translation>
     </message>
 </context>
 <context>
@@ -547,75 +560,75 @@ Choose a folder that exists.</source>
     <message>
         <source>holds at least %1 words, but a puzzle holds at most %2</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is how many words the file holds, %2 the most a puzzle holds (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contient au moins %1 mots, mais une grille en contient au plus %2</translation>
     </message>
     <message>
         <source>holds %1 words, but a puzzle holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contient %1 mots, mais une grille en contient au plus %2</translation>
     </message>
     <message>
         <source>word %1 is longer than %2 characters</source>
         <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le mot %1 dépasse %2 caractères</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between two failures of one file on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>standard output</source>
         <extracomment>What a command-line failure names &quot;-&quot; by, before a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sortie standard</translation>
     </message>
     <message>
         <source>cannot be written: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is why (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>écriture impossible&#xa0;: %1</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>est en lecture seule</translation>
     </message>
     <message>
         <source>file name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>nom de fichier trop long</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire dans le dossier %1</translation>
     </message>
     <message>
         <source>the words do not fit into a puzzle of %1 by %1 letters</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les mots ne tiennent pas dans une grille de %1 × %1 lettres</translation>
     </message>
     <message>
         <source>takes one picture only: leave out --copies and --answers</source>
         <extracomment>A command-line failure, after &quot;standard output&quot; and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une seule image possible&#xa0;: retirez --copies et --answers</translation>
     </message>
     <message>
         <source>is the puzzle file itself</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>est le fichier de grille lui-même</translation>
     </message>
     <message>
         <source>the pages could not be printed to it</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>les pages n&apos;ont pas pu y être imprimées</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n mot dépasse %1 caractères</numerusform>
+            <numerusform>%n mots dépassent %1 caractères</numerusform>
         </translation>
     </message>
 </context>
@@ -623,31 +636,31 @@ Choose a folder that exists.</source>
     <name>frmAbout</name>
     <message>
         <source>About Quorvalith</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Quorvalith</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ouvrir le site de Brindlock.</translation>
     </message>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
         <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crée des grilles de mots mêlés&#xa0;: jusqu&apos;à 40 mots par grille, taille automatique de 10 × 10 à 30 × 30, tri alphabétique de la liste, enregistrement et modification des listes de mots.</translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
         <extracomment>A label 134 pixels wide; Brindlock is a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Brindlock</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A button 74 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version; the label is 134 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
 </context>
 <context>
@@ -655,295 +668,295 @@ Choose a folder that exists.</source>
     <message>
         <source>Quorvalith - New Puzzle</source>
         <extracomment>Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith - Nouvelle grille</translation>
     </message>
     <message>
         <source>Title:</source>
         <extracomment>Left of the title box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Word:</source>
         <extracomment>Left of the word box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot&#xa0;:</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Create Puzzle</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer la grille</translation>
     </message>
     <message>
         <source>Edit Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>My Word List</source>
         <extracomment>The heading over the word list, in large bold letters; it starts 286 pixels from the window&apos;s left edge and has 371 pixels to the list&apos;s right edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ma liste de mots</translation>
     </message>
     <message>
         <source>Word Count:</source>
         <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mots&#xa0;:</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez pour ouvrir le site de Brindlock.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Grille</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Sav&amp;e As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>&amp;Import Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importer des mots...</translation>
     </message>
     <message>
         <source>E&amp;xport Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xporter des mots...</translation>
     </message>
     <message>
         <source>&amp;New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouvelle grille</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Word %1</source>
         <extracomment>Names a word by its place in the list, in a message about what a save changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot %1</translation>
     </message>
     <message>
         <source>The puzzle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>La grille n&apos;a pas pu être enregistrée.</translation>
     </message>
     <message>
         <source>The puzzle file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de grille n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>This is a Quorvalith 2.1 file. For maximum performance, saving this file will update it to 2.1.1 format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier est au format Quorvalith 2.1. Pour de meilleures performances, son enregistrement le mettra au format 2.1.1.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Important&#xa0;!</translation>
     </message>
     <message>
         <source>WARNING!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ATTENTION&#xa0;!</translation>
     </message>
     <message>
         <source>The puzzle file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de grille n&apos;a pas pu être ouvert.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>Do you want to save the changes you made to your Quorvalith?</source>
         <extracomment>&quot;your Quorvalith&quot;: the user&apos;s puzzle, named after the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer les modifications apportées à votre grille&#xa0;?</translation>
     </message>
     <message>
         <source>Important</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Important</translation>
     </message>
     <message>
         <source>You must have at least one word to save the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il faut au moins un mot pour enregistrer la grille.</translation>
     </message>
     <message>
         <source>It holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il ne contient aucun mot.</translation>
     </message>
     <message>
         <source>The word list could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots n&apos;a pas pu être importée.</translation>
     </message>
     <message>
         <source>There are no words to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun mot à exporter.</translation>
     </message>
     <message>
         <source>The word list could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de mots n&apos;a pas pu être exportée.</translation>
     </message>
     <message>
         <source>%1. Export the words to another folder.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Exportez les mots dans un autre dossier.</translation>
     </message>
     <message>
         <source>Word already exists in your list! Do you want to put it into your list again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce mot est déjà dans votre liste&#xa0;! Voulez-vous l&apos;y ajouter une nouvelle fois&#xa0;?</translation>
     </message>
     <message>
         <source>Duplicate warning</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mot en double</translation>
     </message>
     <message>
         <source>40 word limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>Limite de 40 mots atteinte&#xa0;!</translation>
     </message>
     <message>
         <source>Word Limit!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Limite de mots&#xa0;!</translation>
     </message>
     <message>
         <source>Enter (EditMode)</source>
         <extracomment>The Enter button while a listed word is edited; the button is 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valider (édition)</translation>
     </message>
     <message>
         <source>The options hold until the program ends: they cannot be kept in %1.</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Les options valent jusqu&apos;à la fermeture du programme&#xa0;: elles ne peuvent pas être enregistrées dans %1.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG Drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dessin SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Puzzle Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options de la grille</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Directions</translation>
     </message>
     <message>
         <source>&amp;All eight directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les &amp;huit directions</translation>
     </message>
     <message>
         <source>No &amp;backwards words</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot à l&apos;&amp;envers</translation>
     </message>
     <message>
         <source>A&amp;cross and down only</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers la droite et vers le &amp;bas seulement</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Lettres</translation>
     </message>
     <message>
         <source>Ca&amp;pital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Majuscules</translation>
     </message>
     <message>
         <source>S&amp;mall letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Min&amp;uscules</translation>
     </message>
     <message>
         <source>Printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page imprimée</translation>
     </message>
     <message>
         <source>&amp;Large print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gros caractères</translation>
     </message>
     <message>
         <source>&amp;Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne du &amp;nom et de la date</translation>
     </message>
     <message>
         <source>&amp;Instructions line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne de &amp;consigne</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir les réglages par défaut</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmPuzzle</name>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Mots</translation>
     </message>
     <message>
         <source>Found</source>
         <extracomment>What a screen reader says of a word of the list the user has found in the grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Trouvé</translation>
     </message>
     <message>
         <source>%1 — the word found</source>
         <extracomment>The caption once every word is found: %1 is the caption, &quot;Quorvalith-&quot; and the title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — le mot est trouvé</translation>
     </message>
     <message numerus="yes">
         <source>%1 — all %n words found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n mot trouvé</numerusform>
+            <numerusform>%1 — les %n mots sont trouvés</numerusform>
         </translation>
     </message>
 </context>
