@@ -57,17 +57,20 @@ struct TitleLine {
     double GapAbove;
 };
 
-// Which page of a printing of several this is; an answer key says that it is one.
+// The line under the title: on a key that it is one, and on each of several puzzles which one.
 QString LabelLine(bool answerKey, CopyLabel copy) {
     if (copy.Count <= 1)
-        return answerKey ? QCoreApplication::translate("PrintedPage", "Answer Key")
-                         : QCoreApplication::translate("PrintedPage", "Puzzle");
-    //: Under the title of the key of one of several puzzles: %1 is its number, %2 how many
-    //: there are ("Answer Key 2 of 30").
-    return (answerKey ? QCoreApplication::translate("PrintedPage", "Answer Key %1 of %2")
-                      //: Under the title of one of several puzzles: %1 is its number, %2 how
-                      //: many there are ("Puzzle 2 of 30").
-                      : QCoreApplication::translate("PrintedPage", "Puzzle %1 of %2"))
+        return QCoreApplication::translate("PrintedPage", "Answer Key");
+    if (answerKey) {
+        //: Under the title of the key of one of several puzzles: %1 is its number, %2 how many
+        //: there are ("Answer Key 2 of 30").
+        return QCoreApplication::translate("PrintedPage", "Answer Key %1 of %2")
+            .arg(copy.Number)
+            .arg(copy.Count);
+    }
+    //: Under the title of one of several puzzles: %1 is its number, %2 how many there are
+    //: ("Puzzle 2 of 30").
+    return QCoreApplication::translate("PrintedPage", "Puzzle %1 of %2")
         .arg(copy.Number)
         .arg(copy.Count);
 }

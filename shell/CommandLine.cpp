@@ -265,13 +265,16 @@ template <typename T, std::size_t N>
 QString WrongChoice(const GivenArguments& given, const QCommandLineOption& option,
                     const std::array<NamedChoice<T>, N>& choices) {
     QString names;
-    for (std::size_t i = 0; i < N; ++i)
-        names += (i == 0 ? QString()
-                  //: Between the last two of the values an option takes: "A4 or Letter".
-                  : i == N - 1 ? QCoreApplication::translate("CommandLine", " or ")
-                               //: Between the values an option takes, but for the last two.
-                               : QCoreApplication::translate("CommandLine", ", ")) +
-                 choices[i].Name;
+    for (std::size_t i = 0; i < N; ++i) {
+        if (i > 0 && i == N - 1) {
+            //: Between the last two of the values an option takes: "A4 or Letter".
+            names += QCoreApplication::translate("CommandLine", " or ");
+        } else if (i > 0) {
+            //: Between the values an option takes, but for the last two.
+            names += QCoreApplication::translate("CommandLine", ", ");
+        }
+        names += choices[i].Name;
+    }
     //: %1 is the option (--page-size), %2 the values it takes ("A4 or Letter"), %3 the value
     //: given.
     return QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\".")

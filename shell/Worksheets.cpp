@@ -54,18 +54,20 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     }
     if (capacity.EntriesTooLong()) {
         const int count = static_cast<int>(capacity.LongEntries.size());
-        //: A command-line failure: %1 is the word's place in the file, %2 the most characters a
-        //: word has (20).
-        parts << (count == 1 ? QCoreApplication::translate("Worksheets",
-                                                           "word %1 is longer than %2 characters")
-                                   .arg(capacity.LongEntries[0].Position + 1)
-                                   .arg(PuzzleEngine::MaxLetters)
-                             //: A command-line failure: %n is how many words (2 or more), %1 the
-                             //: most characters a word has (20).
-                             : QCoreApplication::translate("Worksheets",
-                                                           "%n words are longer than %1 characters",
-                                                           nullptr, count)
-                                   .arg(PuzzleEngine::MaxLetters));
+        if (count == 1) {
+            //: A command-line failure: %1 is the word's place in the file, %2 the most characters
+            //: a word has (20).
+            parts << QCoreApplication::translate("Worksheets",
+                                                 "word %1 is longer than %2 characters")
+                         .arg(capacity.LongEntries[0].Position + 1)
+                         .arg(PuzzleEngine::MaxLetters);
+        } else {
+            //: A command-line failure: %n is how many words (2 or more), %1 the most characters a
+            //: word has (20).
+            parts << QCoreApplication::translate(
+                         "Worksheets", "%n words are longer than %1 characters", nullptr, count)
+                         .arg(PuzzleEngine::MaxLetters);
+        }
     }
     //: Between two failures of one file on one line.
     return parts.join(QCoreApplication::translate("Worksheets", "; "));

@@ -88,10 +88,12 @@ und öffnet sie.</translation>
     </message>
     <message>
         <source> or </source>
+        <extracomment>Between the last two of the values an option takes: &quot;A4 or Letter&quot;.</extracomment>
         <translation> oder </translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between the values an option takes, but for the last two.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -138,6 +140,11 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
         <translation>„quorvalith --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
+        <translation>Mit --pdf, --png oder --svg: die Buchstaben der Sprache der Wörter, die die Wörter einer Textliste behalten und aus denen die übrigen Buchstaben des Gitters gezogen werden: en (A bis Z, die Vorgabe), fr, de, es, it, pt, nl, sv, da (Dänisch und Norwegisch) oder fi.</translation>
     </message>
 </context>
 <context>
@@ -338,16 +345,13 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <translation>Lösung</translation>
     </message>
     <message>
-        <source>Puzzle</source>
-        <translation>Suchsel</translation>
-    </message>
-    <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
         <translation>Lösung %1 von %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
+        <extracomment>Under the title of one of several puzzles: %1 is its number, %2 how many there are (&quot;Puzzle 2 of 30&quot;).</extracomment>
         <translation>Suchsel %1 von %2</translation>
     </message>
     <message>
@@ -626,6 +630,7 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most characters a word has (20).</extracomment>
         <translation>
             <numerusform>%n Wort ist länger als %1 Zeichen</numerusform>
             <numerusform>%n Wörter sind länger als %1 Zeichen</numerusform>
@@ -934,6 +939,14 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters of:</source>
+        <translation>Buchstaben &amp;der Sprache:</translation>
+    </message>
+    <message>
+        <source>Letters of</source>
+        <translation>Buchstaben der Sprache</translation>
     </message>
 </context>
 <context>

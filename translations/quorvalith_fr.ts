@@ -88,10 +88,12 @@ démarre en l&apos;ouvrant.</translation>
     </message>
     <message>
         <source> or </source>
+        <extracomment>Between the last two of the values an option takes: &quot;A4 or Letter&quot;.</extracomment>
         <translation> ou </translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between the values an option takes, but for the last two.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -138,6 +140,11 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
         <translation>Saisissez «&#xa0;quorvalith --help&#xa0;» pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: les lettres de la langue des mots, que gardent les mots d&apos;une liste de texte et dans lesquelles sont tirées les autres lettres de la grille&#xa0;: en (A à Z, par défaut), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi.</translation>
     </message>
 </context>
 <context>
@@ -338,16 +345,13 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
         <translation>Solution</translation>
     </message>
     <message>
-        <source>Puzzle</source>
-        <translation>Grille</translation>
-    </message>
-    <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
         <translation>Solution %1 sur %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
+        <extracomment>Under the title of one of several puzzles: %1 is its number, %2 how many there are (&quot;Puzzle 2 of 30&quot;).</extracomment>
         <translation>Grille %1 sur %2</translation>
     </message>
     <message>
@@ -626,6 +630,7 @@ Choisissez un dossier existant.</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most characters a word has (20).</extracomment>
         <translation>
             <numerusform>%n mot dépasse %1 caractères</numerusform>
             <numerusform>%n mots dépassent %1 caractères</numerusform>
@@ -934,6 +939,14 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>Cancel</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters of:</source>
+        <translation>&amp;Lettres de la langue&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Letters of</source>
+        <translation>Lettres de la langue</translation>
     </message>
 </context>
 <context>
