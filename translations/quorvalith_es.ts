@@ -5,98 +5,99 @@
     <name>CommandLine</name>
     <message>
         <source>Show this help and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra esta ayuda y termina.</translation>
     </message>
     <message>
         <source>Show the program&apos;s version and exit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra la versión del programa y termina.</translation>
     </message>
     <message>
         <source>Make a new puzzle of the file&apos;s words and write its printed page to &lt;OUT.pdf&gt;, without opening a window.</source>
         <extracomment>&lt;OUT.pdf&gt; is the name the option takes, as the help&apos;s list of options shows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea una sopa de letras nueva con las palabras del archivo y escribe su página impresa en &lt;OUT.pdf&gt;, sin abrir ninguna ventana.</translation>
     </message>
     <message>
         <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation type="unfinished"></translation>
+        <translation>Como --pdf, pero la página como imagen de 300 puntos por pulgada, &lt;OUT.png&gt;; si hay más páginas, se crean más imágenes (OUT-2.png, OUT-key.png).</translation>
     </message>
     <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como --png, pero la página como dibujo vectorial, &lt;OUT.svg&gt;.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
         <extracomment>%1 is the most copies a run makes (100).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: &lt;N&gt; sopas de letras distintas con las mismas palabras, una por página (de 1 a %1).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the ways the words run: all (all eight, the default), forward (no backwards words: right, down, down-right and up-right) or across-down (right and down only).</source>
         <extracomment>The words all, forward and across-down are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: las direcciones de las palabras: all (las ocho, la opción predeterminada), forward (sin palabras al revés: hacia la derecha, hacia abajo, en diagonal hacia abajo a la derecha y en diagonal hacia arriba a la derecha) o across-down (solo hacia la derecha y hacia abajo).</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid and the words in small letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: la cuadrícula y las palabras en minúsculas.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the grid as wide as the frame of the words, in large bold letters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: la cuadrícula tan ancha como el recuadro de las palabras, en letra grande y negrita.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a line for a name and the date under the title.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: una línea para el nombre y la fecha bajo el título.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: a sentence under the title that says which ways the words run.</source>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: una frase bajo el título que indica en qué direcciones van las palabras.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: the paper, A4 or Letter; by default the locale&apos;s (Letter where it measures in US units, A4 elsewhere).</source>
         <extracomment>A4 and Letter are what the option takes: keep them as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Con --pdf, --png o --svg: el papel, A4 o Letter; de forma predeterminada, el de la configuración regional (Letter donde se usan las unidades de EE. UU., A4 en el resto).</translation>
     </message>
     <message>
         <source>Create and print word-search puzzles. With a puzzle file, the program starts
 with it opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>Crea e imprime sopas de letras. Con un archivo de sopa de letras, el programa
+se inicia con ese archivo abierto.</translation>
     </message>
     <message>
         <source>A puzzle file.</source>
         <extracomment>What the file named on the command line is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de sopa de letras.</translation>
     </message>
     <message>
         <source>Unknown option &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opción desconocida: «%1».</translation>
     </message>
     <message>
         <source>%1 can be given only once.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo puede indicarse una vez.</translation>
     </message>
     <message>
         <source>%1 takes no value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no admite ningún valor.</translation>
     </message>
     <message>
         <source>%1 needs a value.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un valor.</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> o </translation>
     </message>
     <message>
         <source>, </source>
-        <translation type="unfinished"></translation>
+        <translation>, </translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;.</source>
         <extracomment>%1 is the option (--page-size), %2 the values it takes (&quot;A4 or Letter&quot;), %3 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 admite %2, no «%3».</translation>
     </message>
     <message>
         <source>Copyright (C) %1
@@ -104,36 +105,39 @@ License: MIT &lt;https://opensource.org/licenses/MIT&gt;
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>%1 is who holds the copyright; the license&apos;s name and address stay.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (C) %1
+Licencia: MIT &lt;https://opensource.org/licenses/MIT&gt;
+Esto es software libre: usted es libre de modificarlo y redistribuirlo.
+No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     </message>
     <message>
         <source>Only one puzzle file can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo puede indicarse un archivo de sopa de letras.</translation>
     </message>
     <message>
         <source>%1 and %2 cannot be given together.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 y %2 no pueden usarse a la vez.</translation>
     </message>
     <message>
         <source>%1 works only with --pdf, --png or --svg.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 solo funciona con --pdf, --png o --svg.</translation>
     </message>
     <message>
         <source>%1 needs the name of the file to write.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita el nombre del archivo que se va a escribir.</translation>
     </message>
     <message>
         <source>%1 needs a puzzle file to take the words from.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 necesita un archivo de sopa de letras del que tomar las palabras.</translation>
     </message>
     <message>
         <source>--copies takes a number from 1 to %1, not &quot;%2&quot;.</source>
         <extracomment>%1 is the most copies a run makes, %2 the value given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--copies admite un número de 1 a %1, no «%2».</translation>
     </message>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pruebe «quorvalith --help» para más información.</translation>
     </message>
 </context>
 <context>
@@ -142,43 +146,46 @@ There is NO WARRANTY, to the extent permitted by law.</source>
         <source>The word list has %1 words, but a puzzle holds at most %2.
 Delete %3 of them.</source>
         <extracomment>%1 is how many words the list has, %2 the most a puzzle holds (40), %3 how many to delete.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La lista tiene %1 palabras, pero una sopa de letras admite como máximo %2.
+Elimine %3.</translation>
     </message>
     <message>
         <source>A word of a puzzle has at most %1 characters. Shorten or delete these words:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cada palabra de una sopa de letras tiene como máximo %1 caracteres. Acorte o elimine estas palabras:</translation>
     </message>
     <message>
         <source>%1 (%2 characters)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many characters it has (more than 20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 caracteres)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten words a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más.</translation>
     </message>
     <message>
         <source>Then press Create Puzzle again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Después, vuelva a pulsar «Crear sopa».</translation>
     </message>
     <message>
         <source>The words do not fit into a puzzle of %1 by %1 letters.
 
 Pressing Create Puzzle again may place them; if not, delete some words or shorten them.</source>
         <extracomment>%1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las palabras no caben en una sopa de letras de %1 por %1 letras.
+
+Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte algunas palabras.</translation>
     </message>
 </context>
 <context>
     <name>DocumentCommands</name>
     <message>
         <source>Quorvalith Files (*.qvl)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de Quorvalith (*.qvl)</translation>
     </message>
     <message>
         <source>All File (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
 </context>
 <context>
@@ -186,19 +193,19 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Not a valid %1 File or file corrupted</source>
         <extracomment>%1 is the kind of file with its format&apos;s version, &quot;Quorvalith 2.2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo %1 válido o el archivo está dañado</translation>
     </message>
 </context>
 <context>
     <name>DocumentTitle</name>
     <message>
         <source>New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva sopa de letras</translation>
     </message>
     <message>
         <source>Quorvalith-%1</source>
         <extracomment>The caption of a window showing a puzzle: %1 is its title. Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith-%1</translation>
     </message>
 </context>
 <context>
@@ -206,100 +213,100 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>This file holds at least %1 words. Only the first %2 were read; saving it will keep only those.</source>
         <extracomment>%1 is how many entries the file holds, %2 how many of them were read (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene al menos %1 palabras. Solo se han leído las %2 primeras; si lo guarda, solo se conservarán esas.</translation>
     </message>
     <message>
         <source>This file holds %1 words. Only the first %2 were read; saving it will keep only those.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este archivo contiene %1 palabras. Solo se han leído las %2 primeras; si lo guarda, solo se conservarán esas.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Importante!</translation>
     </message>
     <message>
         <source>A puzzle file cannot keep these double quotes where they stand, so they will be saved as single quotes:</source>
         <extracomment>A list of the values follows, one a line (&quot;Word 3: ...&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un archivo de sopa de letras no puede conservar estas comillas dobles donde están, así que se guardarán como comillas simples:</translation>
     </message>
     <message>
         <source>%1. Your puzzle is still open; save it in another folder with Save As.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Su sopa de letras sigue abierta; guárdela en otra carpeta con «Guardar como».</translation>
     </message>
 </context>
 <context>
     <name>FileRead</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es una carpeta.</translation>
     </message>
     <message>
         <source>It is not a regular file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>
     <name>ImageToolbar</name>
     <message>
         <source>Print</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir</translation>
     </message>
     <message>
         <source>Print Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir la sopa de letras</translation>
     </message>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Volver</translation>
     </message>
     <message>
         <source>Show Answers</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver soluciones</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar</translation>
     </message>
     <message>
         <source>Copy the Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar la sopa de letras</translation>
     </message>
     <message>
         <source>Save as Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como imagen</translation>
     </message>
     <message>
         <source>Full Screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Pantalla completa</translation>
     </message>
     <message>
         <source>New</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva</translation>
     </message>
     <message>
         <source>Start New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar una sopa de letras nueva</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Open Saved Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir una sopa de letras guardada</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Save Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar la sopa de letras</translation>
     </message>
     <message>
         <source>Delete Word</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar palabra</translation>
     </message>
 </context>
 <context>
@@ -307,58 +314,58 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Puzzle</source>
         <extracomment>The name of a printed or pictured puzzle&apos;s file when its title makes none.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras</translation>
     </message>
     <message>
         <source>The puzzle could not be printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir la sopa de letras.</translation>
     </message>
     <message>
         <source>The puzzle could not be printed to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido imprimir la sopa de letras en %1: %2.</translation>
     </message>
     <message>
         <source>The puzzle could not be saved as a picture to %1: %2.</source>
         <extracomment>%1 is the file&apos;s name, %2 why, without a full stop (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la sopa de letras como imagen en %1: %2.</translation>
     </message>
 </context>
 <context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones</translation>
     </message>
     <message>
         <source>Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras</translation>
     </message>
     <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Soluciones %1 de %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sopa de letras %1 de %2</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, always forwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca las palabras: están en horizontal, en vertical y en diagonal, nunca al revés.</translation>
     </message>
     <message>
         <source>Find the words: they go across and down.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca las palabras: están en horizontal y en vertical.</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, forwards and backwards.</source>
-        <translation type="unfinished"></translation>
+        <translation>Busca las palabras: están en horizontal, en vertical y en diagonal, al derecho y al revés.</translation>
     </message>
     <message>
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nombre: ________  Fecha: ________</translation>
     </message>
 </context>
 <context>
@@ -366,17 +373,17 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>Words</source>
         <extracomment>What a screen reader calls the puzzle window&apos;s list of words.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1, row %2, column %3: %4</source>
         <extracomment>What a screen reader says of the grid: %1 is its side, %2 and %3 the row and column of the cell the keys are on, %4 its letter.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de letras, %1 por %1, fila %2, columna %3: %4</translation>
     </message>
     <message>
         <source>Letter grid, %1 by %1</source>
         <extracomment>What a screen reader says of the grid: %1 is its side.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrícula de letras, %1 por %1</translation>
     </message>
 </context>
 <context>
@@ -384,14 +391,16 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
     <message>
         <source>no font with the puzzle&apos;s letters is installed (install the package %1)</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no hay instalada ninguna fuente con las letras de la sopa de letras (instale el paquete %1)</translation>
     </message>
     <message>
         <source>No font with the puzzle&apos;s letters is installed, so they show as empty boxes, on screen and on paper.
 
 Install the package %1.</source>
         <extracomment>%1 is the package&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay instalada ninguna fuente con las letras de la sopa de letras, así que se ven como cuadros vacíos, en la pantalla y en el papel.
+
+Instale el paquete %1.</translation>
     </message>
 </context>
 <context>
@@ -403,7 +412,11 @@ Install the package %1.</source>
 
 Choose a folder that exists.</source>
         <extracomment>%1 is the folder&apos;s name, on a line of its own.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Esta carpeta no existe:
+
+%1
+
+Elija una carpeta que exista.</translation>
     </message>
 </context>
 <context>
@@ -411,23 +424,23 @@ Choose a folder that exists.</source>
     <message>
         <source>The name belongs to something that is not a regular file</source>
         <extracomment>Why a file could not be written, without a full stop: a sentence follows it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El nombre pertenece a algo que no es un archivo normal</translation>
     </message>
     <message>
         <source>The file is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo es de solo lectura</translation>
     </message>
     <message>
         <source>The file name is too long</source>
-        <translation type="unfinished"></translation>
+        <translation>El nombre del archivo es demasiado largo</translation>
     </message>
     <message>
         <source>The folder does not allow new files</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta no admite archivos nuevos</translation>
     </message>
     <message>
         <source>Not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo normal</translation>
     </message>
 </context>
 <context>
@@ -435,79 +448,79 @@ Choose a folder that exists.</source>
     <message>
         <source>characters left out</source>
         <extracomment>Why an entry of a pasted or imported list is named in the message that follows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>caracteres omitidos</translation>
     </message>
     <message>
         <source>no letters</source>
-        <translation type="unfinished"></translation>
+        <translation>sin letras</translation>
     </message>
     <message>
         <source>over %1 characters</source>
         <extracomment>%1 is the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>más de %1 caracteres</translation>
     </message>
     <message>
         <source>already in the list</source>
-        <translation type="unfinished"></translation>
+        <translation>ya está en la lista</translation>
     </message>
     <message>
         <source>the list is full</source>
-        <translation type="unfinished"></translation>
+        <translation>la lista está llena</translation>
     </message>
     <message>
         <source>%1 → %2 (%3)</source>
         <extracomment>An entry of a list as it was given (%1, in quotes), what was made of it (%2) and why it is named (%3, &quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 → %2 (%3)</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>An entry of a list (%1, in quotes) and why it is named (%2, &quot;already in the list&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>and %1 more.</source>
         <extracomment>After the ten entries a message names: how many more there are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>y %1 más.</translation>
     </message>
     <message>
         <source>Words added: %1 of %2.</source>
         <extracomment>%1 is how many entries of a pasted or imported list joined the list, %2 how many it had.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palabras añadidas: %1 de %2.</translation>
     </message>
     <message>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mientras se edita una palabra, solo se usa la primera entrada. Entradas omitidas: %1.</translation>
     </message>
 </context>
 <context>
     <name>WordListFile</name>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>It is larger than 1 MiB, too large for a list of words.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ocupa más de 1 MiB, demasiado para una lista de palabras.</translation>
     </message>
     <message>
         <source>It is not a text file: it holds NUL bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No es un archivo de texto: contiene bytes NUL.</translation>
     </message>
 </context>
 <context>
     <name>WordListFiles</name>
     <message>
         <source>Text Files (*.txt;*.csv)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt;*.csv)</translation>
     </message>
     <message>
         <source>All Files (*.*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los archivos (*.*)</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
 </context>
 <context>
@@ -515,31 +528,31 @@ Choose a folder that exists.</source>
     <message>
         <source>%1 taken as &quot;%2&quot;: %3</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se toma como &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 se omite: %2</translation>
     </message>
     <message>
         <source>cannot be read: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is why.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede leer: %1</translation>
     </message>
     <message>
         <source>holds no word to hide</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no contiene ninguna palabra que esconder</translation>
     </message>
     <message>
         <source>no such file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el archivo no existe</translation>
     </message>
     <message>
         <source>holds no words</source>
-        <translation type="unfinished"></translation>
+        <translation>no contiene palabras</translation>
     </message>
 </context>
 <context>
@@ -547,75 +560,75 @@ Choose a folder that exists.</source>
     <message>
         <source>holds at least %1 words, but a puzzle holds at most %2</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is how many words the file holds, %2 the most a puzzle holds (40).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>contiene al menos %1 palabras, pero una sopa de letras admite como máximo %2</translation>
     </message>
     <message>
         <source>holds %1 words, but a puzzle holds at most %2</source>
-        <translation type="unfinished"></translation>
+        <translation>contiene %1 palabras, pero una sopa de letras admite como máximo %2</translation>
     </message>
     <message>
         <source>word %1 is longer than %2 characters</source>
         <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 the most characters a word has (20).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>la palabra %1 tiene más de %2 caracteres</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between two failures of one file on one line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>; </translation>
     </message>
     <message>
         <source>standard output</source>
         <extracomment>What a command-line failure names &quot;-&quot; by, before a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>salida estándar</translation>
     </message>
     <message>
         <source>cannot be written: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is why (&quot;No space left on device&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir: %1</translation>
     </message>
     <message>
         <source>is not a regular file</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no es un archivo normal</translation>
     </message>
     <message>
         <source>is read-only</source>
-        <translation type="unfinished"></translation>
+        <translation>es de solo lectura</translation>
     </message>
     <message>
         <source>file name too long</source>
-        <translation type="unfinished"></translation>
+        <translation>el nombre del archivo es demasiado largo</translation>
     </message>
     <message>
         <source>the folder %1 cannot be written</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the folder.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se puede escribir en la carpeta %1</translation>
     </message>
     <message>
         <source>the words do not fit into a puzzle of %1 by %1 letters</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the side of the largest grid (30).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>las palabras no caben en una sopa de letras de %1 por %1 letras</translation>
     </message>
     <message>
         <source>takes one picture only: leave out --copies and --answers</source>
         <extracomment>A command-line failure, after &quot;standard output&quot; and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>admite una sola imagen: omita --copies y --answers</translation>
     </message>
     <message>
         <source>is the puzzle file itself</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es el propio archivo de la sopa de letras</translation>
     </message>
     <message>
         <source>the pages could not be printed to it</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>no se han podido imprimir las páginas en él</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n palabra tiene más de %1 caracteres</numerusform>
+            <numerusform>%n palabras tienen más de %1 caracteres</numerusform>
         </translation>
     </message>
 </context>
@@ -623,31 +636,31 @@ Choose a folder that exists.</source>
     <name>frmAbout</name>
     <message>
         <source>About Quorvalith</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Quorvalith</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ir al sitio web de Brindlock.</translation>
     </message>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
         <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crea sopas de letras: hasta 40 palabras por sopa, tamaño automático de 10 X 10 a 30 X 30, orden alfabético automático de la lista de palabras, guardado y edición de listas de palabras.</translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
         <extracomment>A label 134 pixels wide; Brindlock is a name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright © Brindlock</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>A button 74 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Version %1</source>
         <extracomment>%1 is the program&apos;s version; the label is 134 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
 </context>
 <context>
@@ -655,295 +668,295 @@ Choose a folder that exists.</source>
     <message>
         <source>Quorvalith - New Puzzle</source>
         <extracomment>Quorvalith is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quorvalith - Nueva sopa de letras</translation>
     </message>
     <message>
         <source>Title:</source>
         <extracomment>Left of the title box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>Word:</source>
         <extracomment>Left of the word box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Texto:</translation>
     </message>
     <message>
         <source>Enter</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Create Puzzle</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crear sopa</translation>
     </message>
     <message>
         <source>Edit Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Editar</translation>
     </message>
     <message>
         <source>Delete Word</source>
         <extracomment>A button 81 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>My Word List</source>
         <extracomment>The heading over the word list, in large bold letters; it starts 286 pixels from the window&apos;s left edge and has 371 pixels to the list&apos;s right edge.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mi lista de palabras</translation>
     </message>
     <message>
         <source>Word Count:</source>
         <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palabras:</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic para ir al sitio web de Brindlock.</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sopa de letras</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ay&amp;uda</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Sa&amp;ve</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Sav&amp;e As</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar &amp;como...</translation>
     </message>
     <message>
         <source>&amp;Import Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Importar palabras...</translation>
     </message>
     <message>
         <source>E&amp;xport Words...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportar palabras...</translation>
     </message>
     <message>
         <source>&amp;New Puzzle</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva sopa de letras</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opciones...</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de Quorvalith</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>Word %1</source>
         <extracomment>Names a word by its place in the list, in a message about what a save changes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palabra %1</translation>
     </message>
     <message>
         <source>The puzzle could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido guardar la sopa de letras.</translation>
     </message>
     <message>
         <source>The puzzle file could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el archivo de la sopa de letras.</translation>
     </message>
     <message>
         <source>This is a Quorvalith 2.1 file. For maximum performance, saving this file will update it to 2.1.1 format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Este es un archivo de Quorvalith 2.1. Para un rendimiento óptimo, al guardarlo se actualizará al formato 2.1.1.</translation>
     </message>
     <message>
         <source>Important!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Importante!</translation>
     </message>
     <message>
         <source>WARNING!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA!</translation>
     </message>
     <message>
         <source>The puzzle file could not be opened.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido abrir el archivo de la sopa de letras.</translation>
     </message>
     <message>
         <source>There is no such file.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo no existe.</translation>
     </message>
     <message>
         <source>Do you want to save the changes you made to your Quorvalith?</source>
         <extracomment>&quot;your Quorvalith&quot;: the user&apos;s puzzle, named after the program.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios que ha hecho en su sopa de letras?</translation>
     </message>
     <message>
         <source>Important</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Importante</translation>
     </message>
     <message>
         <source>You must have at least one word to save the puzzle.</source>
-        <translation type="unfinished"></translation>
+        <translation>Necesita al menos una palabra para guardar la sopa de letras.</translation>
     </message>
     <message>
         <source>It holds no words.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene palabras.</translation>
     </message>
     <message>
         <source>The word list could not be imported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido importar la lista de palabras.</translation>
     </message>
     <message>
         <source>There are no words to export.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay palabras que exportar.</translation>
     </message>
     <message>
         <source>The word list could not be exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido exportar la lista de palabras.</translation>
     </message>
     <message>
         <source>%1. Export the words to another folder.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1. Exporte las palabras a otra carpeta.</translation>
     </message>
     <message>
         <source>Word already exists in your list! Do you want to put it into your list again?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La palabra ya está en su lista! ¿Desea añadirla otra vez?</translation>
     </message>
     <message>
         <source>Duplicate warning</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Palabra repetida</translation>
     </message>
     <message>
         <source>40 word limit reached!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Se ha alcanzado el límite de 40 palabras!</translation>
     </message>
     <message>
         <source>Word Limit!</source>
         <extracomment>The title of a message box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>¡Límite de palabras!</translation>
     </message>
     <message>
         <source>Enter (EditMode)</source>
         <extracomment>The Enter button while a listed word is edited; the button is 95 pixels wide.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar</translation>
     </message>
     <message>
         <source>The options hold until the program ends: they cannot be kept in %1.</source>
         <extracomment>%1 is the settings file&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Las opciones se mantienen hasta que se cierra el programa: no se pueden guardar en %1.</translation>
     </message>
     <message>
         <source>PNG Image (*.png)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png)</translation>
     </message>
     <message>
         <source>SVG Drawing (*.svg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dibujo SVG (*.svg)</translation>
     </message>
 </context>
 <context>
     <name>frmOptions</name>
     <message>
         <source>Puzzle Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de la sopa de letras</translation>
     </message>
     <message>
         <source>Directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Direcciones</translation>
     </message>
     <message>
         <source>&amp;All eight directions</source>
-        <translation type="unfinished"></translation>
+        <translation>Las &amp;ocho direcciones</translation>
     </message>
     <message>
         <source>No &amp;backwards words</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin palabras al re&amp;vés</translation>
     </message>
     <message>
         <source>A&amp;cross and down only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo hacia la &amp;derecha y hacia abajo</translation>
     </message>
     <message>
         <source>Letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Letras</translation>
     </message>
     <message>
         <source>Ca&amp;pital letters</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mayúsculas</translation>
     </message>
     <message>
         <source>S&amp;mall letters</source>
-        <translation type="unfinished"></translation>
+        <translation>Mi&amp;núsculas</translation>
     </message>
     <message>
         <source>Printed page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página impresa</translation>
     </message>
     <message>
         <source>&amp;Large print</source>
-        <translation type="unfinished"></translation>
+        <translation>Letra &amp;grande</translation>
     </message>
     <message>
         <source>&amp;Name and date line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de nombre y &amp;fecha</translation>
     </message>
     <message>
         <source>&amp;Instructions line</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea de &amp;instrucciones</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>frmPuzzle</name>
     <message>
         <source>Words</source>
-        <translation type="unfinished"></translation>
+        <translation>Palabras</translation>
     </message>
     <message>
         <source>Found</source>
         <extracomment>What a screen reader says of a word of the list the user has found in the grid.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Encontrada</translation>
     </message>
     <message>
         <source>%1 — the word found</source>
         <extracomment>The caption once every word is found: %1 is the caption, &quot;Quorvalith-&quot; and the title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — palabra encontrada</translation>
     </message>
     <message numerus="yes">
         <source>%1 — all %n words found</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 — %n palabra encontrada</numerusform>
+            <numerusform>%1 — encontradas las %n palabras</numerusform>
         </translation>
     </message>
 </context>
