@@ -88,10 +88,12 @@ se inicia con ese archivo abierto.</translation>
     </message>
     <message>
         <source> or </source>
+        <extracomment>Between the last two of the values an option takes: &quot;A4 or Letter&quot;.</extracomment>
         <translation> o </translation>
     </message>
     <message>
         <source>, </source>
+        <extracomment>Between the values an option takes, but for the last two.</extracomment>
         <translation>, </translation>
     </message>
     <message>
@@ -138,6 +140,11 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
     <message>
         <source>Try &apos;quorvalith --help&apos; for more information.</source>
         <translation>Pruebe «quorvalith --help» para más información.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
+        <translation>Con --pdf, --png o --svg: las letras del idioma de las palabras, que conservan las palabras de una lista de texto y de las que se toman las demás letras de la cuadrícula: en (A a Z, el valor predeterminado), fr, de, es, it, pt, nl, sv, da (danés y noruego) o fi.</translation>
     </message>
 </context>
 <context>
@@ -338,16 +345,13 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
         <translation>Soluciones</translation>
     </message>
     <message>
-        <source>Puzzle</source>
-        <translation>Sopa de letras</translation>
-    </message>
-    <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
         <translation>Soluciones %1 de %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
+        <extracomment>Under the title of one of several puzzles: %1 is its number, %2 how many there are (&quot;Puzzle 2 of 30&quot;).</extracomment>
         <translation>Sopa de letras %1 de %2</translation>
     </message>
     <message>
@@ -626,6 +630,7 @@ Elija una carpeta que exista.</translation>
     </message>
     <message numerus="yes">
         <source>%n words are longer than %1 characters</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most characters a word has (20).</extracomment>
         <translation>
             <numerusform>%n palabra tiene más de %1 caracteres</numerusform>
             <numerusform>%n palabras tienen más de %1 caracteres</numerusform>
@@ -934,6 +939,14 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Cancel</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Le&amp;tters of:</source>
+        <translation>&amp;Letras del idioma:</translation>
+    </message>
+    <message>
+        <source>Letters of</source>
+        <translation>Letras del idioma</translation>
     </message>
 </context>
 <context>
