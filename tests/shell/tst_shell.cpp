@@ -618,7 +618,7 @@ void TestShell::messageShowsWholePrompt() {
 
     // The box's buttons in the language too, as Qt's translation gives them.
     const SpokenLanguage spoken(language, QStringLiteral(QV_TRANSLATIONS));
-    QVERIFY(spoken.Spoken());
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
 
     const std::unique_ptr<QMessageBox> box = QtPlatformServices::BuildMessageBox(
         window.get(), prompt, static_cast<MsgBoxButtons>(buttons),
