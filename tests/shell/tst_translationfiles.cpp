@@ -1,6 +1,7 @@
+#include "TsFile.h"
+
 #include <QDebug>
 #include <QDir>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,58 +9,10 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 
 namespace {
-// One message of a .ts file: its source text and its translation, or the forms of a plural's.
-struct TsMessage {
-    QString Context;
-    QString Source;
-    QString Type; // "unfinished", "vanished", "obsolete", or empty for a finished one
-    QStringList Translations;
-
-    QString Name() const { return Context + QStringLiteral(": \"") + Source + QLatin1Char('"'); }
-};
-
-QList<TsMessage> ReadTs(const QString& fileName) {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("%s cannot be read", qPrintable(fileName));
-    QList<TsMessage> messages;
-    QString context;
-    QXmlStreamReader xml(&file);
-    while (!xml.atEnd()) {
-        if (!xml.readNext() || !xml.isStartElement())
-            continue;
-        if (xml.name() == QLatin1String("name"))
-            context = xml.readElementText();
-        if (xml.name() != QLatin1String("message"))
-            continue;
-        const bool plural =
-            xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        TsMessage message{context, {}, {}, {}};
-        while (xml.readNextStartElement()) {
-            if (xml.name() == QLatin1String("source")) {
-                message.Source = xml.readElementText();
-            } else if (xml.name() == QLatin1String("translation")) {
-                message.Type = xml.attributes().value(QLatin1String("type")).toString();
-                if (!plural)
-                    message.Translations << xml.readElementText();
-                while (plural && xml.readNextStartElement())
-                    message.Translations << xml.readElementText();
-            } else {
-                xml.skipCurrentElement();
-            }
-        }
-        messages << message;
-    }
-    if (xml.hasError())
-        qFatal("%s: %s", qPrintable(fileName), qPrintable(xml.errorString()));
-    return messages;
-}
-
 // The placeholders of a text, %1 to %99, %L1 and %n, in order of their numbers.
 QStringList Placeholders(const QString& text) {
     static const QRegularExpression placeholder(QStringLiteral("%L?(\\d{1,2}|n)"));
