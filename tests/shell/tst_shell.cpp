@@ -1,5 +1,6 @@
 #include "DarkDesktop.h"
 #include "MainWindowFixture.h"
+#include "SpokenLanguage.h"
 #include "display/PrintFileName.h"
 #include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QHash>
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
@@ -400,27 +402,40 @@ void TestShell::fileDialogFilters() {
 }
 
 namespace {
-// A message box's row; `said` is a part of the prompt that tells which message it is.
-void MessageRow(const char* name, const char* said, const QString& prompt, const QString& title,
-                MsgBoxButtons buttons, MsgBoxResult defaultButton) {
-    QTest::newRow(name) << QString::fromLatin1(said) << prompt << title << static_cast<int>(buttons)
-                        << static_cast<int>(defaultButton);
-}
+// The rows of the message boxes' table in one language; each row knows the English prompt of its
+// message, made by the same steps in English.
+struct MessageTable {
+    QString Language;
+    QHash<QString, QString>& EnglishPrompts;
 
-// Drives a fresh main window over a scripted platform and makes a row of the last message
-// it showed.
-void ShownMessageRow(const char* name, const char* said,
-                     const std::function<void(frmMain&, ScriptedPlatform&)>& drive) {
-    MainWindowFixture fresh;
-    fresh.OpenWindow();
-    drive(*fresh.window, fresh.platform);
-    if (fresh.platform.Messages.isEmpty()) {
-        MessageRow(name, said, QString(), QString(), MsgBoxButtons::OK, MsgBoxResult::OK);
-        return;
+    // A message box's row; `said` is a part of the English prompt that tells which message it is.
+    void Row(const char* name, const char* said, const QString& prompt, const QString& title,
+             MsgBoxButtons buttons, MsgBoxResult defaultButton) const {
+        const QString row = QString::fromLatin1(name);
+        if (Language == QLatin1String("en"))
+            EnglishPrompts.insert(row, prompt);
+        const QString rowName =
+            Language == QLatin1String("en") ? row : Language + QStringLiteral(": ") + row;
+        QTest::newRow(qPrintable(rowName))
+            << Language << QString::fromLatin1(said) << EnglishPrompts.value(row) << prompt << title
+            << static_cast<int>(buttons) << static_cast<int>(defaultButton);
     }
-    const ScriptedPlatform::MessageAsked& shown = fresh.platform.Messages.constLast();
-    MessageRow(name, said, shown.Prompt, shown.Title, shown.Buttons, shown.DefaultButton);
-}
+
+    // Drives a fresh main window over a scripted platform and makes a row of the last message
+    // it showed.
+    void Shown(const char* name, const char* said,
+               const std::function<void(frmMain&, ScriptedPlatform&)>& drive) const {
+        MainWindowFixture fresh;
+        fresh.OpenWindow();
+        drive(*fresh.window, fresh.platform);
+        if (fresh.platform.Messages.isEmpty()) {
+            Row(name, said, QString(), QString(), MsgBoxButtons::OK, MsgBoxResult::OK);
+            return;
+        }
+        const ScriptedPlatform::MessageAsked& shown = fresh.platform.Messages.constLast();
+        Row(name, said, shown.Prompt, shown.Title, shown.Buttons, shown.DefaultButton);
+    }
+};
 
 void TypeWord(frmMain& main, const QString& word) {
     auto* box = FindControl<QLineEdit>(&main, "txtNewWords");
@@ -449,110 +464,101 @@ QByteArray PuzzleFileOf(const QStringList& words) {
         entries.push_back(word.toStdU16String());
     return QByteArray::fromStdString(WritePuzzleFile(u"Animals", entries));
 }
-} // namespace
 
-void TestShell::messageShowsWholePrompt_data() {
-    QTest::addColumn<QString>("said");
-    QTest::addColumn<QString>("prompt");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("buttons");       // MsgBoxButtons
-    QTest::addColumn<int>("defaultButton"); // MsgBoxResult
-
-    // Every message the program shows, reached as the user reaches it.
-    ShownMessageRow("save question", "save the changes",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        TypeWord(main, QStringLiteral("Apple"));
-                        scripted.MessageAnswers.enqueue(MsgBoxResult::Cancel);
-                        Trigger(main, "mnuNewPuzzle");
-                    });
-    ShownMessageRow("duplicate question", "already exists", [](frmMain& main, ScriptedPlatform&) {
+// Every message the program shows, reached as the user reaches it.
+void AddMessageRows(const MessageTable& table) {
+    table.Shown("save question", "save the changes", [](frmMain& main, ScriptedPlatform& scripted) {
+        TypeWord(main, QStringLiteral("Apple"));
+        scripted.MessageAnswers.enqueue(MsgBoxResult::Cancel);
+        Trigger(main, "mnuNewPuzzle");
+    });
+    table.Shown("duplicate question", "already exists", [](frmMain& main, ScriptedPlatform&) {
         TypeWord(main, QStringLiteral("Apple"));
         TypeWord(main, QStringLiteral("Apple"));
     });
-    ShownMessageRow("word limit", "40 word limit", [](frmMain& main, ScriptedPlatform&) {
+    table.Shown("word limit", "40 word limit", [](frmMain& main, ScriptedPlatform&) {
         for (int i = 0; i <= PuzzleEngine::MaxWords; ++i)
             TypeWord(main, QStringLiteral("Word") + QChar(u'A' + i / 26) + QChar(u'A' + i % 26));
     });
-    ShownMessageRow("nothing to save", "at least one word", [](frmMain& main, ScriptedPlatform&) {
-        main.Toolbar1->actions()[2]->trigger();
+    table.Shown("nothing to save", "at least one word",
+                [](frmMain& main, ScriptedPlatform&) { main.Toolbar1->actions()[2]->trigger(); });
+    table.Shown("too many and too long words", "and 91 more",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    // The longest refusal: the most entries a file brings, the first ten listed
+                    // at the longest a value may be, in the widest letter.
+                    QStringList words;
+                    for (int i = 0; i < 101; ++i)
+                        words << QString(i < 10 ? MaxValueLength : PuzzleEngine::MaxLetters + 1,
+                                         u'W');
+                    OpenFileHolding(main, scripted, PuzzleFileOf(words));
+                    FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
+                });
+    table.Shown("words do not fit", "do not fit", [](frmMain& main, ScriptedPlatform& scripted) {
+        QStringList words;
+        for (int i = 0; i < PuzzleEngine::MaxWords; ++i)
+            words << QString(PuzzleEngine::MaxLetters, QChar(u'A' + i % 26));
+        OpenFileHolding(main, scripted, PuzzleFileOf(words));
+        main.Engine.SearchSteps = 0;
+        FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
     });
-    ShownMessageRow("too many and too long words", "and 91 more",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        // The longest refusal: the most entries a file brings, the first ten listed
-                        // at the longest a value may be, in the widest letter.
-                        QStringList words;
-                        for (int i = 0; i < 101; ++i)
-                            words << QString(i < 10 ? MaxValueLength : PuzzleEngine::MaxLetters + 1,
-                                             u'W');
-                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
-                        FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
-                    });
-    ShownMessageRow("words do not fit", "do not fit",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        QStringList words;
-                        for (int i = 0; i < PuzzleEngine::MaxWords; ++i)
-                            words << QString(PuzzleEngine::MaxLetters, QChar(u'A' + i % 26));
-                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
-                        main.Engine.SearchSteps = 0;
-                        FindControl<QPushButton>(&main, "cmdCreatePuzzle")->click();
-                    });
-    ShownMessageRow("rejected file", "Not a valid", [](frmMain& main, ScriptedPlatform& scripted) {
+    table.Shown("rejected file", "Not a valid", [](frmMain& main, ScriptedPlatform& scripted) {
         OpenFileHolding(main, scripted, QByteArrayLiteral("\"Not a puzzle\"\r\n"));
     });
-    ShownMessageRow("old format", "2.1 file", [](frmMain& main, ScriptedPlatform& scripted) {
+    table.Shown("old format", "2.1 file", [](frmMain& main, ScriptedPlatform& scripted) {
         OpenFileHolding(main, scripted,
                         QByteArrayLiteral("\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n"));
     });
-    ShownMessageRow("file cannot be read", "could not be read",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        QTemporaryDir folder;
-                        scripted.FileAnswers.enqueue(folder.path());
-                        Trigger(main, "mnuOpen");
-                    });
-    ShownMessageRow("file named at the start is missing", "no such file",
-                    [](frmMain& main, ScriptedPlatform&) {
-                        main.OpenFromCommandLine(
-                            QStringLiteral("/home/someone/Documents/Word search puzzles/Third "
-                                           "class, autumn term/Animals of the farm and of the "
-                                           "woods nearby.qvl"));
-                    });
-    ShownMessageRow("entries left out", "Only the first 101",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        QStringList words;
-                        for (int i = 0; i < 150; ++i)
-                            words << QStringLiteral("Word%1").arg(i);
-                        OpenFileHolding(main, scripted, PuzzleFileOf(words));
-                    });
-    ShownMessageRow("entries left out, past the count", "at least",
-                    [](frmMain& main, ScriptedPlatform& scripted) {
-                        OpenFileHolding(main, scripted,
-                                        QByteArray("\"2.2\"\r\n\"Animals\"\r\n") +
-                                            QByteArray("a,").repeated(3'000'000));
-                    });
-    ShownMessageRow(
-        "double quotes changed", "single quotes", [](frmMain& main, ScriptedPlatform& scripted) {
-            // Values read unquoted keep their quotes, until an edit makes them start with a space.
-            QTemporaryDir folder;
-            const QString path = folder.filePath(QStringLiteral("Quotes.qvl"));
-            const QByteArray value = QByteArray(70, 'W') + '"' + QByteArray(20, 'W');
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("\"2.2\"\r\n" + value + "\r\n" + value + "\r\n" + value + "\r\n");
-            file.close();
-            scripted.FileAnswers.enqueue(path);
-            Trigger(main, "mnuOpen");
-            auto* title = FindControl<QLineEdit>(&main, "txtTitle");
-            title->setFocus();
-            title->home(false);
-            QTest::keyClick(title, Qt::Key_Space);
-            auto* list = FindControl<WordListBox>(&main, "lstWordlist");
-            for (int position = 0; position < list->ListCount(); ++position) {
-                const QString word = QLatin1Char(' ') + list->List(position);
-                list->RemoveItem(position);
-                list->AddItem(word, position);
-            }
-            Trigger(main, "mnuSave");
-        });
+    table.Shown("file cannot be read", "could not be read",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    QTemporaryDir folder;
+                    scripted.FileAnswers.enqueue(folder.path());
+                    Trigger(main, "mnuOpen");
+                });
+    table.Shown("file named at the start is missing", "no such file",
+                [](frmMain& main, ScriptedPlatform&) {
+                    main.OpenFromCommandLine(
+                        QStringLiteral("/home/someone/Documents/Word search puzzles/Third "
+                                       "class, autumn term/Animals of the farm and of the "
+                                       "woods nearby.qvl"));
+                });
+    table.Shown("entries left out", "Only the first 101",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    QStringList words;
+                    for (int i = 0; i < 150; ++i)
+                        words << QStringLiteral("Word%1").arg(i);
+                    OpenFileHolding(main, scripted, PuzzleFileOf(words));
+                });
+    table.Shown("entries left out, past the count", "at least",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    OpenFileHolding(main, scripted,
+                                    QByteArray("\"2.2\"\r\n\"Animals\"\r\n") +
+                                        QByteArray("a,").repeated(3'000'000));
+                });
+    table.Shown("double quotes changed", "single quotes",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    // Values read unquoted keep their quotes, until an edit makes them start with a
+                    // space.
+                    QTemporaryDir folder;
+                    const QString path = folder.filePath(QStringLiteral("Quotes.qvl"));
+                    const QByteArray value = QByteArray(70, 'W') + '"' + QByteArray(20, 'W');
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write("\"2.2\"\r\n" + value + "\r\n" + value + "\r\n" + value + "\r\n");
+                    file.close();
+                    scripted.FileAnswers.enqueue(path);
+                    Trigger(main, "mnuOpen");
+                    auto* title = FindControl<QLineEdit>(&main, "txtTitle");
+                    title->setFocus();
+                    title->home(false);
+                    QTest::keyClick(title, Qt::Key_Space);
+                    auto* list = FindControl<WordListBox>(&main, "lstWordlist");
+                    for (int position = 0; position < list->ListCount(); ++position) {
+                        const QString word = QLatin1Char(' ') + list->List(position);
+                        list->RemoveItem(position);
+                        list->AddItem(word, position);
+                    }
+                    Trigger(main, "mnuSave");
+                });
     const auto saveFailure = [](const char* path) {
         return [path](frmMain& main, ScriptedPlatform& scripted) {
             TypeWord(main, QStringLiteral("Apple"));
@@ -560,30 +566,59 @@ void TestShell::messageShowsWholePrompt_data() {
             Trigger(main, "mnuSaveAs");
         };
     };
-    ShownMessageRow("save failure, long path", "could not be saved",
-                    saveFailure("/home/someone/Documents/Word search puzzles/Third class, "
-                                "autumn term/Animals of the farm and of the woods nearby.qvl"));
-    ShownMessageRow("save failure, long path without spaces", "could not be saved",
-                    saveFailure("/home/someone/Documents/WordSearchPuzzles/third_class_autumn_"
-                                "term/animals_of_the_farm_and_of_the_woods_nearby.qvl"));
-    MessageRow("missing folder", "does not exist",
-               QtPlatformServices::MissingFolderPrompt(
-                   QStringLiteral("/home/someone/Documents/Word search puzzles/Third class")),
-               ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
-    MessageRow("printer cannot start", "could not be printed",
-               PrintFailurePrompt(QStringLiteral("/home/someone/Documents/Animals of the farm "
-                                                 "and of the woods nearby, third class.pdf"),
-                                  QStringLiteral("No space left on device")),
-               ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
+    table.Shown("save failure, long path", "could not be saved",
+                saveFailure("/home/someone/Documents/Word search puzzles/Third class, "
+                            "autumn term/Animals of the farm and of the woods nearby.qvl"));
+    table.Shown("save failure, long path without spaces", "could not be saved",
+                saveFailure("/home/someone/Documents/WordSearchPuzzles/third_class_autumn_"
+                            "term/animals_of_the_farm_and_of_the_woods_nearby.qvl"));
+    table.Row("missing folder", "does not exist",
+              QtPlatformServices::MissingFolderPrompt(
+                  QStringLiteral("/home/someone/Documents/Word search puzzles/Third class")),
+              ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
+    table.Row("printer cannot start", "could not be printed",
+              PrintFailurePrompt(QStringLiteral("/home/someone/Documents/Animals of the farm "
+                                                "and of the woods nearby, third class.pdf"),
+                                 QStringLiteral("No space left on device")),
+              ProgramTitle, MsgBoxButtons::OK, MsgBoxResult::OK);
+}
+
+} // namespace
+
+void TestShell::messageShowsWholePrompt_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<QString>("english"); // the prompt of the same message in English
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("buttons");       // MsgBoxButtons
+    QTest::addColumn<int>("defaultButton"); // MsgBoxResult
+
+    // Every message in every language the program speaks, English first.
+    QHash<QString, QString> englishPrompts;
+    for (const QString& language : SpokenLanguages()) {
+        const SpokenLanguage spoken(language, QStringLiteral(QV_TRANSLATIONS));
+        const MessageTable table{language, englishPrompts};
+        AddMessageRows(table);
+    }
 }
 
 void TestShell::messageShowsWholePrompt() {
+    QFETCH(QString, language);
     QFETCH(QString, said);
+    QFETCH(QString, english);
     QFETCH(QString, prompt);
     QFETCH(QString, title);
     QFETCH(int, buttons);
     QFETCH(int, defaultButton);
-    QVERIFY2(prompt.contains(said), qPrintable(QStringLiteral("the message shown: ") + prompt));
+    QVERIFY2(english.contains(said), qPrintable(QStringLiteral("the message shown: ") + english));
+    // A translated message says it in its language.
+    if (language != QLatin1String("en"))
+        QVERIFY2(prompt != english, qPrintable(QStringLiteral("not translated: ") + prompt));
+
+    // The box's buttons in the language too, as Qt's translation gives them.
+    const SpokenLanguage spoken(language, QStringLiteral(QV_TRANSLATIONS));
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
 
     const std::unique_ptr<QMessageBox> box = QtPlatformServices::BuildMessageBox(
         window.get(), prompt, static_cast<MsgBoxButtons>(buttons),

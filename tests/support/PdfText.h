@@ -26,6 +26,15 @@ struct PdfPage {
     int Pages = 0;
 };
 
+// A word's text as pdftotext writes it into its XHTML, with the five entities of XML.
+inline QString Unescaped(QString text) {
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"));
+    return text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
 inline PdfPage ReadPdf(const QString& fileName) {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"),
@@ -47,7 +56,7 @@ inline PdfPage ReadPdf(const QString& fileName) {
         const auto m = match.next();
         const QPointF topLeft(m.captured(1).toDouble(), m.captured(2).toDouble());
         const QPointF bottomRight(m.captured(3).toDouble(), m.captured(4).toDouble());
-        page.Words.append({m.captured(5), QRectF(topLeft, bottomRight)});
+        page.Words.append({Unescaped(m.captured(5)), QRectF(topLeft, bottomRight)});
     }
     return page;
 }
