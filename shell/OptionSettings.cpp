@@ -4,6 +4,7 @@
 #include "shell/CommandLine.h"
 #include "shell/DirectionWords.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QStringList>
 
@@ -66,7 +67,10 @@ std::optional<Language> LanguageOfLocale(const QString& name) {
 
 ReadValues OptionsOf(const QHash<QString, QString>& values) {
     auto refused = [](const QString& key, const QString& value, const QStringList& valid) {
-        return ReadValues{DefaultOptions(), QStringLiteral("%1 is \"%2\", not one of %3")
+        //: Why the settings give the defaults: %1 is a setting's key, %2 its value, %3 the values
+        //: it takes ("Puzzle/Directions is "up", not one of all, forward, across-down").
+        return ReadValues{DefaultOptions(), QCoreApplication::translate(
+                                                "OptionSettings", "%1 is \"%2\", not one of %3")
                                                 .arg(key, value, valid.join(QStringLiteral(", ")))};
     };
     ReadValues read{DefaultOptions(), {}};
@@ -103,8 +107,10 @@ ReadValues OptionsOf(const QHash<QString, QString>& values) {
 }
 
 void NoteDefaults(const QString& why) {
-    PrintFailure(SettingsFileName() + QStringLiteral(": ") + why +
-                 QStringLiteral(": the puzzle options are the defaults."));
+    //: A line on the standard error: %1 is the settings file, %2 why it gives no options.
+    PrintFailure(QCoreApplication::translate("OptionSettings",
+                                             "%1: %2: the puzzle options are the defaults.")
+                     .arg(SettingsFileName(), why));
 }
 } // namespace
 
@@ -112,10 +118,10 @@ PuzzleOptions ReadOptionSettings() {
     const StoredSettings stored = ReadSettings();
     switch (stored.Reading) {
     case StoredSettings::State::Damaged:
-        NoteDefaults(QStringLiteral("The file is damaged"));
+        NoteDefaults(QCoreApplication::translate("OptionSettings", "The file is damaged"));
         return DefaultOptions();
     case StoredSettings::State::Unreadable:
-        NoteDefaults(QStringLiteral("The file cannot be read"));
+        NoteDefaults(QCoreApplication::translate("OptionSettings", "The file cannot be read"));
         return DefaultOptions();
     case StoredSettings::State::Read:
         break;

@@ -317,6 +317,27 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
     </message>
 </context>
 <context>
+    <name>OptionSettings</name>
+    <message>
+        <source>%1 is &quot;%2&quot;, not one of %3</source>
+        <extracomment>Why the settings give the defaults: %1 is a setting&apos;s key, %2 its value, %3 the values it takes (&quot;Puzzle/Directions is &quot;up&quot;, not one of all, forward, across-down&quot;).</extracomment>
+        <translation>%1 ist „%2“, nicht einer der Werte %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: the puzzle options are the defaults.</source>
+        <extracomment>A line on the standard error: %1 is the settings file, %2 why it gives no options.</extracomment>
+        <translation>%1: %2: Es gelten die voreingestellten Suchsel-Optionen.</translation>
+    </message>
+    <message>
+        <source>The file is damaged</source>
+        <translation>Die Datei ist beschädigt</translation>
+    </message>
+    <message>
+        <source>The file cannot be read</source>
+        <translation>Die Datei kann nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>PrintFileName</name>
     <message>
         <source>Puzzle</source>

@@ -317,6 +317,27 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
     </message>
 </context>
 <context>
+    <name>OptionSettings</name>
+    <message>
+        <source>%1 is &quot;%2&quot;, not one of %3</source>
+        <extracomment>Why the settings give the defaults: %1 is a setting&apos;s key, %2 its value, %3 the values it takes (&quot;Puzzle/Directions is &quot;up&quot;, not one of all, forward, across-down&quot;).</extracomment>
+        <translation>%1 vaut «&#xa0;%2&#xa0;», au lieu de l&apos;une des valeurs %3</translation>
+    </message>
+    <message>
+        <source>%1: %2: the puzzle options are the defaults.</source>
+        <extracomment>A line on the standard error: %1 is the settings file, %2 why it gives no options.</extracomment>
+        <translation>%1&#xa0;: %2&#xa0;: les options de la grille sont celles par défaut.</translation>
+    </message>
+    <message>
+        <source>The file is damaged</source>
+        <translation>Le fichier est endommagé</translation>
+    </message>
+    <message>
+        <source>The file cannot be read</source>
+        <translation>Le fichier ne peut pas être lu</translation>
+    </message>
+</context>
+<context>
     <name>PrintFileName</name>
     <message>
         <source>Puzzle</source>
