@@ -234,14 +234,21 @@ int HoldGridToPage(TwipsSurface& printer, int size, int step, double room) {
 }
 
 // Large print: the grid as wide as the frame, as far as the page's height allows, and its
-// letters bold, as large as a cell holds them across and down.
-int SetLargeGridFont(TwipsSurface& printer, int size, double room) {
+// letters bold, as large as a cell holds them across and down. On the answer key a cell holds a
+// letter inside its ring, which stays clear of the neighbouring diagonals' rings: the letters
+// there are no taller than the ring's inside, at the same places as on the puzzle.
+int SetLargeGridFont(TwipsSurface& printer, int size, double room, bool ringed) {
     printer.SetFontName(QStringLiteral("Courier New"));
     printer.SetFontBold(true);
     const int step = std::max(1, static_cast<int>(std::min(FrameAcross(printer), room) / size));
     printer.SetFontSize(step / 20.0);
-    const double fits =
+    double fits =
         std::min(step / printer.TextHeight(), step / printer.TextWidth(QStringLiteral("W")));
+    if (ringed) {
+        const double inside = 2 * MarkRadius(printer, step, AnswerDrawWidth) -
+                              AnswerDrawWidth * TwipsSurface::TwipsPerDrawWidth;
+        fits = std::min(fits, inside / printer.TextHeight());
+    }
     printer.SetFontSize(printer.FontSize() * fits);
     return step;
 }
@@ -296,7 +303,7 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
     const double room = printer.ScaleHeight() - top;
     int step = 0;
     if (options.LargePrint) {
-        step = SetLargeGridFont(printer, grid.Side, room);
+        step = SetLargeGridFont(printer, grid.Side, room, !answers.empty());
     } else {
         step = SetGridFont(printer, grid.Side);
         // The program's own page stays as it always was; one that the lines under the title

@@ -136,6 +136,8 @@ private slots:
     void gridOnThePage_data();
     void gridOnThePage();
 
+    void largePrintKeyRingsEveryLetter_data();
+    void largePrintKeyRingsEveryLetter();
     void printedLargePrint_data();
     void printedLargePrint();
     void printedNameLine();
@@ -314,6 +316,53 @@ void TestPageOptions::gridOnThePage() {
     QCOMPARE(prints[0].font, (RecordedFont{QStringLiteral("Times New Roman"), 26, true, true}));
     const RecordedOperation& word = prints[prints.size() - letters.size() - 1];
     QCOMPARE(word.font, (RecordedFont{QStringLiteral("Times New Roman"), 11, false, false}));
+}
+
+void TestPageOptions::largePrintKeyRingsEveryLetter_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<double>("height"); // of the printable area
+
+    QTest::newRow("10 by 10") << 10 << 20000.0;
+    QTest::newRow("30 by 30") << 30 << 20000.0;
+    QTest::newRow("10 by 10, held by the height") << 10 << 15440.0;
+}
+
+void TestPageOptions::largePrintKeyRingsEveryLetter() {
+    QFETCH(int, size);
+    QFETCH(double, height);
+    const LetterGrid grid = GridOfSide(size);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(size);
+    const PuzzleOptions large = With(&PuzzleOptions::LargePrint);
+    RecordingSurface puzzle;
+    puzzle.SetScaleHeight(height);
+    QVERIFY(PrintPuzzlePage(puzzle, QStringLiteral("Grid"), Fruits, grid.View(), {}, large));
+    RecordingSurface key;
+    key.SetScaleHeight(height);
+    QVERIFY(PrintPuzzlePage(key, QStringLiteral("Grid"), Fruits, grid.View(), spans, large));
+
+    // The key's letters stand where the puzzle's do, each no taller than the inside of the
+    // rings round it (a line is as high as its font size on this surface).
+    const auto puzzlePrints = Prints(puzzle);
+    const auto keyPrints = Prints(key);
+    const auto cells = static_cast<std::ptrdiff_t>(size * size);
+    const std::vector<RecordedOperation> puzzleLetters(puzzlePrints.end() - cells,
+                                                       puzzlePrints.end());
+    const std::vector<RecordedOperation> keyLetters(keyPrints.end() - cells, keyPrints.end());
+    const std::vector<RecordedOperation> rings = key.OperationsOf(Kind::Capsule);
+    QCOMPARE(rings.size(), spans.size());
+    const double inside = 2 * rings.front().radius - 2 * TwipsSurface::TwipsPerDrawWidth;
+    for (std::size_t i = 0; i < keyLetters.size(); ++i) {
+        QCOMPARE(keyLetters[i].from, puzzleLetters[i].from);
+        QVERIFY(keyLetters[i].font.bold);
+        QVERIFY2(keyLetters[i].font.size * 20 <= inside + 1e-9,
+                 qPrintable(QStringLiteral("%1 twips high, %2 inside the ring")
+                                .arg(keyLetters[i].font.size * 20)
+                                .arg(inside)));
+    }
+    // Still large print: larger than the program's own page prints them.
+    RecordingSurface own;
+    QVERIFY(PrintPuzzlePage(own, QStringLiteral("Grid"), Fruits, grid.View(), spans));
+    QVERIFY(keyLetters.front().font.size > Prints(own).back().font.size);
 }
 
 void TestPageOptions::printedLargePrint_data() {
