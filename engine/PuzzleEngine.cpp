@@ -20,6 +20,12 @@ PuzzleEngine::PuzzleEngine(const WordSource& words, RandomSource& random)
     Empty(PuzzleArray);
 }
 
+void PuzzleEngine::TakeOptions(const PuzzleOptions& options) {
+    AllowedDirections = options.Directions;
+    Letters = options.Letters;
+    SmallLetters = options.SmallLetters;
+}
+
 void PuzzleEngine::LoadWordsArray() {
     TotalLetters = 0;
     LongestWord = 0;

@@ -77,6 +77,9 @@ public:
     // either way, and the page makes them small.
     bool SmallLetters = false;
 
+    // Takes the options that change how puzzles are made: the directions and the letters.
+    void TakeOptions(const PuzzleOptions& options);
+
     // When six passes at the largest side fail, the search places the words, for at most this
     // many words placed: a count, not a time, so that whether a list fits never depends on how
     // busy the machine is, and the same draws give the same puzzle.

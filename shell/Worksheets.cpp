@@ -73,26 +73,13 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     return parts.join(QCoreApplication::translate("Worksheets", "; "));
 }
 
-// The run's choices, given to each engine as the main window gives them to its own.
-struct EngineChoices {
-    DirectionChoice Directions;
-    Language Letters;
-    bool SmallLetters;
-
-    void GiveTo(PuzzleEngine& engine) const {
-        engine.AllowedDirections = Directions;
-        engine.Letters = Letters;
-        engine.SmallLetters = SmallLetters;
-    }
-};
-
 // One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
 // as the main window's is when it is shown again.
-std::optional<Worksheet> MakeWorksheet(const WordSource& words, const EngineChoices& choices,
+std::optional<Worksheet> MakeWorksheet(const WordSource& words, const PuzzleOptions& options,
                                        RandomSource& random) {
     for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
         PuzzleEngine engine(words, random);
-        choices.GiveTo(engine);
+        engine.TakeOptions(options);
         if (engine.MakePuzzle() == PuzzleResult::Complete)
             return Worksheet{engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)};
     }
@@ -232,10 +219,10 @@ int Failed(const QString& fileName, const QString& reason) {
 }
 } // namespace
 
-Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice directions,
-                          RandomSource& random, Language letters, bool smallLetters) {
+Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptions& options,
+                          RandomSource& random) {
     Worksheets sheets;
-    const WorksheetWords list = ReadWorksheetWords(fileName, letters, smallLetters);
+    const WorksheetWords list = ReadWorksheetWords(fileName, options.Letters, options.SmallLetters);
     sheets.Notes = list.Notes;
     sheets.Failure = list.Failure;
     if (!sheets.Failure.isEmpty())
@@ -246,16 +233,15 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice d
     for (const std::u16string& word : contents.Words)
         sheets.Words << QString::fromStdU16String(word);
     const VectorWordSource words(contents.Words);
-    const EngineChoices choices{directions, letters, smallLetters};
     PuzzleEngine checked(words, random);
-    choices.GiveTo(checked);
+    checked.TakeOptions(options);
     const CapacityReport capacity = checked.CheckCapacity();
     if (!capacity.WithinCapacity()) {
         sheets.Failure = CapacityFailure(capacity, contents);
         return sheets;
     }
     for (int copy = 0; copy < copies; ++copy) {
-        std::optional<Worksheet> sheet = MakeWorksheet(words, choices, random);
+        std::optional<Worksheet> sheet = MakeWorksheet(words, options, random);
         if (!sheet) {
             sheets.Failure =
                 //: A command-line failure, after the file's name and a colon: %1 is the side of
@@ -278,9 +264,7 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     // Before the first message.
     InstallTranslations();
     ClockRandomSource random(ClockRandomSource::SystemClock());
-    const Worksheets sheets =
-        MakeWorksheets(line.FileName, line.Copies, line.Options.Directions, random,
-                       line.Options.Letters, line.Options.SmallLetters);
+    const Worksheets sheets = MakeWorksheets(line.FileName, line.Copies, line.Options, random);
     for (const QString& note : sheets.Notes)
         PrintFailure(line.FileName + QStringLiteral(": ") + note);
     if (!sheets.Failure.isEmpty())

@@ -30,14 +30,11 @@ struct Worksheets {
     QString Failure; // one line, without the file's name; empty when the puzzles were made
 };
 
-// Makes `copies` puzzles of the file's words (a puzzle file's, or a text list's in the
-// language's letters; "-": the standard input's), each as Create Puzzle makes it from the list the
-// file loads, its words running only the ways `directions` allows and going into the grid in the
-// language's capitals (or kept small), all drawing from the one `random`, so that each differs
-// from the others.
-Worksheets MakeWorksheets(const QString& fileName, int copies, DirectionChoice directions,
-                          RandomSource& random, Language letters = Language::English,
-                          bool smallLetters = false);
+// Makes `copies` puzzles of the file's words (a puzzle file's, or a text list's in the options'
+// letters; "-": the standard input's), each as Create Puzzle makes it with the options from the
+// list the file loads, all drawing from the one `random`, so that each differs from the others.
+Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptions& options,
+                          RandomSource& random);
 
 // Writes the puzzles the command line asks for to its PDF file or pictures, with its options on
 // its paper, their answer keys after them when it asks for those, and gives the exit status.

@@ -42,10 +42,10 @@ constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
 frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), ui(SetUpControls(this)), EngineWords(*ui->lstWordlist),
       Engine(EngineWords, random), dlgFileName(platform, this), Platform(platform) {
-    // Fonts of sizes between whole points, which the form file cannot hold.
     // The default title, as the program names it wherever it stands.
     ui->txtTitle->setText(NewPuzzleTitle());
     ui->lblBigTitle->setText(NewPuzzleTitle());
+    // Fonts of sizes between whole points, which the form file cannot hold.
     SetControlFont(ui->lblBigTitle, QStringLiteral("Times New Roman"), 26.25, true, true);
     for (QWidget* label : {ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount})
         SetControlFont(label, QStringLiteral("Times New Roman"), 14.25, true, true);
@@ -158,9 +158,7 @@ void frmMain::mnuPuzzleOptions_Click() {
 
 void frmMain::TakeOptions(const PuzzleOptions& options) {
     Options = options;
-    Engine.AllowedDirections = options.Directions;
-    Engine.SmallLetters = options.SmallLetters;
-    Engine.Letters = options.Letters;
+    Engine.TakeOptions(options);
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

@@ -991,7 +991,9 @@ void TestCommandLine::directionsKeepWordsToTheirWays() {
 
     // Over many puzzles every word runs one of the ways, and each of the ways is taken.
     ClockRandomSource draws(ClockRandomSource::SystemClock());
-    const Worksheets made = MakeWorksheets(Path("Fruits.qvl"), 100, directions, draws);
+    PuzzleOptions options;
+    options.Directions = directions;
+    const Worksheets made = MakeWorksheets(Path("Fruits.qvl"), 100, options, draws);
     QCOMPARE(made.Failure, QString());
     QCOMPARE(made.Puzzles.size(), std::size_t{100});
     const auto sign = [](int from, int to) { return (to > from) - (to < from); };
