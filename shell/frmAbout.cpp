@@ -7,7 +7,7 @@
 #include "ui_frmAbout.h"
 
 frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
-    : QDialog(owner), ui(new Ui::frmAbout), platform_(platform), owner_(owner) {
+    : OwnedDialog(owner), ui(new Ui::frmAbout), platform_(platform) {
     ui->setupUi(this);
     SetControlFont(ui->lblbybrindlock, QStringLiteral("Times New Roman"), 14.25, true, true);
     SetControlFont(ui->lblTM, QStringLiteral("Times New Roman"), 9.75, true, true);
@@ -16,7 +16,6 @@ frmAbout::frmAbout(PlatformServices& platform, QWidget* owner)
     for (QWidget* label : std::initializer_list<QWidget*>{ui->lblbybrindlock, ui->lblTM})
         label->adjustSize();
     SetWindowColours(this, Qt::white);
-    setModal(true);
     // The client area is 5745 × 2205 twips.
     FixWindowSize(this, QSize(383, 147), false);
     Forms::Load(this);
@@ -36,16 +35,10 @@ void frmAbout::Form_Load() {
     ui->lblVersion->setText(tr("Version %1").arg(QStringLiteral(QV_PROGRAM_VERSION)));
 }
 
-void frmAbout::setVisible(bool visible) {
-    if (visible && !isVisible())
-        CentreWindow(this, owner_);
-    QDialog::setVisible(visible);
-}
-
 void frmAbout::cmdOK_Click() {
     accept();
 }
 
 void frmAbout::lblbybrindlock_Click() {
-    platform_.OpenWebPage(owner_, MakerWebPage());
+    platform_.OpenWebPage(parentWidget(), MakerWebPage());
 }

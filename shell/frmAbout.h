@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "platform/OwnedDialog.h"
 
 class PlatformServices;
 namespace Ui {
@@ -8,7 +8,7 @@ class frmAbout;
 }
 
 // The About box: the maker, the version, what the program does.
-class frmAbout : public QDialog {
+class frmAbout : public OwnedDialog {
     Q_OBJECT
 
 public:
@@ -21,11 +21,6 @@ public:
     void cmdOK_Click();
     void lblbybrindlock_Click();
 
-    // The box is placed before it is first shown, while the window manager still takes the
-    // place as that of its frame.
-    void setVisible(bool visible) override;
-
 private:
     PlatformServices& platform_;
-    QWidget* owner_;
 };

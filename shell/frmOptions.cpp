@@ -6,9 +6,8 @@
 #include "ui_frmOptions.h"
 
 frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
-    : QDialog(owner), ui(new Ui::frmOptions), owner_(owner) {
+    : OwnedDialog(owner), ui(new Ui::frmOptions) {
     ui->setupUi(this);
-    setModal(true);
     // Each language by its own name, as its speakers look for it.
     for (const Alphabet& alphabet : Alphabets())
         ui->cboLetters->addItem(QStringView(alphabet.Name).toString());
@@ -64,10 +63,4 @@ PuzzleOptions frmOptions::Chosen() const {
 
 void frmOptions::cmdRestoreDefaults_Click() {
     ShowOptions(DefaultOptions());
-}
-
-void frmOptions::setVisible(bool visible) {
-    if (visible && !isVisible())
-        CentreWindow(this, owner_);
-    QDialog::setVisible(visible);
 }

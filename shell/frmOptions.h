@@ -2,7 +2,7 @@
 
 #include "engine/PuzzleOptions.h"
 
-#include <QDialog>
+#include "platform/OwnedDialog.h"
 
 namespace Ui {
 class frmOptions;
@@ -11,7 +11,7 @@ class frmOptions;
 // The Puzzle Options dialog: the ways the words run, the letters and the printed page, for
 // every puzzle from now on. It shows the options it is given; the caller takes what it shows
 // once the user says OK.
-class frmOptions : public QDialog {
+class frmOptions : public OwnedDialog {
     Q_OBJECT
 
 public:
@@ -23,12 +23,8 @@ public:
     // Sets the controls to the defaults; they are taken on OK, as any other choice.
     void cmdRestoreDefaults_Click();
 
-    // The dialog is placed on its owner before it is first shown, as the About box is.
-    void setVisible(bool visible) override;
-
 private:
     void ShowOptions(const PuzzleOptions& options);
 
     Ui::frmOptions* ui;
-    QWidget* owner_;
 };
