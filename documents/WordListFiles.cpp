@@ -33,7 +33,7 @@ void frmMain::mnuImportWords_Click() {
 void frmMain::ImportWords(const QString& fileName) {
     const WordListFileRead file = ReadWordListFile(fileName);
     QString failure = file.Failure;
-    if (failure.isEmpty() && TextEntries(file.Text).isEmpty())
+    if (failure.isEmpty() && !TextEntryReader(file.Text).Next())
         failure = tr("It holds no words.");
     if (!failure.isEmpty()) {
         ReportFileFailure(Platform, this, tr("The word list could not be imported."), fileName,

@@ -1,6 +1,7 @@
 #include "shell/CommandLine.h"
 
 #include "shell/DirectionWords.h"
+#include "shell/OptionSettings.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -70,10 +71,11 @@ const std::array<OptionHelp, 14> Options = {{
     //: The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.
     {&AlphabetOption,
      QT_TRANSLATE_NOOP("CommandLine",
-                       "With --pdf, --png or --svg: the letters of the words' language, which a "
-                       "text list's words keep and the grid's other letters are drawn from: en (A "
-                       "to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) "
-                       "or fi.")},
+                       "With --pdf, --png or --svg: the letters of the words' language, which the "
+                       "grid's other letters are drawn from (in German capitals a word's \u00DF "
+                       "is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and "
+                       "Norwegian) or fi; by default those of the user's language, as in the "
+                       "window (en where it is none of them).")},
     {&LowercaseOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
                                                         "the words in small letters.")},
     {&LargePrintOption,
@@ -379,7 +381,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return Refused(WrongChoice(given, DirectionsOption, DirectionWords));
     line.Options.Directions = *directions;
     const std::optional<Language> letters =
-        Chosen(given, AlphabetOption, AlphabetChoices, Language::English);
+        Chosen(given, AlphabetOption, AlphabetChoices, DefaultOptions().Letters);
     if (!letters)
         return Refused(WrongChoice(given, AlphabetOption, AlphabetChoices));
     line.Options.Letters = *letters;

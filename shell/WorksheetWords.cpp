@@ -32,7 +32,7 @@ QString AsPartOfLine(QString reason) {
 
 QString NoteOf(const TextEntry& entry) {
     const QString quoted = QLatin1Char('"') + entry.Text + QLatin1Char('"');
-    const QString why = EntryNoteReason(entry.Note);
+    const QString why = EntryNoteReason(entry);
     //: A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made
     //: of it, %3 why ("characters left out").
     return entry.Taken()
@@ -54,12 +54,14 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, 
         return list;
     }
     list.Title = title;
-    for (const TextEntry& entry : TextListEntries(read.Text, {}, letters, smallLetters)) {
-        if (entry.Taken())
-            list.Contents.Words.push_back(entry.Word.toStdU16String());
-        if (entry.Note != EntryNote::None)
-            list.Notes << NoteOf(entry);
-    }
+    const TextListReading reading = ReadTextList(read.Text, {}, letters, smallLetters);
+    for (const QString& word : reading.Taken)
+        list.Contents.Words.push_back(word.toStdU16String());
+    // As the window's message names them: the first few, then how many more.
+    for (const TextEntry& entry : reading.Told)
+        list.Notes << NoteOf(entry);
+    if (reading.ToldCount > reading.Told.size())
+        list.Notes << MoreEntries(reading.ToldCount - reading.Told.size());
     if (list.Contents.Words.empty())
         //: A command-line failure, after the file's name and a colon.
         list.Failure = QCoreApplication::translate("WorksheetWords", "holds no word to hide");

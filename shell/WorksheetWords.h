@@ -13,7 +13,8 @@ struct WorksheetWords {
     QString Title;
     // The words, with the count of a puzzle file's entries, which may be more than it loaded.
     PuzzleFileContents Contents;
-    // A text list's entries left out or changed, one line each, without the file's name.
+    // A text list's entries left out or changed, one line each, without the file's name: as
+    // many as the window's message names, then how many more there are.
     QStringList Notes;
     QString Failure; // one line, without the file's name; empty when there are words
 };

@@ -163,6 +163,9 @@ private:
     QStringList ListedWords() const;
     // The puzzle's printed page, with the answers when the window shows them.
     bool DrawPrintedPage(PrinterSurface& page) const;
+    // Whether text pasted or dropped is small enough for a list of words, as a file imported
+    // must be; the user is told when it is not, and nothing is added.
+    bool TakesBroughtText(const QString& text);
     // A word being edited takes the first entry of a list, typed in.
     void PasteIntoEditedWord(const QString& text);
     // Types pasted text into the word box through the key filter.

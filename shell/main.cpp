@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/Translations.h"
 #include "shell/CommandLine.h"
+#include "shell/WindowDisplay.h"
 #include "shell/Worksheets.h"
 #include "shell/frmMain.h"
 
@@ -39,8 +40,13 @@ int main(int argc, char* argv[]) {
         case CommandLine::Action::Refused:
             PrintRefusal(line.Text);
             return 1;
-        case CommandLine::Action::Worksheets:
         case CommandLine::Action::Window:
+            if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
+                PrintFailure(missing);
+                return 1;
+            }
+            break;
+        case CommandLine::Action::Worksheets:
             break;
         }
     }

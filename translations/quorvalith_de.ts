@@ -142,9 +142,9 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <translation>„quorvalith --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
-        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which the grid&apos;s other letters are drawn from (in German capitals a word&apos;s ß is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi; by default those of the user&apos;s language, as in the window (en where it is none of them).</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
-        <translation>Mit --pdf, --png oder --svg: die Buchstaben der Sprache der Wörter, die die Wörter einer Textliste behalten und aus denen die übrigen Buchstaben des Gitters gezogen werden: en (A bis Z, die Vorgabe), fr, de, es, it, pt, nl, sv, da (Dänisch und Norwegisch) oder fi.</translation>
+        <translation>Mit --pdf, --png oder --svg: die Buchstaben der Sprache der Wörter, aus denen die übrigen Buchstaben des Gitters gezogen werden (in deutschen Großbuchstaben wird das ß eines Wortes zu SS): en (A bis Z), fr, de, es, it, pt, nl, sv, da (Dänisch und Norwegisch) oder fi; als Vorgabe die der Sprache des Benutzers, wie im Fenster (en, wo sie keine davon ist).</translation>
     </message>
 </context>
 <context>
@@ -516,6 +516,18 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
         <translation>Während ein Wort bearbeitet wird, wird nur der erste Eintrag übernommen. Weggelassene Einträge: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in capitals, as ß becomes SS</source>
+        <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
+        <translation>%1 Buchstaben in Großbuchstaben, da ß zu SS wird</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDisplay</name>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set); use --pdf, --png or --svg to print without one.</source>
+        <translation>kein Bildschirm, auf dem sich das Fenster öffnen ließe (DISPLAY ist nicht gesetzt); mit --pdf, --png oder --svg wird ohne einen gedruckt.</translation>
     </message>
 </context>
 <context>
@@ -897,6 +909,14 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
+    </message>
+    <message>
+        <source>The words could not be added.</source>
+        <translation>Die Wörter konnten nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>The text is larger than 1 MiB, too large for a list of words.</source>
+        <translation>Der Text ist größer als 1 MiB, zu groß für eine Wortliste.</translation>
     </message>
 </context>
 <context>

@@ -142,9 +142,9 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <translation>Pruebe «quorvalith --help» para más información.</translation>
     </message>
     <message>
-        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which the grid&apos;s other letters are drawn from (in German capitals a word&apos;s ß is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi; by default those of the user&apos;s language, as in the window (en where it is none of them).</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
-        <translation>Con --pdf, --png o --svg: las letras del idioma de las palabras, que conservan las palabras de una lista de texto y de las que se toman las demás letras de la cuadrícula: en (A a Z, el valor predeterminado), fr, de, es, it, pt, nl, sv, da (danés y noruego) o fi.</translation>
+        <translation>Con --pdf, --png o --svg: las letras del idioma de las palabras, de las que se toman las demás letras de la cuadrícula (en mayúsculas alemanas, la ß de una palabra es SS): en (A a Z), fr, de, es, it, pt, nl, sv, da (danés y noruego) o fi; por defecto, las del idioma del usuario, como en la ventana (en si no es ninguno de ellos).</translation>
     </message>
 </context>
 <context>
@@ -516,6 +516,18 @@ Elija una carpeta que exista.</translation>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
         <translation>Mientras se edita una palabra, solo se usa la primera entrada. Entradas omitidas: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in capitals, as ß becomes SS</source>
+        <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
+        <translation>%1 letras en mayúsculas, pues ß pasa a ser SS</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDisplay</name>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set); use --pdf, --png or --svg to print without one.</source>
+        <translation>no hay pantalla en la que abrir la ventana (DISPLAY no está definida); use --pdf, --png o --svg para imprimir sin ella.</translation>
     </message>
 </context>
 <context>
@@ -897,6 +909,14 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The words could not be added.</source>
+        <translation>No se pudieron añadir las palabras.</translation>
+    </message>
+    <message>
+        <source>The text is larger than 1 MiB, too large for a list of words.</source>
+        <translation>El texto supera 1 MiB, demasiado para una lista de palabras.</translation>
     </message>
 </context>
 <context>

@@ -142,9 +142,9 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <translation>Saisissez «&#xa0;quorvalith --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
-        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
+        <source>With --pdf, --png or --svg: the letters of the words&apos; language, which the grid&apos;s other letters are drawn from (in German capitals a word&apos;s ß is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi; by default those of the user&apos;s language, as in the window (en where it is none of them).</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
-        <translation>Avec --pdf, --png ou --svg&#xa0;: les lettres de la langue des mots, que gardent les mots d&apos;une liste de texte et dans lesquelles sont tirées les autres lettres de la grille&#xa0;: en (A à Z, par défaut), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi.</translation>
+        <translation>Avec --pdf, --png ou --svg : les lettres de la langue des mots, dont sont tirées les autres lettres de la grille (en majuscules allemandes, le ß d&apos;un mot devient SS) : en (A à Z), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi ; par défaut celles de la langue de l&apos;utilisateur, comme dans la fenêtre (en si elle n&apos;en fait pas partie).</translation>
     </message>
 </context>
 <context>
@@ -516,6 +516,18 @@ Choisissez un dossier existant.</translation>
         <source>While a word is being edited, only the first entry goes into it. Entries left out: %1.</source>
         <extracomment>%1 is how many entries of a pasted or dropped list were left out.</extracomment>
         <translation>Pendant la modification d&apos;un mot, seule la première entrée y est reprise. Entrées omises&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 letters in capitals, as ß becomes SS</source>
+        <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
+        <translation>%1 lettres en majuscules, car ß devient SS</translation>
+    </message>
+</context>
+<context>
+    <name>WindowDisplay</name>
+    <message>
+        <source>no display to open the window on (DISPLAY is not set); use --pdf, --png or --svg to print without one.</source>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini) ; utilisez --pdf, --png ou --svg pour imprimer sans écran.</translation>
     </message>
 </context>
 <context>
@@ -897,6 +909,14 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The words could not be added.</source>
+        <translation>Les mots n&apos;ont pas pu être ajoutés.</translation>
+    </message>
+    <message>
+        <source>The text is larger than 1 MiB, too large for a list of words.</source>
+        <translation>Le texte dépasse 1 Mio, trop pour une liste de mots.</translation>
     </message>
 </context>
 <context>

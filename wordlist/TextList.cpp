@@ -1,6 +1,8 @@
 #include "wordlist/TextList.h"
 
 #include "engine/PuzzleEngine.h"
+#include "platform/Cp1252.h"
+#include "platform/ShortText.h"
 #include "wordlist/WordRules.h"
 
 #include <QSet>
@@ -23,24 +25,26 @@ bool IsSeparator(QChar c) {
     }
 }
 
-// What the key filter lets through of the entry, typed into an empty box. A space it kept
-// before characters it refused would end the word unseen, so it goes too.
-QString KeptCharacters(const QString& entry, Language letters) {
+// The letters of the entry that a puzzle file can keep, and the spaces between them. A space
+// before characters left out would end the word unseen, so it goes too.
+QString KeptCharacters(QStringView entry) {
     QString word;
     for (const QChar c : entry)
-        if (WordCharacterRule(c.unicode(), word.isEmpty(), letters))
+        if ((c.isLetter() && Cp1252CanEncode(c.unicode())) ||
+            (c == QLatin1Char(' ') && !word.isEmpty()))
             word += c;
     while (word.endsWith(QLatin1Char(' ')))
         word.chop(1);
     return word;
 }
 
-EntryNote Judge(const TextEntry& entry, qsizetype length, const QSet<QString>& listed,
-                qsizetype count) {
+EntryNote Judge(const TextEntry& entry, const QSet<QString>& listed, qsizetype count) {
     if (entry.Word.isEmpty())
         return EntryNote::NoLetters;
-    if (length > PuzzleEngine::MaxLetters)
+    if (entry.Word.size() > PuzzleEngine::MaxLetters)
         return EntryNote::TooLong;
+    if (entry.GridLetters > PuzzleEngine::MaxLetters)
+        return EntryNote::TooLongInCapitals;
     // As the Enter command asks about a listed word before it tests the limit.
     if (listed.contains(entry.Word))
         return EntryNote::AlreadyListed;
@@ -54,33 +58,47 @@ bool HoldsSeparator(QStringView text) {
     return std::any_of(text.begin(), text.end(), IsSeparator);
 }
 
-QStringList TextEntries(QStringView text) {
-    QStringList entries;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at <= text.size(); ++at) {
-        if (at < text.size() && !IsSeparator(text[at]))
-            continue;
-        const QStringView entry = text.sliced(start, at - start).trimmed();
+std::optional<QStringView> TextEntryReader::Next() {
+    while (at_ <= text_.size()) {
+        const qsizetype start = at_;
+        while (at_ < text_.size() && !IsSeparator(text_[at_]))
+            ++at_;
+        const QStringView entry = text_.sliced(start, at_ - start).trimmed();
+        ++at_;
         if (!entry.isEmpty())
-            entries << entry.toString();
-        start = at + 1;
+            return entry;
     }
-    return entries;
+    return std::nullopt;
 }
 
-QList<TextEntry> TextListEntries(QStringView text, const QStringList& listed, Language letters,
-                                 bool smallLetters) {
+void JudgeTextList(QStringView text, const QStringList& listed, Language letters, bool smallLetters,
+                   const std::function<void(const TextEntry&)>& judged) {
     QSet<QString> words(listed.begin(), listed.end());
     qsizetype count = listed.size();
-    QList<TextEntry> entries;
-    for (const QString& entryText : TextEntries(text)) {
-        TextEntry entry{entryText, KeptCharacters(entryText, letters)};
-        entry.Note = Judge(entry, GridLength(entry.Word, letters, smallLetters), words, count);
+    TextEntryReader reader(text);
+    while (const std::optional<QStringView> entryText = reader.Next()) {
+        TextEntry entry{entryText->toString(), KeptCharacters(*entryText)};
+        entry.GridLetters = GridLength(entry.Word, letters, smallLetters);
+        entry.Note = Judge(entry, words, count);
         if (entry.Taken()) {
             words.insert(entry.Word);
             ++count;
         }
-        entries << entry;
+        judged(entry);
     }
-    return entries;
+}
+
+TextListReading ReadTextList(QStringView text, const QStringList& listed, Language letters,
+                             bool smallLetters) {
+    TextListReading reading;
+    JudgeTextList(text, listed, letters, smallLetters, [&reading](const TextEntry& entry) {
+        ++reading.EntryCount;
+        if (entry.Taken())
+            reading.Taken << entry.Word;
+        if (entry.Note == EntryNote::None)
+            return;
+        if (++reading.ToldCount <= MessageListedEntries)
+            reading.Told << entry;
+    });
+    return reading;
 }

@@ -5,8 +5,6 @@
 
 #include <QCoreApplication>
 
-#include <algorithm>
-
 namespace {
 QString Shown(const QString& text) {
     return QLatin1Char('"') + ShortText(text, MessageEntryCharacters) + QLatin1Char('"');
@@ -14,8 +12,8 @@ QString Shown(const QString& text) {
 
 } // namespace
 
-QString EntryNoteReason(EntryNote note) {
-    switch (note) {
+QString EntryNoteReason(const TextEntry& entry) {
+    switch (entry.Note) {
     case EntryNote::None:
         break;
     case EntryNote::CharactersLeftOut:
@@ -27,6 +25,11 @@ QString EntryNoteReason(EntryNote note) {
         //: %1 is the most characters a word has (20).
         return QCoreApplication::translate("TextListMessage", "over %1 characters")
             .arg(PuzzleEngine::MaxLetters);
+    case EntryNote::TooLongInCapitals:
+        //: %1 is how many letters a word with ß has in German capitals (21 or more).
+        return QCoreApplication::translate("TextListMessage",
+                                           "%1 letters in capitals, as \u00DF becomes SS")
+            .arg(entry.GridLetters);
     case EntryNote::AlreadyListed:
         return QCoreApplication::translate("TextListMessage", "already in the list");
     case EntryNote::ListFull:
@@ -42,35 +45,31 @@ QString Line(const TextEntry& entry) {
         //: An entry of a list as it was given (%1, in quotes), what was made of it (%2) and why
         //: it is named (%3, "characters left out").
         return QCoreApplication::translate("TextListMessage", "%1 \u2192 %2 (%3)")
-            .arg(Shown(entry.Text), Shown(entry.Word), EntryNoteReason(entry.Note));
+            .arg(Shown(entry.Text), Shown(entry.Word), EntryNoteReason(entry));
     //: An entry of a list (%1, in quotes) and why it is named (%2, "already in the list").
     return QCoreApplication::translate("TextListMessage", "%1 (%2)")
-        .arg(Shown(entry.Text), EntryNoteReason(entry.Note));
+        .arg(Shown(entry.Text), EntryNoteReason(entry));
 }
 } // namespace
 
-QString TextListMessage(const QList<TextEntry>& entries) {
-    QStringList lines;
-    qsizetype told = 0;
-    for (const TextEntry& entry : entries) {
-        if (entry.Note == EntryNote::None)
-            continue;
-        if (++told <= MessageListedEntries)
-            lines << Line(entry);
-    }
-    if (told == 0)
+QString TextListMessage(const TextListReading& reading) {
+    if (reading.ToldCount == 0)
         return {};
-    if (told > MessageListedEntries)
-        //: After the ten entries a message names: how many more there are.
-        lines << QCoreApplication::translate("TextListMessage", "and %1 more.")
-                     .arg(told - MessageListedEntries);
-    const auto taken = std::count_if(entries.begin(), entries.end(),
-                                     [](const TextEntry& entry) { return entry.Taken(); });
+    QStringList lines;
+    for (const TextEntry& entry : reading.Told)
+        lines << Line(entry);
+    if (reading.ToldCount > reading.Told.size())
+        lines << MoreEntries(reading.ToldCount - reading.Told.size());
     //: %1 is how many entries of a pasted or imported list joined the list, %2 how many it had.
     return QCoreApplication::translate("TextListMessage", "Words added: %1 of %2.")
-               .arg(taken)
-               .arg(entries.size()) +
+               .arg(reading.Taken.size())
+               .arg(reading.EntryCount) +
            QStringLiteral("\n\n") + lines.join(QLatin1Char('\n'));
+}
+
+QString MoreEntries(qsizetype more) {
+    //: After the ten entries a message names: how many more there are.
+    return QCoreApplication::translate("TextListMessage", "and %1 more.").arg(more);
 }
 
 QString EditedWordMessage(qsizetype entriesLeftOut) {

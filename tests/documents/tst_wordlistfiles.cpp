@@ -93,13 +93,9 @@ void TestWordListFiles::importAddsTheWordsToTheList_data() {
     QTest::newRow("UTF-8 with a byte-order mark, CSV")
         << QByteArray("\xEF\xBB\xBF"
                       "apple,banana\r\ncaf\xC3\xA9\r\n")
-        << QStringList{"apple", "banana", "caf", "cherry"}
-        << "Words added: 3 of 3.\n\n\"café\" → \"caf\" (characters left out)";
+        << QStringList{"apple", "banana", "café", "cherry"} << "";
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9;gar\xE7on")
-                                  << QStringList{"caf", "cherry", "garon"}
-                                  << "Words added: 2 of 2.\n\n"
-                                     "\"café\" → \"caf\" (characters left out)\n"
-                                     "\"garçon\" → \"garon\" (characters left out)";
+                                  << QStringList{"café", "cherry", "garçon"} << "";
     // Marked as UTF-8, it is read as UTF-8 even where a byte is none.
     QTest::newRow("a byte-order mark before Windows-1252")
         << QByteArray("\xEF\xBB\xBF"

@@ -277,6 +277,9 @@ private slots:
     void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
     void pdfNeedsNoDisplayWhateverThePlatform();
+    void windowWithoutDisplayIsOneLine_data();
+    void windowWithoutDisplayIsOneLine();
+    void manyNotesAreSummedUp();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
     void onlyAFatalMessageOfQtIsHeard();
@@ -1161,7 +1164,8 @@ void TestCommandLine::pageOptionsReachThePage() {
 
 void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
     QTest::addColumn<QStringList>("options");
-    QTest::addColumn<QString>("name"); // the words' file
+    QTest::addColumn<QString>("language"); // LANGUAGE, the interface's
+    QTest::addColumn<QString>("name");     // the words' file
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QStringList>("listed"); // as the page lists them
     QTest::addColumn<QStringList>("hidden"); // as the grid holds them
@@ -1173,46 +1177,60 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
                                         u"NO\u00CBL"_qs};
     const QStringList fr = {QStringLiteral("--alphabet"), QStringLiteral("fr")};
     QTest::newRow("a French text list keeps its \u00C9")
-        << fr << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
-    QTest::newRow("in capitals, FR") << QStringList{QStringLiteral("--alphabet=FR")} << "Mots.txt"
-                                     << french << frenchCapitals << frenchCapitals << QStringList();
+        << fr << "en"
+        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+    QTest::newRow("in capitals, FR")
+        << QStringList{QStringLiteral("--alphabet=FR")} << "en"
+        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
     QTest::newRow("French with small letters")
-        << fr + QStringList{QStringLiteral("--lowercase")} << "Mots.txt" << french
+        << fr + QStringList{QStringLiteral("--lowercase")} << "en"
+        << "Mots.txt" << french
         << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
         << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
         << QStringList();
-    // Without the option the list is English, whatever the locale: the letters are left out.
-    QTest::newRow("English, the default")
-        << QStringList() << "Mots.txt" << french << QStringList{"lphant", "Crme", "Nol"}
-        << QStringList{"LPHANT", "CRME", "NOL"}
-        << QStringList{u"\"\u00C9l\u00E9phant\" taken as \"lphant\": characters left out"_qs,
-                       u"\"Cr\u00E8me\" taken as \"Crme\": characters left out"_qs,
-                       u"\"No\u00EBl\" taken as \"Nol\": characters left out"_qs};
+    // English letters draw the grid's others from A to Z, but a list keeps every letter a
+    // puzzle file can hold; the English page lists the words as they were written.
+    QTest::newRow("English letters, the default in English")
+        << QStringList() << "en"
+        << "Mots.txt" << french
+        << QStringList{u"\u00C9l\u00E9phant"_qs, u"Cr\u00E8me"_qs, u"No\u00EBl"_qs}
+        << frenchCapitals << QStringList();
+    // Without the option the letters are the interface language's, as in the window.
+    QTest::newRow("French letters, the default in French")
+        << QStringList() << "fr"
+        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
     const QByteArray german = QStringLiteral("Stra\u00DFe\nB\u00E4r\n").toUtf8();
     QTest::newRow("German: \u00DF is SS in capitals")
-        << QStringList{QStringLiteral("--alphabet=de")} << "Wörter.txt" << german
-        << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList{"STRASSE", u"B\u00C4R"_qs}
-        << QStringList();
+        << QStringList{QStringLiteral("--alphabet=de")} << "en"
+        << "Wörter.txt" << german << QStringList{"STRASSE", u"B\u00C4R"_qs}
+        << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList();
+    QTest::newRow("German letters, the default in German")
+        << QStringList() << "de"
+        << "Wörter.txt" << german << QStringList{"STRASSE", u"B\u00C4R"_qs}
+        << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList();
     QTest::newRow("German with small letters: \u00DF stays")
-        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")}
+        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")} << "en"
         << "Wörter.txt" << german << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs}
         << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs} << QStringList();
     // A word of 20 letters with a ß: 21 characters in capitals, over a word's 20 cells.
     const QString long20 = u"Stra\u00DFenbahnschaffner"_qs;
     QTest::newRow("German: a \u00DF that makes a word too long")
-        << QStringList{QStringLiteral("--alphabet=de")} << "Lang.txt"
-        << (long20 + u"\nKatze\n"_qs).toUtf8() << QStringList{"KATZE"} << QStringList{"KATZE"}
-        << QStringList{u"\""_qs + long20 + u"\" left out: over 20 characters"_qs};
+        << QStringList{QStringLiteral("--alphabet=de")} << "en"
+        << "Lang.txt" << (long20 + u"\nKatze\n"_qs).toUtf8() << QStringList{"KATZE"}
+        << QStringList{"KATZE"}
+        << QStringList{u"\""_qs + long20 +
+                       u"\" left out: 21 letters in capitals, as \u00DF becomes SS"_qs};
     // A puzzle file is taken as it stands: its letters beyond the alphabet join the grid.
     QTest::newRow("a puzzle file's letters beyond the alphabet")
-        << fr << "Nord.qvl"
-        << PuzzleFileOf(u"Nord", {u"\u00C6r\u00F8"_qs, u"Fjord"_qs, u"Caf\u00E9"_qs})
+        << fr << "en"
+        << "Nord.qvl" << PuzzleFileOf(u"Nord", {u"\u00C6r\u00F8"_qs, u"Fjord"_qs, u"Caf\u00E9"_qs})
         << QStringList{u"\u00C6R\u00D8"_qs, "FJORD", u"CAF\u00C9"_qs}
         << QStringList{u"\u00C6R\u00D8"_qs, "FJORD", u"CAF\u00C9"_qs} << QStringList();
 }
 
 void TestCommandLine::alphabetKeepsTheLanguagesLetters() {
     QFETCH(QStringList, options);
+    QFETCH(QString, language);
     QFETCH(QString, name);
     QFETCH(QByteArray, file);
     QFETCH(QStringList, listed);
@@ -1223,7 +1241,8 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters() {
 
     const Finished finished =
         RunProgram(options + QStringList{QStringLiteral("--copies=3"), QStringLiteral("--pdf"),
-                                         Path("Words.pdf"), words});
+                                         Path("Words.pdf"), words},
+                   {QStringLiteral("LANGUAGE=") + language});
     QString said;
     for (const QString& note : notes)
         said += QStringLiteral("quorvalith: ") + words + QStringLiteral(": ") + note + '\n';
@@ -1281,6 +1300,45 @@ void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
     QCOMPARE(finished.Err, QString());
     QCOMPARE(finished.Status, 0);
     QCOMPARE(ReadPdf(Path("Animals.pdf")).Pages, 1);
+}
+
+void TestCommandLine::windowWithoutDisplayIsOneLine_data() {
+    QTest::addColumn<QStringList>("variables");
+    QTest::newRow("X named") << QStringList{QStringLiteral("QT_QPA_PLATFORM=xcb")};
+    QTest::newRow("Qt's default") << QStringList();
+    QTest::newRow("an X session") << QStringList{QStringLiteral("XDG_SESSION_TYPE=x11")};
+}
+
+void TestCommandLine::windowWithoutDisplayIsOneLine() {
+    QFETCH(QStringList, variables);
+    WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    for (const QStringList& arguments : {QStringList(), QStringList{Path("Animals.qvl")}}) {
+        const Finished finished = RunProgram(arguments, variables);
+        QCOMPARE(finished.Err, QStringLiteral("quorvalith: no display to open the window on "
+                                              "(DISPLAY is not set); use --pdf, --png or --svg "
+                                              "to print without one.\n"));
+        QCOMPARE(finished.Status, 1);
+    }
+}
+
+void TestCommandLine::manyNotesAreSummedUp() {
+    // Fifteen entries left out, as many as a long list of numbers brings: ten are named, as the
+    // window's message names them.
+    QByteArray text = "OWL\nEMU\n";
+    QString said;
+    for (int n = 1; n <= 15; ++n) {
+        text += QByteArray::number(n) + '\n';
+        if (n <= 10)
+            said += QStringLiteral("quorvalith: %1: \"%2\" left out: no letters\n")
+                        .arg(Path("Birds.txt"))
+                        .arg(n);
+    }
+    said += QStringLiteral("quorvalith: ") + Path("Birds.txt") + QStringLiteral(": and 5 more.\n");
+    WriteBytes(Path("Birds.txt"), text);
+    const Finished finished =
+        RunProgram({QStringLiteral("--svg"), Path("Birds.svg"), Path("Birds.txt")});
+    QCOMPARE(finished.Err, said);
+    QCOMPARE(finished.Status, 0);
 }
 
 void TestCommandLine::missingFontsAreNamed() {

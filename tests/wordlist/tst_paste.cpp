@@ -139,6 +139,8 @@ private slots:
     void editedWordTakesTheFirstEntry();
     void dropsGoWhereTheyFall_data();
     void dropsGoWhereTheyFall();
+    void broughtTextIsCappedAsAFileIs_data();
+    void broughtTextIsCappedAsAFileIs();
 };
 
 void TestPaste::entriesOfAList_data() {
@@ -158,8 +160,15 @@ void TestPaste::entriesOfAList_data() {
         << "  ant  \n\n , ;\t\n NEW YORK \n"
         << QStringList() << QStringList{"ant", "NEW YORK"} << QList<N>{N::None, N::None};
     QTest::newRow("characters left out, case kept")
-        << "kiwi!, rock-n-roll, R2D2, café" << QStringList()
-        << QStringList{"kiwi", "rocknroll", "RD", "caf"} << QList<N>(4, N::CharactersLeftOut);
+        << "kiwi!, rock-n-roll, R2D2, «café»" << QStringList()
+        << QStringList{"kiwi", "rocknroll", "RD", "café"} << QList<N>(4, N::CharactersLeftOut);
+    // Whatever the language's alphabet: a puzzle file keeps them all.
+    QTest::newRow("every letter of the files' character set")
+        << "forêt, Straße, niño, cœur, Ærø, ŠŽ" << QStringList()
+        << QStringList{"forêt", "Straße", "niño", "cœur", "Ærø", "ŠŽ"} << QList<N>(6, N::None);
+    QTest::newRow("letters the files cannot keep are left out")
+        << "łódź, Ελλάδα, 日本" << QStringList() << QStringList{"ód", "", ""}
+        << QList<N>{N::CharactersLeftOut, N::NoLetters, N::NoLetters};
     QTest::newRow("no space left before what was left out")
         << "kiwi !,- fig" << QStringList() << QStringList{"kiwi", "fig"}
         << QList<N>{N::CharactersLeftOut, N::CharactersLeftOut};
@@ -190,13 +199,12 @@ void TestPaste::entriesOfAList() {
     QFETCH(QStringList, listed);
     QFETCH(QStringList, words);
     QFETCH(QList<EntryNote>, notes);
-    const QList<TextEntry> entries = TextListEntries(text, listed);
     QStringList kept;
     QList<EntryNote> noted;
-    for (const TextEntry& entry : entries) {
+    JudgeTextList(text, listed, Language::English, false, [&](const TextEntry& entry) {
         kept << entry.Word;
         noted << entry.Note;
-    }
+    });
     QCOMPARE(kept, words);
     QCOMPARE(noted, notes);
 }
@@ -294,11 +302,11 @@ void TestPaste::pastedListTakesTheChosenLetters_data() {
     QTest::addColumn<QStringList>("items");
     QTest::addColumn<int>("messages"); // of characters left out
 
+    // A list keeps every letter, whichever alphabet the grid's other letters come from.
     const QString list = u"caf\u00E9, Stra\u00DFe, ni\u00F1o"_qs;
-    QTest::newRow("English, as ever")
-        << Language::English << list << QStringList{"caf", "nio", "Strae"} << 1;
-    QTest::newRow("Spanish") << Language::Spanish << list
-                             << QStringList{u"caf\u00E9"_qs, u"ni\u00F1o"_qs, "Strae"} << 1;
+    const QStringList kept{u"caf\u00E9"_qs, u"ni\u00F1o"_qs, u"Stra\u00DFe"_qs};
+    QTest::newRow("English") << Language::English << list << kept << 0;
+    QTest::newRow("Spanish") << Language::Spanish << list << kept << 0;
     QTest::newRow("German") << Language::German << u"Stra\u00DFe, B\u00C4R"_qs
                             << QStringList{u"B\u00C4R"_qs, u"Stra\u00DFe"_qs} << 0;
 }
@@ -329,7 +337,7 @@ void TestPaste::pastedWordIsAsLongAsTheGridTakesIt_data() {
         << true << conductor << conductor << QStringList() << QString();
     QTest::newRow("a list, in capitals: left out")
         << false << conductor + u"\nKatze"_qs << QString() << QStringList{"Katze"}
-        << u"\"Stra\u00DFenbahnschaffner\" (over 20 characters)"_qs;
+        << u"\"Stra\u00DFenbahnschaffner\" (21 letters in capitals, as \u00DF becomes SS)"_qs;
     QTest::newRow("a list, in small letters: taken")
         << true << conductor + u"\nKatze"_qs << QString() << QStringList{"Katze", conductor}
         << QString();
@@ -501,6 +509,62 @@ void TestPaste::dropsGoWhereTheyFall() {
     QVERIFY2(Control<QLineEdit>("txtTitle")->text().contains(titleHolds),
              qPrintable(Control<QLineEdit>("txtTitle")->text()));
     QVERIFY(platform.Messages.isEmpty());
+}
+
+// Where a text is brought.
+enum class Into { ListPaste, BoxPaste, WindowDrop, BoxDrop };
+Q_DECLARE_METATYPE(Into)
+
+void TestPaste::broughtTextIsCappedAsAFileIs_data() {
+    QTest::addColumn<Into>("into");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("taken");
+
+    // 1 MiB in UTF-8, as a file of it would be: ê takes two bytes of it.
+    const int mebibyte = 1024 * 1024;
+    const QString list = u"kiwi\np\u00EAche\n"_qs + QString(mebibyte - 12, u'\n');
+    const QString entry = QStringLiteral("kiwi") + QString(mebibyte - 4, u' ');
+    const std::pair<Into, const char*> ways[] = {{Into::ListPaste, "paste into the list"},
+                                                 {Into::BoxPaste, "paste into the word box"},
+                                                 {Into::WindowDrop, "drop onto the window"},
+                                                 {Into::BoxDrop, "drop onto the word box"}};
+    for (const auto& [into, name] : ways) {
+        const QString text = into == Into::BoxPaste ? entry : list;
+        QTest::addRow("%s: 1 MiB", name) << into << text << true;
+        QTest::addRow("%s: a byte more", name) << into << text + u'\n' << false;
+    }
+}
+
+void TestPaste::broughtTextIsCappedAsAFileIs() {
+    QFETCH(Into, into);
+    QFETCH(QString, text);
+    QFETCH(bool, taken);
+    switch (into) {
+    case Into::ListPaste:
+        PasteKey(List(), text);
+        break;
+    case Into::BoxPaste:
+        PasteKey(Box(), text);
+        break;
+    case Into::WindowDrop:
+        QVERIFY(DropText(Control("lblMyWordlist"), text));
+        break;
+    case Into::BoxDrop:
+        QVERIFY(DropText(Box(), text));
+        break;
+    }
+    if (!taken) {
+        VerifyTold(QStringLiteral("The words could not be added.\n\nThe text is larger than 1 MiB, "
+                                  "too large for a list of words."));
+        QCOMPARE(Items(), QStringList());
+        QCOMPARE(Box()->text(), QString());
+        QVERIFY(window->Document.PuzzleSaved);
+    } else if (into == Into::BoxPaste) {
+        QCOMPARE(Box()->text(), QStringLiteral("kiwi") + QString(16, u' '));
+    } else {
+        QCOMPARE(Items(), (QStringList{"kiwi", u"p\u00EAche"_qs}));
+        QVERIFY(platform.Messages.isEmpty());
+    }
 }
 
 QTEST_MAIN(TestPaste)
