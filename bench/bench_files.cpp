@@ -7,7 +7,9 @@
 // Opening runs to the laid out and drawn main window. Memory is the peak resident size above
 // the size before the opening, in a fresh process for each file. Beside them, a paste of 40
 // entries into the word box, from Ctrl+V to the drawn message box that tells of the entries it
-// changed (alone: bench_files paste). Runs headless unless a display is given.
+// changed (alone: bench_files paste), and the extra memory of a paste into the list of 1 MiB of
+// short lines, the most a paste takes, judged and told of (a target of a few times the text).
+// Runs headless unless a display is given.
 
 #include "BenchLists.h"
 #include "OwnSettings.h"
@@ -38,6 +40,7 @@ constexpr int Runs = 31;
 constexpr int MemoryRuns = 5;
 constexpr qint64 GiB = qint64{1} << 30;
 const char* const MemoryChild = "--memory";
+const char* const PasteMemoryChild = "--memory-paste";
 
 // A target of 0 is none.
 void Report(const char* what, std::vector<double> values, const char* unit, double target) {
@@ -108,33 +111,49 @@ void Open(frmMain& window, const QString& path) {
     Draw(window);
 }
 
-// The child process: opens the file once and prints the peak memory above the start, in KiB.
+// The child process: opens the file once, or with PasteMemoryChild pastes its text into the
+// list, and prints the peak memory above the start, in KiB.
 int RunMemoryChild(int argc, char* argv[]) {
+    const bool paste = qstrcmp(argv[1], PasteMemoryChild) == 0;
     QApplication app(argc, argv);
     ScriptedPlatform platform;
     ClockRandomSource random(ClockRandomSource::SystemClock());
     frmMain window(platform, random);
     window.Start();
     ProcessUntilPainted(&window);
+    // What was copied is there before the paste.
+    if (paste) {
+        QFile copied(QString::fromLocal8Bit(argv[2]));
+        if (!copied.open(QIODevice::ReadOnly))
+            qFatal("cannot read %s", argv[2]);
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(copied.readAll()));
+    }
     const qint64 before = StatusKiB("VmRSS:");
     // Resets the peak resident size to the present one.
     QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
     if (!clearRefs.open(QIODevice::WriteOnly) || clearRefs.write("5") != 1)
         qFatal("cannot reset the peak resident size");
     clearRefs.close();
-    // Drawn as on the screen, without a picture of its own.
-    window.LoadFile(QString::fromLocal8Bit(argv[2]));
+    if (paste) {
+        QKeyEvent keys(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::sendEvent(window.findChild<WordListBox*>(QStringLiteral("lstWordlist")),
+                                    &keys);
+    } else {
+        // Drawn as on the screen, without a picture of its own.
+        window.LoadFile(QString::fromLocal8Bit(argv[2]));
+    }
     QCoreApplication::processEvents();
     ProcessUntilPainted(&window);
     std::printf("%lld\n", static_cast<long long>(StatusKiB("VmHWM:") - before));
     return 0;
 }
 
-std::vector<double> MeasureMemory(const QString& self, const QString& path) {
+std::vector<double> MeasureMemory(const QString& self, const QString& path,
+                                  const char* mode = MemoryChild) {
     std::vector<double> mib;
     for (int run = 0; run < MemoryRuns; ++run) {
         QProcess child;
-        child.start(self, {QString::fromLatin1(MemoryChild), path});
+        child.start(self, {QString::fromLatin1(mode), path});
         if (!child.waitForFinished(60000) || child.exitCode() != 0)
             qFatal("the memory child failed");
         mib.push_back(child.readAllStandardOutput().trimmed().toDouble() / 1024);
@@ -229,7 +248,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (argc > 2 && qstrcmp(argv[1], MemoryChild) == 0)
+    if (argc > 2 && (qstrcmp(argv[1], MemoryChild) == 0 || qstrcmp(argv[1], PasteMemoryChild) == 0))
         return RunMemoryChild(argc, argv);
 
     QApplication app(argc, argv);
@@ -248,6 +267,8 @@ int main(int argc, char* argv[]) {
     const QByteArray entry = '"' + QByteArray(MaxValueLength, 'w') + "\"\r\n";
     WriteFile(longEntries, head, entry, head.size() + MaxLoadedWords * entry.size());
     WriteFile(longTitle, "\"2.2\"\r\n", entry + "\"CAT\"\r\n", 8 + entry.size() + 7);
+    const QString shortLines = folder.filePath(QStringLiteral("shortlines.txt"));
+    WriteFile(shortLines, "", "a\n", qint64{1} << 20);
 
     ScriptedPlatform platform;
     ClockRandomSource random(ClockRandomSource::SystemClock());
@@ -270,5 +291,7 @@ int main(int argc, char* argv[]) {
     Report("open a title of 64 KiB", MeasureMs([&] { Open(window, longTitle); }), "ms", 50);
     Report("  repaint the window", MeasureMs([&] { Draw(window); }), "ms", 50);
     Report("paste 40 entries, to their message drawn", MeasurePasteMs(), "ms", 50);
+    Report("paste 1 MiB of short lines: extra memory",
+           MeasureMemory(self, shortLines, PasteMemoryChild), "MiB", 8);
     return 0;
 }
