@@ -183,6 +183,11 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
 
 Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, löschen oder kürzen Sie einige Wörter.</translation>
     </message>
+    <message>
+        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
+        <translation>%1 (%2 Buchstaben in Großbuchstaben: ß wird zu SS)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>
@@ -391,6 +396,16 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
         <translation>Name: ________  Datum: ________</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>Under the title of a puzzle printed with its answer key, before the grid&apos;s code.</extracomment>
+        <translation>Suchsel</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -655,6 +670,27 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <translation>
             <numerusform>%n Wort ist länger als %1 Zeichen</numerusform>
             <numerusform>%n Wörter sind länger als %1 Zeichen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3</source>
+        <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 how many letters it has in capitals (21 or more), %3 the most a grid&apos;s word has (20).</extracomment>
+        <translation>das Wort %1 hat in Großbuchstaben %2 Buchstaben (ß wird zu SS); das Gitter fasst %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are longer than %1 letters in capitals (ß becomes SS)</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most letters a grid&apos;s word has (20).</extracomment>
+        <translation>
+            <numerusform>%n Wort ist in Großbuchstaben länger als %1 Buchstaben (ß wird zu SS)</numerusform>
+            <numerusform>%n Wörter sind in Großbuchstaben länger als %1 Buchstaben (ß wird zu SS)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>only %n different puzzles could be made of the words</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %n is how many different puzzles were made before the others came out the same.</extracomment>
+        <translation>
+            <numerusform>aus den Wörtern ließ sich nur %n verschiedenes Suchsel machen</numerusform>
+            <numerusform>aus den Wörtern ließen sich nur %n verschiedene Suchsel machen</numerusform>
         </translation>
     </message>
 </context>

@@ -52,8 +52,9 @@ struct Finished {
 // Starts the program as from a terminal without a desktop: no display, no platform named, no
 // session's runtime folder, and the `variables` ("NAME=value") given. Even as root it obeys
 // file permissions, as a user's program does.
+// A file-size limit of `fileSizeLimit` bytes holds for the program, as `ulimit -f` sets one.
 void StartProgram(QProcess& program, const QStringList& arguments,
-                  const QStringList& variables = {}) {
+                  const QStringList& variables = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
@@ -61,15 +62,19 @@ void StartProgram(QProcess& program, const QStringList& arguments,
         environment.insert(variable.section(QLatin1Char('='), 0, 0),
                            variable.section(QLatin1Char('='), 1));
     program.setProcessEnvironment(environment);
-    // Not root: the call fails, and permissions are obeyed anyway.
-    program.setChildProcessModifier([] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); });
+    program.setChildProcessModifier([fileSizeLimit] {
+        // Not root: the call fails, and permissions are obeyed anyway.
+        prctl(PR_SET_SECUREBITS, SECBIT_NOROOT);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     program.start(QStringLiteral(QV_PROGRAM), arguments);
 }
 
 Finished RunProgram(const QStringList& arguments, const QStringList& variables = {},
-                    const QByteArray& input = {}) {
+                    const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess program;
-    StartProgram(program, arguments, variables);
+    StartProgram(program, arguments, variables, fileSizeLimit);
     program.write(input);
     program.closeWriteChannel();
     Finished finished;
@@ -215,6 +220,7 @@ enum class Output {
     ReadOnlyPdf,
     LongName,
     FullDisk,
+    SizeLimit, // the program may write no file larger than a few kilobytes
 };
 // Whose name the failure starts with.
 enum class Named { Input, Pdf, Neither };
@@ -472,6 +478,20 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     fileRow("too many and too long", Input::Written, entries(45, 20),
             "holds 45 words, but a puzzle holds at most 40; 45 words are longer than 20 "
             "characters");
+    // Under German letters ß takes two cells: a word of 20 characters may need 21.
+    const auto germanRow = [&](const char* name, const QStringList& words, const char* said) {
+        QTest::newRow(name) << Input::Written << PuzzleFileOf(u"Tiere", words)
+                            << QStringList{QStringLiteral("--alphabet=de")} + pdf << Output::OldPdf
+                            << Named::Input << QString::fromUtf8(said);
+    };
+    const QString tram = u"Stra\u00DFenbahnhaltestel"_qs;
+    germanRow("a word too long only in capitals", {"Katze", "Hund", tram},
+              "word 3 is 21 letters long in capitals (\u00DF becomes SS); the grid holds 20");
+    germanRow("a \u00DF word too long as written", {u"Fu\u00DFballweltmeisterschaft"_qs, "Hund"},
+              "word 1 is longer than 20 characters");
+    germanRow("two words, one too long only in capitals",
+              {tram, u"Fu\u00DFballweltmeisterschaft"_qs},
+              "2 words are longer than 20 letters in capitals (\u00DF becomes SS)");
 
     const auto pdfRow = [&](const char* name, Output output, const char* said) {
         QTest::newRow(name) << Input::Written << animals << pdf << output << Named::Pdf
@@ -490,6 +510,18 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     pdfRow("PDF is read-only", Output::ReadOnlyPdf, "is read-only");
     pdfRow("PDF's name too long", Output::LongName, "file name too long");
     pdfRow("PDF on a full disk", Output::FullDisk, "cannot be written: No space left on device");
+    pdfRow("PDF past the file-size limit", Output::SizeLimit, "cannot be written: File too large");
+    // A picture gives the same reasons; it takes the name it is given.
+    for (const char* option : {"--png", "--svg"}) {
+        const QStringList picture = {QString::fromLatin1(option), QStringLiteral("OUT"),
+                                     QStringLiteral("IN")};
+        QTest::addRow("%s on a full disk", option)
+            << Input::Written << animals << picture << Output::FullDisk << Named::Pdf
+            << QStringLiteral("cannot be written: No space left on device");
+        QTest::addRow("%s past the file-size limit", option)
+            << Input::Written << animals << picture << Output::SizeLimit << Named::Pdf
+            << QStringLiteral("cannot be written: File too large");
+    }
     pdfRow("PDF's folder missing", Output::MissingFolder,
            "cannot be written: No such file or directory");
 
@@ -584,6 +616,9 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
         WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
         disk->Fill();
         break;
+    case Output::SizeLimit:
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        break;
     case Output::Nothing:
         break;
     }
@@ -593,7 +628,8 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
                                                       : argument;
     const QMap<QString, QByteArray> before = FolderContents(folder->path());
 
-    const Finished finished = RunProgram(arguments);
+    const Finished finished =
+        RunProgram(arguments, {}, {}, output == Output::SizeLimit ? 4096 : RLIM_INFINITY);
     chmod(QFile::encodeName(Path("Printed")).constData(), 0755);
     QCOMPARE(finished.Status, 1);
     QCOMPARE(finished.Out, QString());
@@ -1233,8 +1269,8 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters() {
     const QList<PrintedSheet> sheets = ReadSheets(Path("Words.pdf"), title, listed);
     QCOMPARE(sheets.size(), 3);
     for (const PrintedSheet& sheet : sheets) {
-        // After the title and its label, "Puzzle 1 of 3".
-        QCOMPARE(sheet.Words.mid(5, listed.size()), listed);
+        // After the title and its label, "Puzzle 1 of 3 · CODE".
+        QCOMPARE(sheet.Words.mid(7, listed.size()), listed);
         VerifyPuzzle(sheet, hidden);
     }
 }
