@@ -290,11 +290,12 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
             // Fresh draws could not make a new grid of these words after all.
             if (remake == RemakesPerCopy) {
                 sheets.Failure =
-                    //: A command-line failure, after the file's name and a colon: %n is how many
-                    //: different puzzles were made before the others came out the same.
+                    //: A command-line failure, after the file's name and a colon: %1 is the
+                    //: copy's number (2 or more).
                     QCoreApplication::translate(
-                        "Worksheets", "only %n different puzzles could be made of the words",
-                        nullptr, copy);
+                        "Worksheets", "copy %1 could not be made different from the copies "
+                                      "before it")
+                        .arg(copy + 1);
                 return sheets;
             }
         }

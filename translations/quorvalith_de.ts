@@ -685,13 +685,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
             <numerusform>%n Wörter sind in Großbuchstaben länger als %1 Buchstaben (ß wird zu SS)</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>only %n different puzzles could be made of the words</source>
-        <extracomment>A command-line failure, after the file&apos;s name and a colon: %n is how many different puzzles were made before the others came out the same.</extracomment>
-        <translation>
-            <numerusform>aus den Wörtern ließ sich nur %n verschiedenes Suchsel machen</numerusform>
-            <numerusform>aus den Wörtern ließen sich nur %n verschiedene Suchsel machen</numerusform>
-        </translation>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>Kopie %1 ließ sich nicht anders als die Kopien davor machen</translation>
     </message>
 </context>
 <context>

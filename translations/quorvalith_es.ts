@@ -685,13 +685,10 @@ Elija una carpeta que exista.</translation>
             <numerusform>%n palabras tienen más de %1 letras en mayúsculas (ß se convierte en SS)</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>only %n different puzzles could be made of the words</source>
-        <extracomment>A command-line failure, after the file&apos;s name and a colon: %n is how many different puzzles were made before the others came out the same.</extracomment>
-        <translation>
-            <numerusform>solo se pudo hacer %n sopa de letras distinta con estas palabras</numerusform>
-            <numerusform>solo se pudieron hacer %n sopas de letras distintas con estas palabras</numerusform>
-        </translation>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>la copia %1 no pudo hacerse distinta de las copias anteriores</translation>
     </message>
 </context>
 <context>

@@ -685,13 +685,10 @@ Choisissez un dossier existant.</translation>
             <numerusform>%n mots dépassent %1 lettres en majuscules (ß devient SS)</numerusform>
         </translation>
     </message>
-    <message numerus="yes">
-        <source>only %n different puzzles could be made of the words</source>
-        <extracomment>A command-line failure, after the file&apos;s name and a colon: %n is how many different puzzles were made before the others came out the same.</extracomment>
-        <translation>
-            <numerusform>seule %n grille différente a pu être faite avec ces mots</numerusform>
-            <numerusform>seules %n grilles différentes ont pu être faites avec ces mots</numerusform>
-        </translation>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>la copie %1 n&apos;a pas pu être différente des copies précédentes</translation>
     </message>
 </context>
 <context>

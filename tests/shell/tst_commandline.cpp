@@ -1,7 +1,9 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "ScriptedRandomSource.h"
 #include "SmallDisk.h"
+#include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -282,6 +285,9 @@ private slots:
     void alphabetKeepsTheLanguagesLetters_data();
     void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
+    void keysCarryTheirPuzzlesCode();
+    void picturesAreNamedEachBeforeItsKey();
+    void noTwoCopiesShareACode();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void missingFontsAreNamed();
     void killedRunLeavesNoPartOfAPdf();
@@ -1306,6 +1312,164 @@ void TestCommandLine::copiesAreNumberedOnPageAndKey() {
     QCOMPARE(alone.size(), 2);
     for (const QString& text : alone)
         QVERIFY2(!text.contains(QStringLiteral(" of ")), qPrintable(text));
+}
+
+namespace {
+// The characters a grid's code is made of: none that looks like another.
+const QString CodeCharacters = QStringLiteral("34679ACDEFGHJKMNPRTWXY");
+
+// The code after the label under a page's title ("Puzzle 2 of 3 · K7HFM"), or nothing.
+QString CodeOf(const QString& text) {
+    const qsizetype dot = text.indexOf(u'\u00B7');
+    return dot < 0 ? QString() : text.mid(dot + 1).trimmed().section(u' ', 0, 0);
+}
+
+// The code of the grid the sheet prints.
+QString CodeOfGrid(const PrintedSheet& sheet) {
+    PuzzleCells cells{};
+    const int side = static_cast<int>(sheet.GridRows.size());
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            cells[row + 1][column + 1] = sheet.GridRows[row][column].unicode();
+    return GridCode({side, cells});
+}
+
+// The text between an SVG's tags that holds the label, its code after it.
+QString SvgLabel(const QByteArray& svg) {
+    const qsizetype dot = svg.indexOf("\u00B7");
+    const qsizetype start = svg.lastIndexOf('>', dot) + 1;
+    return dot < 0 ? QString() : QString::fromUtf8(svg.mid(start, svg.indexOf('<', dot) - start));
+}
+} // namespace
+
+void TestCommandLine::keysCarryTheirPuzzlesCode() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const auto run = [this](const QStringList& options) {
+        const Finished finished = RunProgram(options + QStringList{Path("Fruits.qvl")});
+        QCOMPARE(finished.Err, QString());
+        QCOMPARE(finished.Status, 0);
+    };
+
+    // Each key ends its label in its puzzle's code, which its grid gives; the copies' differ.
+    run({QStringLiteral("--copies=3"), QStringLiteral("--answers"), QStringLiteral("--pdf"),
+         Path("Fruits.pdf")});
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 6);
+    QSet<QString> codes;
+    for (int page = 0; page < 6; ++page) {
+        const QString code = CodeOf(sheets[page].Words.join(u' '));
+        QCOMPARE(code.size(), 5);
+        for (const QChar character : code)
+            QVERIFY2(CodeCharacters.contains(character), qPrintable(code));
+        QCOMPARE(code, CodeOfGrid(sheets[page]));
+        QCOMPARE(code, CodeOf(sheets[page % 3].Words.join(u' ')));
+        codes.insert(code);
+    }
+    QCOMPARE(codes.size(), 3);
+
+    // A puzzle and its key alone carry it too; a puzzle alone carries none.
+    run({QStringLiteral("--answers"), QStringLiteral("--pdf"), Path("Fruits.pdf")});
+    const QList<PrintedSheet> pair =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(pair.size(), 2);
+    QVERIFY2(pair[0].Words.join(u' ').startsWith(QStringLiteral("Fruits Puzzle \u00B7 ") +
+                                                 CodeOfGrid(pair[0])),
+             qPrintable(pair[0].Words.join(u' ')));
+    QCOMPARE(CodeOf(pair[1].Words.join(u' ')), CodeOfGrid(pair[0]));
+    run({QStringLiteral("--pdf"), Path("Fruits.pdf")});
+    const QList<PrintedSheet> alone =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(alone.size(), 1);
+    QCOMPARE(alone[0].Words.mid(0, 2), (QStringList{QStringLiteral("Fruits"), Fruits[0]}));
+
+    // As pictures: each key's file has its puzzle's code, and no other file has it.
+    run({QStringLiteral("--copies=2"), QStringLiteral("--answers"), QStringLiteral("--svg"),
+         Path("Fruits.svg")});
+    const QString first = SvgLabel(ReadBytes(Path("Fruits-1.svg")));
+    const QString second = SvgLabel(ReadBytes(Path("Fruits-2.svg")));
+    QVERIFY2(first.startsWith(QStringLiteral("Puzzle 1 of 2 \u00B7 ")), qPrintable(first));
+    QCOMPARE(SvgLabel(ReadBytes(Path("Fruits-1-key.svg"))),
+             QStringLiteral("Answer Key 1 of 2 \u00B7 ") + CodeOf(first));
+    QCOMPARE(SvgLabel(ReadBytes(Path("Fruits-2-key.svg"))),
+             QStringLiteral("Answer Key 2 of 2 \u00B7 ") + CodeOf(second));
+    QVERIFY(CodeOf(first) != CodeOf(second));
+}
+
+void TestCommandLine::picturesAreNamedEachBeforeItsKey() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const int copies = 40;
+    QStringList names;
+    for (int copy = 1; copy <= copies; ++copy)
+        for (const char* end : {".svg", "-key.svg"})
+            names << QStringLiteral("Fruits-%1").arg(copy) + QLatin1String(end);
+    // Old pictures of every name, each replaced by the run.
+    for (const QString& name : names)
+        WriteBytes(folder->filePath(name), QByteArrayLiteral("<svg>old</svg>"));
+    const Finished finished = RunProgram({QStringLiteral("--copies"), QString::number(copies),
+                                          QStringLiteral("--answers"), QStringLiteral("--svg"),
+                                          Path("Fruits.svg"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+
+    // A file changes last when it takes its name: the names went in this order, each key
+    // right after its puzzle, so a run stopped among them leaves no key of another puzzle
+    // behind but the one whose code shows it. The clock's ticks are coarser than a naming,
+    // but the run spans many of them.
+    const auto named = [this](const QString& name) {
+        struct statx status {};
+        if (statx(AT_FDCWD, QFile::encodeName(folder->filePath(name)).constData(), 0, STATX_CTIME,
+                  &status) != 0)
+            return std::pair<qint64, qint64>(-1, -1);
+        return std::pair<qint64, qint64>(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec);
+    };
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QVERIFY2(named(names[i - 1]) <= named(names[i]), qPrintable(names[i]));
+    if (named(names.front()) == named(names.back()))
+        QSKIP("the whole run took less than a tick of the files' clock: the order is unseen");
+    for (const QString& name : names)
+        QVERIFY2(ReadBytes(folder->filePath(name)).contains(">Fruits<"), qPrintable(name));
+}
+
+void TestCommandLine::noTwoCopiesShareACode() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    // The draws of two puzzles, recorded.
+    class RecordedRandomSource final : public RandomSource {
+    public:
+        void Reseed() override { source_.Reseed(); }
+        double Draw() override { return Draws.emplace_back(source_.Draw()); }
+        std::vector<double> Draws;
+
+    private:
+        ClockRandomSource source_{[] { return std::uint64_t{12345}; }};
+    };
+    RecordedRandomSource recorded;
+    const Worksheets two = MakeWorksheets(Path("Fruits.qvl"), 2, {}, recorded);
+    QCOMPARE(two.Failure, QString());
+    const QString firstCode = GridCode(two.Puzzles[0].Grid());
+    const QString secondCode = GridCode(two.Puzzles[1].Grid());
+    QVERIFY(firstCode != secondCode);
+    // The draws of one puzzle run from the start to the first of the second's, as the second
+    // gives them; the source that gives the first puzzle's draws twice, then the second's.
+    RecordedRandomSource again;
+    QCOMPARE(MakeWorksheets(Path("Fruits.qvl"), 1, {}, again).Puzzles.size(), std::size_t{1});
+    const auto firstEnd = recorded.Draws.begin() + static_cast<std::ptrdiff_t>(again.Draws.size());
+    std::vector<double> script(recorded.Draws.begin(), firstEnd);
+    script.insert(script.end(), recorded.Draws.begin(), recorded.Draws.end());
+
+    // The second copy comes out as the first: it is made again, from the draws that follow.
+    ScriptedRandomSource repeating(script);
+    const Worksheets made = MakeWorksheets(Path("Fruits.qvl"), 2, {}, repeating);
+    QCOMPARE(made.Failure, QString());
+    QCOMPARE(made.Puzzles.size(), std::size_t{2});
+    QCOMPARE(GridCode(made.Puzzles[0].Grid()), firstCode);
+    QCOMPARE(GridCode(made.Puzzles[1].Grid()), secondCode);
+
+    // Draws that give one puzzle over and over end the run with a message, not a hang.
+    ScriptedRandomSource stuck(std::vector<double>(recorded.Draws.begin(), firstEnd));
+    const Worksheets same = MakeWorksheets(Path("Fruits.qvl"), 3, {}, stuck);
+    QCOMPARE(same.Failure,
+             QStringLiteral("copy 2 could not be made different from the copies before it"));
 }
 
 void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
