@@ -17,16 +17,8 @@
         <translation>Ein neues Suchsel aus den Wörtern der Datei erstellen und seine Druckseite in &lt;OUT.pdf&gt; schreiben, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Wie --pdf, aber die Seite als Bild mit 300 Punkten pro Zoll, &lt;OUT.png&gt;; weitere Seiten ergeben weitere Bilder (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Wie --png, aber die Seite als Vektorgrafik, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -145,6 +137,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Mit --pdf, --png oder --svg: die Buchstaben der Sprache der Wörter, die die Wörter einer Textliste behalten und aus denen die übrigen Buchstaben des Gitters gezogen werden: en (A bis Z, die Vorgabe), fr, de, es, it, pt, nl, sv, da (Dänisch und Norwegisch) oder fi.</translation>
+    </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Wie --pdf, aber jede Seite als Bild mit 300 Punkten pro Zoll: &lt;OUT.png&gt;, oder OUT-1.png bis OUT-N.png mit --copies; mit --answers sind die Lösungen OUT-key.png oder OUT-1-key.png bis OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge; eine Lösung und ihr Suchsel zeigen unter dem Titel denselben Code ihres Gitters.</translation>
     </message>
 </context>
 <context>

@@ -17,16 +17,8 @@
         <translation>Crea una sopa de letras nueva con las palabras del archivo y escribe su página impresa en &lt;OUT.pdf&gt;, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Como --pdf, pero la página como imagen de 300 puntos por pulgada, &lt;OUT.png&gt;; si hay más páginas, se crean más imágenes (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Como --png, pero la página como dibujo vectorial, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -145,6 +137,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Con --pdf, --png o --svg: las letras del idioma de las palabras, que conservan las palabras de una lista de texto y de las que se toman las demás letras de la cuadrícula: en (A a Z, el valor predeterminado), fr, de, es, it, pt, nl, sv, da (danés y noruego) o fi.</translation>
+    </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Como --pdf, pero cada página como imagen de 300 puntos por pulgada: &lt;OUT.png&gt;, u OUT-1.png a OUT-N.png con --copies; con --answers, las soluciones son OUT-key.png, u OUT-1-key.png a OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden; una solución y su sopa de letras muestran bajo el título el mismo código de su cuadrícula.</translation>
     </message>
 </context>
 <context>

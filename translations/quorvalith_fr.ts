@@ -17,16 +17,8 @@
         <translation>Créer une nouvelle grille avec les mots du fichier et écrire sa page imprimée dans &lt;OUT.pdf&gt;, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Comme --pdf, mais la page en image de 300 points par pouce, &lt;OUT.png&gt;&#xa0;; s&apos;il y a plusieurs pages, chacune a son image (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Comme --png, mais la page en dessin vectoriel, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -145,6 +137,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>With --pdf, --png or --svg: the letters of the words&apos; language, which a text list&apos;s words keep and the grid&apos;s other letters are drawn from: en (A to Z, the default), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi.</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Avec --pdf, --png ou --svg&#xa0;: les lettres de la langue des mots, que gardent les mots d&apos;une liste de texte et dans lesquelles sont tirées les autres lettres de la grille&#xa0;: en (A à Z, par défaut), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi.</translation>
+    </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Comme --pdf, mais chaque page en image de 300 points par pouce&#xa0;: &lt;OUT.png&gt;, ou OUT-1.png à OUT-N.png avec --copies&#xa0;; avec --answers, les solutions sont OUT-key.png, ou OUT-1-key.png à OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre&#xa0;; une solution et sa grille portent sous le titre le même code de leur grille.</translation>
     </message>
 </context>
 <context>

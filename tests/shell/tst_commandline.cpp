@@ -309,10 +309,13 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("said");
 
     const QStringList version = {QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\n")};
-    const QStringList help = {QStringLiteral("Usage:"),           QStringLiteral("[FILE.qvl]"),
-                              QStringLiteral("--pdf <OUT.pdf>"),  QStringLiteral("--answers"),
-                              QStringLiteral("--copies <N>"),     QStringLiteral("--version"),
-                              QStringLiteral("--alphabet <CODE>")};
+    const QStringList help = {QStringLiteral("Usage:"), QStringLiteral("[FILE.qvl]"),
+                              QStringLiteral("--pdf <OUT.pdf>"), QStringLiteral("--answers"),
+                              QStringLiteral("--copies <N>"), QStringLiteral("--version"),
+                              QStringLiteral("--alphabet <CODE>"),
+                              // The names of the pictures a run writes.
+                              QStringLiteral("OUT-1.png to OUT-N.png with --copies"),
+                              QStringLiteral("OUT-key.png, or OUT-1-key.png to OUT-N-key.png")};
     QTest::newRow("--version") << QStringLiteral("--version") << version;
     QTest::newRow("-v") << QStringLiteral("-v") << version;
     QTest::newRow("--help") << QStringLiteral("--help") << help;
@@ -326,8 +329,10 @@ void TestCommandLine::helpAndVersionNeedNoDisplay() {
     const Finished finished = RunProgram({option});
     QCOMPARE(finished.Status, 0);
     QCOMPARE(finished.Err, QString());
+    // The help wraps its lines at the terminal's width.
     for (const QString& text : said)
-        QVERIFY2(finished.Out.contains(text), qPrintable(finished.Out));
+        QVERIFY2(finished.Out.contains(text) || finished.Out.simplified().contains(text),
+                 qPrintable(finished.Out));
 }
 
 void TestCommandLine::pdfHoldsThePuzzle_data() {
