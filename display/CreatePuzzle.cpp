@@ -39,11 +39,18 @@ QString WordsTooLong(const CapacityReport& report) {
     const qsizetype listed = std::min<qsizetype>(ListedEntries, report.LongEntries.size());
     for (qsizetype i = 0; i < listed; ++i) {
         const CapacityEntry& entry = report.LongEntries[static_cast<std::size_t>(i)];
-        //: %1 is a word of the list in quotes, %2 how many characters it has (more than 20).
-        text +=
-            QLatin1Char('\n') + QCoreApplication::translate("CreatePuzzle", "%1 (%2 characters)")
-                                    .arg(Shown(entry.Text))
-                                    .arg(entry.Length);
+        // A word that is too long only once its ß became SS says why.
+        QString line;
+        if (entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters)) {
+            //: %1 is a word of the list in quotes, %2 how many letters it has in capitals (more
+            //: than 20), where each ß became SS.
+            line = QCoreApplication::translate("CreatePuzzle",
+                                               "%1 (%2 letters in capitals: ß becomes SS)");
+        } else {
+            //: %1 is a word of the list in quotes, %2 how many characters it has (more than 20).
+            line = QCoreApplication::translate("CreatePuzzle", "%1 (%2 characters)");
+        }
+        text += QLatin1Char('\n') + line.arg(Shown(entry.Text)).arg(entry.Length);
     }
     if (report.LongEntries.size() > static_cast<std::size_t>(listed))
         //: After the ten words a message names: how many more there are.

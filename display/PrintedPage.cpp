@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include <QCoreApplication>
@@ -57,10 +59,20 @@ struct TitleLine {
     double GapAbove;
 };
 
-// The line under the title: on a key that it is one, and on each of several puzzles which one.
-QString LabelLine(bool answerKey, CopyLabel copy) {
-    if (copy.Count <= 1)
+// Whether the page says anything under the title before the options' lines: a key, one of
+// several puzzles, or a puzzle with its key.
+bool Labelled(bool answerKey, CopyLabel copy) {
+    return answerKey || copy.Count > 1 || copy.KeyPrinted;
+}
+
+// The label alone: on a key that it is one, and on each of several puzzles which one.
+QString LabelText(bool answerKey, CopyLabel copy) {
+    if (copy.Count <= 1 && answerKey)
         return QCoreApplication::translate("PrintedPage", "Answer Key");
+    if (copy.Count <= 1) {
+        //: Under the title of a puzzle printed with its answer key, before the grid's code.
+        return QCoreApplication::translate("PrintedPage", "Puzzle");
+    }
     if (answerKey) {
         //: Under the title of the key of one of several puzzles: %1 is its number, %2 how many
         //: there are ("Answer Key 2 of 30").
@@ -73,6 +85,14 @@ QString LabelLine(bool answerKey, CopyLabel copy) {
     return QCoreApplication::translate("PrintedPage", "Puzzle %1 of %2")
         .arg(copy.Number)
         .arg(copy.Count);
+}
+
+// The line under the title: the label and the grid's code.
+QString LabelLine(bool answerKey, CopyLabel copy, PuzzleGrid grid) {
+    //: Under the title of an answer key or a numbered puzzle: %1 is the label ("Answer Key 2 of
+    //: 30"), %2 the code of its grid ("K7HFM"), the same on a puzzle and its key.
+    return QCoreApplication::translate("PrintedPage", "%1 · %2")
+        .arg(LabelText(answerKey, copy), GridCode(grid));
 }
 
 // Where the words may run, in the words of a worksheet.
@@ -93,11 +113,11 @@ QString InstructionsLine(DirectionChoice directions) {
                        "backwards.");
 }
 
-std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options,
-                                       CopyLabel copy) {
+std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options, CopyLabel copy,
+                                       PuzzleGrid grid) {
     std::vector<TitleLine> lines;
-    if (answerKey || copy.Count > 1)
-        lines.push_back({LabelLine(answerKey, copy), LabelPoints, true, 0});
+    if (Labelled(answerKey, copy))
+        lines.push_back({LabelLine(answerKey, copy, grid), LabelPoints, true, 0});
     if (options.InstructionsLine)
         lines.push_back(
             {InstructionsLine(options.Directions), InstructionsPoints, false, InstructionsGap});
@@ -284,6 +304,31 @@ void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int top, int step,
 }
 } // namespace
 
+QString GridCode(PuzzleGrid grid) {
+    // 64-bit FNV-1a over the side and the letters, row by row, spread over five characters.
+    std::uint64_t hash = 0xCBF29CE484222325u;
+    const auto mix = [&](std::uint64_t value) {
+        hash ^= value;
+        hash *= 0x100000001B3u;
+    };
+    mix(static_cast<std::uint64_t>(grid.Side));
+    for (int row = 1; row <= grid.Side; ++row)
+        for (int column = 1; column <= grid.Side; ++column)
+            mix(grid.Cells[row][column]);
+    // Every bit of the hash reaches the low ones the characters are taken from.
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDu;
+    hash ^= hash >> 33;
+    static constexpr char16_t Characters[] = u"34679ACDEFGHJKMNPRTWXY";
+    constexpr std::uint64_t Count = std::size(Characters) - 1;
+    QString code;
+    for (int i = 0; i < 5; ++i) {
+        code += QChar(Characters[hash % Count]);
+        hash /= Count;
+    }
+    return code;
+}
+
 void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,
                     PuzzleGrid grid, std::span<const WordSpan> answers,
                     const PuzzleOptions& options, CopyLabel copy) {
@@ -293,7 +338,7 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
     const PuzzleCells shownCells = ShownCells(grid, letters);
     PrintTitle(printer, title);
     const int lowered =
-        PrintLinesUnderTitle(printer, LinesUnderTitle(!answers.empty(), options, copy));
+        PrintLinesUnderTitle(printer, LinesUnderTitle(!answers.empty(), options, copy, grid));
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);

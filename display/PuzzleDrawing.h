@@ -73,11 +73,19 @@ void DrawPuzzleGrid(TwipsSurface& picture, PuzzleGrid grid);
 // go on a layer of their own under the letters.
 void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMark> each);
 
-// Which of how many puzzles of one printing a page shows; a count of 1 labels nothing.
+// Which of how many puzzles of one printing a page shows; a count of 1 labels nothing. Every
+// answer key, every numbered puzzle and a puzzle printed with its key carry its grid's code
+// beside the label, so that a key that does not belong to a sheet shows it at a glance; a puzzle
+// printed alone carries none.
 struct CopyLabel {
     int Number = 1;
     int Count = 1;
+    bool KeyPrinted = false; // the puzzle's answer key is printed with it
 };
+
+// Five characters that stand for the grid's side and letters, the same on a puzzle and its key;
+// different grids rarely share one. Its characters have no look-alikes (no 0 and O, 1, I and L).
+QString GridCode(PuzzleGrid grid);
 
 // The printed page: the title, the words in columns of ten inside a frame, and the grid. With
 // answers it is the answer key: each is outlined on the grid and a line under the title says

@@ -8,6 +8,11 @@ struct CapacityEntry {
     int Position = 0; // in the list, from 0
     std::u16string Text;
     int Length = 0; // its characters as the grid takes them: a German ß in capitals is two
+
+    // Whether only the capitals make it longer than `most`: as written, it is not.
+    bool LongOnlyInCapitals(int most) const {
+        return Length > most && static_cast<int>(Text.size()) <= most;
+    }
 };
 
 // Whether a word list fits the puzzle model, and if not, which entries break which limit.

@@ -3,6 +3,7 @@
 #include "platform/GreyPng.h"
 #include "platform/PrinterSurface.h"
 
+#include <QBuffer>
 #include <QImage>
 #include <QPrinter>
 #include <QSvgGenerator>
@@ -39,5 +40,11 @@ bool WritePageImage(PageImageFormat format, const QPrinter& printer, QIODevice& 
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     PrinterSurface page(image, printable);
-    return draw(page) && WriteGreyPng(image, device);
+    QBuffer png;
+    if (!draw(page) || !png.open(QIODevice::WriteOnly) || !WriteGreyPng(image, png))
+        return false;
+    // A write the device refuses is the device's to report, with its reason, as it is for the
+    // drawing and the PDF writer, which go on past one.
+    device.write(png.data());
+    return true;
 }

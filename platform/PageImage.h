@@ -18,6 +18,8 @@ enum class PageImageFormat {
 PageImageFormat PageImageFormatOf(const QString& fileName);
 
 // Writes one page, laid out on the paper and within the margins of `printer`, as a picture to
-// `device`. `draw` draws the page and ends it, true when it could.
+// `device`. `draw` draws the page and ends it, true when it could. False when the page could
+// not be drawn or made into a picture; a write the device refuses, as a full disk's, is left to
+// the device to report (the safe writer does when it is committed).
 bool WritePageImage(PageImageFormat format, const QPrinter& printer, QIODevice& device,
                     const std::function<bool(PrinterSurface&)>& draw);

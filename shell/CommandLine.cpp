@@ -50,14 +50,16 @@ const std::array<OptionHelp, 14> Options = {{
      QT_TRANSLATE_NOOP("CommandLine", "Make a new puzzle of the file's words and write its printed "
                                       "page to <OUT.pdf>, without opening a window.")},
     {&PngOption,
-     QT_TRANSLATE_NOOP("CommandLine", "As --pdf, but the page as a picture of 300 dots per inch, "
-                                      "<OUT.png>; more pages make more pictures (OUT-2.png, "
-                                      "OUT-key.png).")},
+     QT_TRANSLATE_NOOP("CommandLine", "As --pdf, but each page as a picture of 300 dots per inch: "
+                                      "<OUT.png>, or OUT-1.png to OUT-N.png with --copies; with "
+                                      "--answers the keys are OUT-key.png, or OUT-1-key.png to "
+                                      "OUT-N-key.png.")},
     {&SvgOption,
      QT_TRANSLATE_NOOP("CommandLine", "As --png, but the page as a vector drawing, <OUT.svg>.")},
     {&AnswersOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: after the puzzles, their "
-                                      "answer keys, in the same order.")},
+                                      "answer keys, in the same order; a key and its puzzle show "
+                                      "the same code of their grid under the title.")},
     //: %1 is the most copies a run makes (100).
     {&CopiesOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: <N> different puzzles of the "

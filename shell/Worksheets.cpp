@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,6 +35,9 @@ namespace {
 // A copy whose search ran out of steps is made again with fresh draws, as pressing Create Puzzle
 // again would, this many times before the words are refused.
 constexpr int RetriesPerCopy = 3;
+// A copy whose grid's code another copy of the run has is made again, this many times before
+// the run ends: no two sheets of a pile may answer to one key.
+constexpr int RemakesPerCopy = 10;
 
 QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents& contents) {
     QStringList parts;
@@ -54,12 +58,35 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     }
     if (capacity.EntriesTooLong()) {
         const int count = static_cast<int>(capacity.LongEntries.size());
-        if (count == 1) {
+        // A word of at most 20 characters is too long only once ß became SS: it says so.
+        const auto inCapitals = [](const CapacityEntry& entry) {
+            return entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters);
+        };
+        const bool anyInCapitals =
+            std::any_of(capacity.LongEntries.begin(), capacity.LongEntries.end(), inCapitals);
+        if (count == 1 && anyInCapitals) {
+            //: A command-line failure: %1 is the word's place in the file, %2 how many letters
+            //: it has in capitals (21 or more), %3 the most a grid's word has (20).
+            parts << QCoreApplication::translate(
+                         "Worksheets",
+                         "word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3")
+                         .arg(capacity.LongEntries[0].Position + 1)
+                         .arg(capacity.LongEntries[0].Length)
+                         .arg(PuzzleEngine::MaxLetters);
+        } else if (count == 1) {
             //: A command-line failure: %1 is the word's place in the file, %2 the most characters
             //: a word has (20).
             parts << QCoreApplication::translate("Worksheets",
                                                  "word %1 is longer than %2 characters")
                          .arg(capacity.LongEntries[0].Position + 1)
+                         .arg(PuzzleEngine::MaxLetters);
+        } else if (anyInCapitals) {
+            //: A command-line failure: %n is how many words (2 or more), %1 the most letters a
+            //: grid's word has (20).
+            parts << QCoreApplication::translate(
+                         "Worksheets",
+                         "%n words are longer than %1 letters in capitals (ß becomes SS)", nullptr,
+                         count)
                          .arg(PuzzleEngine::MaxLetters);
         } else {
             //: A command-line failure: %n is how many words (2 or more), %1 the most characters a
@@ -93,15 +120,28 @@ struct SheetPage {
     CopyLabel Copy;
 };
 
-// The puzzles, then with `answers` their keys in the same order.
-std::vector<SheetPage> PagesOf(const Worksheets& sheets, bool answers) {
+// How the pages of a run follow each other.
+enum class PageOrder {
+    KeysLast,     // the puzzles, then their keys in the same order: a PDF's pages
+    KeyAfterEach, // each puzzle, then its key: pictures are named in this order
+};
+
+// Every puzzle of the run, with `answers` each one's key too.
+std::vector<SheetPage> PagesOf(const Worksheets& sheets, bool answers, PageOrder order) {
     std::vector<SheetPage> pages;
     const int count = static_cast<int>(sheets.Puzzles.size());
-    for (const bool key : {false, true})
-        if (!key || answers)
-            for (int copy = 0; copy < count; ++copy)
-                pages.push_back({sheets.Puzzles[static_cast<std::size_t>(copy)], key,
-                                 CopyLabel{copy + 1, count}});
+    const auto add = [&](int copy, bool key) {
+        pages.push_back({sheets.Puzzles[static_cast<std::size_t>(copy)], key,
+                         CopyLabel{copy + 1, count, answers}});
+    };
+    for (int copy = 0; copy < count; ++copy) {
+        add(copy, false);
+        if (answers && order == PageOrder::KeyAfterEach)
+            add(copy, true);
+    }
+    if (answers && order == PageOrder::KeysLast)
+        for (int copy = 0; copy < count; ++copy)
+            add(copy, true);
     return pages;
 }
 
@@ -127,16 +167,15 @@ bool PrintWorksheets(const QPrinter& printer, const Worksheets& sheets,
     });
 }
 
-// The picture of one page of a run of `copies` puzzles: OUT.png alone, OUT-1.png to OUT-N.png
-// for more copies, and "-key" before the suffix for an answer key (OUT-key.png, OUT-2-key.png).
-QString PictureName(const QString& name, int copies, std::size_t index) {
+// The picture of one page: OUT.png alone, OUT-1.png to OUT-N.png for more copies, and "-key"
+// before the suffix for an answer key (OUT-key.png, OUT-2-key.png).
+QString PictureName(const QString& name, const SheetPage& page) {
     const qsizetype slash = name.lastIndexOf(QLatin1Char('/'));
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     const qsizetype end = dot > slash + 1 ? dot : name.size();
-    const std::size_t copy = index % static_cast<std::size_t>(copies) + 1;
-    const bool key = index >= static_cast<std::size_t>(copies);
-    return name.left(end) + (copies > 1 ? QStringLiteral("-%1").arg(copy) : QString()) +
-           (key ? QStringLiteral("-key") : QString()) + name.mid(end);
+    return name.left(end) +
+           (page.Copy.Count > 1 ? QStringLiteral("-%1").arg(page.Copy.Number) : QString()) +
+           (page.Key ? QStringLiteral("-key") : QString()) + name.mid(end);
 }
 
 // The name failures give "-", the standard output.
@@ -240,8 +279,26 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
         sheets.Failure = CapacityFailure(capacity, contents);
         return sheets;
     }
+    QSet<QString> codes;
     for (int copy = 0; copy < copies; ++copy) {
-        std::optional<Worksheet> sheet = MakeWorksheet(words, options, random);
+        std::optional<Worksheet> sheet;
+        for (int remake = 0; remake <= RemakesPerCopy; ++remake) {
+            sheet = MakeWorksheet(words, options, random);
+            if (!sheet || !codes.contains(GridCode(sheet->Grid())))
+                break;
+            sheet.reset();
+            // Fresh draws could not make a new grid of these words after all.
+            if (remake == RemakesPerCopy) {
+                sheets.Failure =
+                    //: A command-line failure, after the file's name and a colon: %1 is the
+                    //: copy's number (2 or more).
+                    QCoreApplication::translate(
+                        "Worksheets", "copy %1 could not be made different from the copies "
+                                      "before it")
+                        .arg(copy + 1);
+                return sheets;
+            }
+        }
         if (!sheet) {
             sheets.Failure =
                 //: A command-line failure, after the file's name and a colon: %1 is the side of
@@ -251,6 +308,7 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
                     .arg(PuzzleEngine::MaxSide);
             return sheets;
         }
+        codes.insert(GridCode(sheet->Grid()));
         sheets.Puzzles.push_back(std::move(*sheet));
     }
     return sheets;
@@ -269,11 +327,14 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
         PrintFailure(line.FileName + QStringLiteral(": ") + note);
     if (!sheets.Failure.isEmpty())
         return Failed(line.FileName, sheets.Failure);
-    const std::vector<SheetPage> pages = PagesOf(sheets, line.Answers);
     const bool pdf = line.Writes == CommandLine::Output::Pdf;
+    // Pictures are named in this order too, each puzzle just before its key: a run stopped
+    // among them leaves at most one new puzzle beside an old key, which shows another code.
+    const std::vector<SheetPage> pages =
+        PagesOf(sheets, line.Answers, pdf ? PageOrder::KeysLast : PageOrder::KeyAfterEach);
     QStringList names;
     for (std::size_t i = 0; i < (pdf ? 1 : pages.size()); ++i)
-        names << (pdf ? line.OutputName : PictureName(line.OutputName, line.Copies, i));
+        names << (pdf ? line.OutputName : PictureName(line.OutputName, pages[i]));
     if (line.OutputName == QLatin1String("-") && names.size() > 1)
         return Failed(
             StandardOutputName(),

@@ -17,16 +17,8 @@
         <translation>Ein neues Suchsel aus den Wörtern der Datei erstellen und seine Druckseite in &lt;OUT.pdf&gt; schreiben, ohne ein Fenster zu öffnen.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Wie --pdf, aber die Seite als Bild mit 300 Punkten pro Zoll, &lt;OUT.png&gt;; weitere Seiten ergeben weitere Bilder (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Wie --png, aber die Seite als Vektorgrafik, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -146,6 +138,14 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Mit --pdf, --png oder --svg: die Buchstaben der Sprache der Wörter, aus denen die übrigen Buchstaben des Gitters gezogen werden (in deutschen Großbuchstaben wird das ß eines Wortes zu SS): en (A bis Z), fr, de, es, it, pt, nl, sv, da (Dänisch und Norwegisch) oder fi; als Vorgabe die der Sprache des Benutzers, wie im Fenster (en, wo sie keine davon ist).</translation>
     </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Wie --pdf, aber jede Seite als Bild mit 300 Punkten pro Zoll: &lt;OUT.png&gt;, oder OUT-1.png bis OUT-N.png mit --copies; mit --answers sind die Lösungen OUT-key.png oder OUT-1-key.png bis OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge; eine Lösung und ihr Suchsel zeigen unter dem Titel denselben Code ihres Gitters.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -182,6 +182,11 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
         <translation>Die Wörter passen nicht in ein Suchsel von %1 × %1 Buchstaben.
 
 Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, löschen oder kürzen Sie einige Wörter.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
+        <translation>%1 (%2 Buchstaben in Großbuchstaben: ß wird zu SS)</translation>
     </message>
 </context>
 <context>
@@ -391,6 +396,16 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
         <translation>Name: ________  Datum: ________</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>Under the title of a puzzle printed with its answer key, before the grid&apos;s code.</extracomment>
+        <translation>Suchsel</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +683,24 @@ Wählen Sie einen vorhandenen Ordner.</translation>
             <numerusform>%n Wort ist länger als %1 Zeichen</numerusform>
             <numerusform>%n Wörter sind länger als %1 Zeichen</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3</source>
+        <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 how many letters it has in capitals (21 or more), %3 the most a grid&apos;s word has (20).</extracomment>
+        <translation>das Wort %1 hat in Großbuchstaben %2 Buchstaben (ß wird zu SS); das Gitter fasst %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are longer than %1 letters in capitals (ß becomes SS)</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most letters a grid&apos;s word has (20).</extracomment>
+        <translation>
+            <numerusform>%n Wort ist in Großbuchstaben länger als %1 Buchstaben (ß wird zu SS)</numerusform>
+            <numerusform>%n Wörter sind in Großbuchstaben länger als %1 Buchstaben (ß wird zu SS)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>Kopie %1 ließ sich nicht anders als die Kopien davor machen</translation>
     </message>
 </context>
 <context>

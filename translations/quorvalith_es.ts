@@ -17,16 +17,8 @@
         <translation>Crea una sopa de letras nueva con las palabras del archivo y escribe su página impresa en &lt;OUT.pdf&gt;, sin abrir ninguna ventana.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Como --pdf, pero la página como imagen de 300 puntos por pulgada, &lt;OUT.png&gt;; si hay más páginas, se crean más imágenes (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Como --png, pero la página como dibujo vectorial, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -146,6 +138,14 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Con --pdf, --png o --svg: las letras del idioma de las palabras, de las que se toman las demás letras de la cuadrícula (en mayúsculas alemanas, la ß de una palabra es SS): en (A a Z), fr, de, es, it, pt, nl, sv, da (danés y noruego) o fi; por defecto, las del idioma del usuario, como en la ventana (en si no es ninguno de ellos).</translation>
     </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Como --pdf, pero cada página como imagen de 300 puntos por pulgada: &lt;OUT.png&gt;, u OUT-1.png a OUT-N.png con --copies; con --answers, las soluciones son OUT-key.png, u OUT-1-key.png a OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden; una solución y su sopa de letras muestran bajo el título el mismo código de su cuadrícula.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -182,6 +182,11 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
         <translation>Las palabras no caben en una sopa de letras de %1 por %1 letras.
 
 Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte algunas palabras.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
+        <translation>%1 (%2 letras en mayúsculas: ß se convierte en SS)</translation>
     </message>
 </context>
 <context>
@@ -391,6 +396,16 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
         <translation>Nombre: ________  Fecha: ________</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>Under the title of a puzzle printed with its answer key, before the grid&apos;s code.</extracomment>
+        <translation>Sopa de letras</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +683,24 @@ Elija una carpeta que exista.</translation>
             <numerusform>%n palabra tiene más de %1 caracteres</numerusform>
             <numerusform>%n palabras tienen más de %1 caracteres</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3</source>
+        <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 how many letters it has in capitals (21 or more), %3 the most a grid&apos;s word has (20).</extracomment>
+        <translation>la palabra %1 tiene %2 letras en mayúsculas (ß se convierte en SS); la cuadrícula admite %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are longer than %1 letters in capitals (ß becomes SS)</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most letters a grid&apos;s word has (20).</extracomment>
+        <translation>
+            <numerusform>%n palabra tiene más de %1 letras en mayúsculas (ß se convierte en SS)</numerusform>
+            <numerusform>%n palabras tienen más de %1 letras en mayúsculas (ß se convierte en SS)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>la copia %1 no pudo hacerse distinta de las copias anteriores</translation>
     </message>
 </context>
 <context>

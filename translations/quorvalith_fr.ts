@@ -17,16 +17,8 @@
         <translation>Créer une nouvelle grille avec les mots du fichier et écrire sa page imprimée dans &lt;OUT.pdf&gt;, sans ouvrir de fenêtre.</translation>
     </message>
     <message>
-        <source>As --pdf, but the page as a picture of 300 dots per inch, &lt;OUT.png&gt;; more pages make more pictures (OUT-2.png, OUT-key.png).</source>
-        <translation>Comme --pdf, mais la page en image de 300 points par pouce, &lt;OUT.png&gt;&#xa0;; s&apos;il y a plusieurs pages, chacune a son image (OUT-2.png, OUT-key.png).</translation>
-    </message>
-    <message>
         <source>As --png, but the page as a vector drawing, &lt;OUT.svg&gt;.</source>
         <translation>Comme --png, mais la page en dessin vectoriel, &lt;OUT.svg&gt;.</translation>
-    </message>
-    <message>
-        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order.</source>
-        <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre.</translation>
     </message>
     <message>
         <source>With --pdf, --png or --svg: &lt;N&gt; different puzzles of the same words, one to a page (1 to %1).</source>
@@ -146,6 +138,14 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
         <translation>Avec --pdf, --png ou --svg : les lettres de la langue des mots, dont sont tirées les autres lettres de la grille (en majuscules allemandes, le ß d&apos;un mot devient SS) : en (A à Z), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi ; par défaut celles de la langue de l&apos;utilisateur, comme dans la fenêtre (en si elle n&apos;en fait pas partie).</translation>
     </message>
+    <message>
+        <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
+        <translation>Comme --pdf, mais chaque page en image de 300 points par pouce&#xa0;: &lt;OUT.png&gt;, ou OUT-1.png à OUT-N.png avec --copies&#xa0;; avec --answers, les solutions sont OUT-key.png, ou OUT-1-key.png à OUT-N-key.png.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre&#xa0;; une solution et sa grille portent sous le titre le même code de leur grille.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -182,6 +182,11 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
         <translation>Les mots ne tiennent pas dans une grille de %1 × %1 lettres.
 
 Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou raccourcissez quelques mots.</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
+        <translation>%1 (%2 lettres en majuscules&#xa0;: ß devient SS)</translation>
     </message>
 </context>
 <context>
@@ -391,6 +396,16 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
         <source>Name: ________  Date: ________</source>
         <extracomment>A line to write in on the printed page; keep the lines of underscores.</extracomment>
         <translation>Nom&#xa0;: ________  Date&#xa0;: ________</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <extracomment>Under the title of a puzzle printed with its answer key, before the grid&apos;s code.</extracomment>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>%1 · %2</source>
+        <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
+        <translation>%1 · %2</translation>
     </message>
 </context>
 <context>
@@ -668,6 +683,24 @@ Choisissez un dossier existant.</translation>
             <numerusform>%n mot dépasse %1 caractères</numerusform>
             <numerusform>%n mots dépassent %1 caractères</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3</source>
+        <extracomment>A command-line failure: %1 is the word&apos;s place in the file, %2 how many letters it has in capitals (21 or more), %3 the most a grid&apos;s word has (20).</extracomment>
+        <translation>le mot %1 compte %2 lettres en majuscules (ß devient SS)&#xa0;; la grille en prend %3</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n words are longer than %1 letters in capitals (ß becomes SS)</source>
+        <extracomment>A command-line failure: %n is how many words (2 or more), %1 the most letters a grid&apos;s word has (20).</extracomment>
+        <translation>
+            <numerusform>%n mot dépasse %1 lettres en majuscules (ß devient SS)</numerusform>
+            <numerusform>%n mots dépassent %1 lettres en majuscules (ß devient SS)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>copy %1 could not be made different from the copies before it</source>
+        <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the copy&apos;s number (2 or more).</extracomment>
+        <translation>la copie %1 n&apos;a pas pu être différente des copies précédentes</translation>
     </message>
 </context>
 <context>

@@ -115,6 +115,8 @@ private slots:
     void secondCreationStartsFromEmptiedArrays();
     void refusedList_data();
     void refusedList();
+    void sharpSWordsSayWhyTheyAreLong_data();
+    void sharpSWordsSayWhyTheyAreLong();
     void wordsThatDoNotFit();
 
     // Printing.
@@ -490,6 +492,33 @@ void TestDisplay::refusedList() {
     for (int i = 0; i < count; ++i)
         QCOMPARE(List()->List(i), words[i]);
     QCOMPARE(window->Engine.WordsArray[1][1], PuzzleEngine::EmptyCell);
+}
+
+void TestDisplay::sharpSWordsSayWhyTheyAreLong_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("said"); // its line of the message
+
+    // 20 characters as written, 21 in capitals: only the capitals make it too long.
+    QTest::newRow("20 characters, 21 in capitals")
+        << u"Stra\u00DFenbahnhaltestel"_qs
+        << u"\"Stra\u00DFenbahnhaltestel\" (21 letters in capitals: \u00DF becomes SS)"_qs;
+    // Too long as written already: the characters are counted as before.
+    QTest::newRow("too long as written") << u"Fu\u00DFballweltmeisterschaft"_qs
+                                         << u"\"Fu\u00DFballweltmeisterschaft\" (25 characters)"_qs;
+}
+
+void TestDisplay::sharpSWordsSayWhyTheyAreLong() {
+    QFETCH(QString, word);
+    QFETCH(QString, said);
+    PuzzleOptions german;
+    german.Letters = Language::German;
+    window->TakeOptions(german);
+    SetWords({QStringLiteral("Katze"), QStringLiteral("Hund"), word});
+    QVERIFY(!Create());
+
+    QCOMPARE(platform.Messages.size(), 1);
+    const QStringList lines = platform.Messages[0].Prompt.split(u'\n');
+    QVERIFY2(lines.contains(said), qPrintable(platform.Messages[0].Prompt));
 }
 
 void TestDisplay::wordsThatDoNotFit() {

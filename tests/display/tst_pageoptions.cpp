@@ -31,6 +31,11 @@ const QString AcrossDown = QStringLiteral("Find the words: they go across and do
 const QStringList Fruits = {"Apple",  "apricot", "AVOCADO", "Banana",   "cherry", "Coconut",
                             "grapes", "Lemon",   "MANGO",   "Mulberry", "orange", "Papaya"};
 
+// A label under the title as a page of the grid prints it, its grid's code after it.
+QString Coded(const QString& label, const LetterGrid& grid) {
+    return label + QStringLiteral(" \u00B7 ") + GridCode(grid.View());
+}
+
 PuzzleOptions Every() {
     return {DirectionChoice::Forward, true, true, true, true};
 }
@@ -154,13 +159,15 @@ void TestPageOptions::linesUnderTheTitle_data() {
     QTest::addColumn<int>("lowered");       // how far the frame, the list and the grid move down
 
     // The title's line is 520 high, to 1240; a line is as high as its font; lines after the
-    // first are 72 apart, the name line 144, and the last keeps that gap above the frame.
+    // first are 72 apart, the name line 144, and the last keeps that gap above the frame. Every
+    // label but none ends in the grid's code.
+    const auto coded = [](const char* label) { return Coded(label, GridOfSide(12)); };
     QTest::newRow("the program's own page")
         << PuzzleOptions{} << CopyLabel{} << false << QStringList{} << 0;
     QTest::newRow("answer key") << PuzzleOptions{} << CopyLabel{} << true
-                                << QStringList{"Answer Key"} << 0;
+                                << QStringList{coded("Answer Key")} << 0;
     QTest::newRow("small letters") << With(&PuzzleOptions::SmallLetters) << CopyLabel{} << true
-                                   << QStringList{"Answer Key"} << 0;
+                                   << QStringList{coded("Answer Key")} << 0;
     QTest::newRow("large print") << With(&PuzzleOptions::LargePrint) << CopyLabel{} << false
                                  << QStringList{} << 0;
     // 1240 + 144 + 240 + 144 = 1768.
@@ -178,15 +185,18 @@ void TestPageOptions::linesUnderTheTitle_data() {
         << QStringList{AcrossDown} << 20;
     // The copy's label takes the answer key line's place: 1240 + 200 fits above 1584.
     QTest::newRow("puzzle 2 of 5")
-        << PuzzleOptions{} << CopyLabel{2, 5} << false << QStringList{"Puzzle 2 of 5"} << 0;
-    QTest::newRow("answer key 2 of 5")
-        << PuzzleOptions{} << CopyLabel{2, 5} << true << QStringList{"Answer Key 2 of 5"} << 0;
+        << PuzzleOptions{} << CopyLabel{2, 5} << false << QStringList{coded("Puzzle 2 of 5")} << 0;
+    QTest::newRow("answer key 2 of 5") << PuzzleOptions{} << CopyLabel{2, 5} << true
+                                       << QStringList{coded("Answer Key 2 of 5")} << 0;
     QTest::newRow("one copy labels nothing")
         << PuzzleOptions{} << CopyLabel{1, 1} << false << QStringList{} << 0;
+    // Its key printed with it, so that the two can be matched.
+    QTest::newRow("one copy with its key")
+        << PuzzleOptions{} << CopyLabel{1, 1, true} << false << QStringList{coded("Puzzle")} << 0;
     // 1440 + 72 + 220 + 144 + 240 + 144 = 2260.
     QTest::newRow("every option, the last key of 30")
         << Every() << CopyLabel{30, 30} << true
-        << QStringList{"Answer Key 30 of 30", NoBackwards, NameLine} << 676;
+        << QStringList{coded("Answer Key 30 of 30"), NoBackwards, NameLine} << 676;
 }
 
 void TestPageOptions::linesUnderTheTitle() {
@@ -217,7 +227,7 @@ void TestPageOptions::linesUnderTheTitle() {
         QVERIFY(line.from.y() >= bottom);
         bottom = line.from.y() + line.font.size * 20;
         QVERIFY(!line.font.bold);
-        QCOMPARE(line.font.italic, i == 0 && (key || copy.Count > 1));
+        QCOMPARE(line.font.italic, i == 0 && (key || copy.Count > 1 || copy.KeyPrinted));
     }
     // The last line ends above the frame, which stands as far below as needed and no further.
     const auto frame = printer.OperationsOf(Kind::Line);
@@ -451,9 +461,10 @@ void TestPageOptions::printedCopyLabels() {
         PrintPage(dir, QStringLiteral("single.pdf"), QPageSize::A4, Fruits, grid, spans, {}, {1, 1})
             .FileName);
 
-    QCOMPARE(TextOf(LineOf(sheet, QStringLiteral("Puzzle"))), QStringLiteral("Puzzle 2 of 3"));
-    QCOMPARE(TextOf(LineOf(key, QStringLiteral("Answer"))), QStringLiteral("Answer Key 2 of 3"));
-    QCOMPARE(TextOf(LineOf(single, QStringLiteral("Answer"))), QStringLiteral("Answer Key"));
+    // The puzzle and its key end in the same code.
+    QCOMPARE(TextOf(LineOf(sheet, QStringLiteral("Puzzle"))), Coded("Puzzle 2 of 3", grid));
+    QCOMPARE(TextOf(LineOf(key, QStringLiteral("Answer"))), Coded("Answer Key 2 of 3", grid));
+    QCOMPARE(TextOf(LineOf(single, QStringLiteral("Answer"))), Coded("Answer Key", grid));
     // The label has the answer key line's place: the rest of the page does not move.
     const QRectF title = BoxOf(LineOf(sheet, QStringLiteral("Orchard")));
     const QRectF label = BoxOf(LineOf(sheet, QStringLiteral("Puzzle")));
@@ -516,7 +527,7 @@ void TestPageOptions::everyOptionOnThePaper() {
     for (qsizetype i = 1; i < lines.size(); ++i)
         QVERIFY2(lines[i - 1].bottom() <= lines[i].top(), qPrintable(QString::number(i)));
     QCOMPARE(TextOf(LineOf(page, key ? QStringLiteral("Answer") : QStringLiteral("Puzzle"))),
-             key ? QStringLiteral("Answer Key 7 of 30") : QStringLiteral("Puzzle 7 of 30"));
+             Coded(key ? "Answer Key 7 of 30" : "Puzzle 7 of 30", grid));
 
     // No ink off the printable area, the answer key's rings included.
     const QImage image = PdfPageImage(printed.FileName, 72);

@@ -539,10 +539,12 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
                                      op.text == letters[0].text;
                           })));
 
-    // The same page with one more line, centred under the title and above the frame.
+    // The same page with one more line, centred under the title and above the frame, which
+    // ends in the grid's code.
     std::vector<RecordedOperation> prints = Prints(key);
-    const auto line = std::find_if(prints.begin(), prints.end(),
-                                   [](auto& op) { return op.text == QLatin1String("Answer Key"); });
+    const QString label = QStringLiteral("Answer Key \u00B7 ") + GridCode(grid.View());
+    const auto line =
+        std::find_if(prints.begin(), prints.end(), [&](auto& op) { return op.text == label; });
     QVERIFY(line != prints.end());
     QCOMPARE(line - prints.begin(), 1);
     QCOMPARE(line->from.x(), (key.ScaleWidth() - 100.0 * line->text.size()) / 2);
@@ -568,17 +570,19 @@ void TestPrintedPage::printedAnswerKey() {
     const PdfPage plain = ReadPdf(PrintOrchard(dir, QStringLiteral("plain.pdf"), grid, {}));
     const PdfPage key = ReadPdf(PrintOrchard(dir, QStringLiteral("key.pdf"), grid, spans));
 
-    // Every word and letter where today's page has it; the two words of the key's line besides.
+    // Every word and letter where today's page has it; the words of the key's line besides.
     QCOMPARE(key.Pages, 1);
+    const QStringList label = {QStringLiteral("Answer"), QStringLiteral("Key"),
+                               QStringLiteral("\u00B7"), GridCode(grid.View())};
     QList<PdfWord> rest;
     QStringList line;
     for (const PdfWord& word : key.Words) {
-        if (word.Text == QLatin1String("Answer") || word.Text == QLatin1String("Key"))
+        if (label.contains(word.Text))
             line << word.Text;
         else
             rest << word;
     }
-    QCOMPARE(line, QStringList({QStringLiteral("Answer"), QStringLiteral("Key")}));
+    QCOMPARE(line, label);
     QCOMPARE(rest.size(), plain.Words.size());
     for (qsizetype i = 0; i < rest.size(); ++i) {
         QCOMPARE(rest[i].Text, plain.Words[i].Text);

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -517,14 +518,20 @@ void TestSolving::printingShowsTheAnswersOnly() {
     const Printed solved = printed();
     QVERIFY(!plain.Page.isNull());
     QCOMPARE(solved.Page, plain.Page);
-    // With the answers shown, the page is the answer key: rings besides a line of words.
+    // With the answers shown, the page is the answer key: rings besides a line of words, which
+    // ends in the grid's code; the puzzle alone carries none.
     AnswersButton()->trigger();
     const Printed key = printed();
-    QCOMPARE(key.Text.Words.size(), plain.Text.Words.size() + 2);
+    QCOMPARE(key.Text.Words.size(), plain.Text.Words.size() + 4);
     QStringList words;
     for (const PdfWord& word : key.Text.Words)
         words << word.Text;
-    QVERIFY(words.join(u' ').startsWith(QStringLiteral("New Puzzle Answer Key CAT DOG OWL EMU")));
+    const QString code = GridCode(GridOf(window->Engine));
+    QVERIFY2(words.join(u' ').startsWith(QStringLiteral("New Puzzle Answer Key \u00B7 ") + code +
+                                         QStringLiteral(" CAT DOG OWL EMU")),
+             qPrintable(words.join(u' ')));
+    QVERIFY(std::none_of(plain.Text.Words.begin(), plain.Text.Words.end(),
+                         [&](const PdfWord& word) { return word.Text == code; }));
     QVERIFY(key.Page != plain.Page);
 }
 

@@ -86,6 +86,8 @@ void TestTranslatedPage::pageSpeaksTheLanguage_data() {
         };
         row("answer key") << true << PuzzleOptions{} << CopyLabel{}
                           << QList<PageText>{{"Answer Key"}};
+        row("a puzzle printed with its key")
+            << false << PuzzleOptions{} << CopyLabel{1, 1, true} << QList<PageText>{{"Puzzle"}};
         row("copy 2 of 3, name and instructions lines")
             << false << both << CopyLabel{2, 3}
             << QList<PageText>{

@@ -1,7 +1,9 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "ScriptedRandomSource.h"
 #include "SmallDisk.h"
+#include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
 #include "platform/RandomSource.h"
 #include "platform/WordListBox.h"
@@ -25,6 +27,7 @@
 #include <QTest>
 #include <QThread>
 
+#include <fcntl.h>
 #include <linux/securebits.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
@@ -52,8 +55,9 @@ struct Finished {
 // Starts the program as from a terminal without a desktop: no display, no platform named, no
 // session's runtime folder, and the `variables` ("NAME=value") given. Even as root it obeys
 // file permissions, as a user's program does.
+// A file-size limit of `fileSizeLimit` bytes holds for the program, as `ulimit -f` sets one.
 void StartProgram(QProcess& program, const QStringList& arguments,
-                  const QStringList& variables = {}) {
+                  const QStringList& variables = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_RUNTIME_DIR"})
         environment.remove(QString::fromLatin1(name));
@@ -61,15 +65,19 @@ void StartProgram(QProcess& program, const QStringList& arguments,
         environment.insert(variable.section(QLatin1Char('='), 0, 0),
                            variable.section(QLatin1Char('='), 1));
     program.setProcessEnvironment(environment);
-    // Not root: the call fails, and permissions are obeyed anyway.
-    program.setChildProcessModifier([] { prctl(PR_SET_SECUREBITS, SECBIT_NOROOT); });
+    program.setChildProcessModifier([fileSizeLimit] {
+        // Not root: the call fails, and permissions are obeyed anyway.
+        prctl(PR_SET_SECUREBITS, SECBIT_NOROOT);
+        const rlimit limit{fileSizeLimit, fileSizeLimit};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
     program.start(QStringLiteral(QV_PROGRAM), arguments);
 }
 
 Finished RunProgram(const QStringList& arguments, const QStringList& variables = {},
-                    const QByteArray& input = {}) {
+                    const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
     QProcess program;
-    StartProgram(program, arguments, variables);
+    StartProgram(program, arguments, variables, fileSizeLimit);
     program.write(input);
     program.closeWriteChannel();
     Finished finished;
@@ -215,6 +223,7 @@ enum class Output {
     ReadOnlyPdf,
     LongName,
     FullDisk,
+    SizeLimit, // the program may write no file larger than a few kilobytes
 };
 // Whose name the failure starts with.
 enum class Named { Input, Pdf, Neither };
@@ -276,6 +285,9 @@ private slots:
     void alphabetKeepsTheLanguagesLetters_data();
     void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
+    void keysCarryTheirPuzzlesCode();
+    void picturesAreNamedEachBeforeItsKey();
+    void noTwoCopiesShareACode();
     void pdfNeedsNoDisplayWhateverThePlatform();
     void windowWithoutDisplayIsOneLine_data();
     void windowWithoutDisplayIsOneLine();
@@ -300,10 +312,13 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("said");
 
     const QStringList version = {QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\n")};
-    const QStringList help = {QStringLiteral("Usage:"),           QStringLiteral("[FILE.qvl]"),
-                              QStringLiteral("--pdf <OUT.pdf>"),  QStringLiteral("--answers"),
-                              QStringLiteral("--copies <N>"),     QStringLiteral("--version"),
-                              QStringLiteral("--alphabet <CODE>")};
+    const QStringList help = {QStringLiteral("Usage:"), QStringLiteral("[FILE.qvl]"),
+                              QStringLiteral("--pdf <OUT.pdf>"), QStringLiteral("--answers"),
+                              QStringLiteral("--copies <N>"), QStringLiteral("--version"),
+                              QStringLiteral("--alphabet <CODE>"),
+                              // The names of the pictures a run writes.
+                              QStringLiteral("OUT-1.png to OUT-N.png with --copies"),
+                              QStringLiteral("OUT-key.png, or OUT-1-key.png to OUT-N-key.png")};
     QTest::newRow("--version") << QStringLiteral("--version") << version;
     QTest::newRow("-v") << QStringLiteral("-v") << version;
     QTest::newRow("--help") << QStringLiteral("--help") << help;
@@ -317,8 +332,10 @@ void TestCommandLine::helpAndVersionNeedNoDisplay() {
     const Finished finished = RunProgram({option});
     QCOMPARE(finished.Status, 0);
     QCOMPARE(finished.Err, QString());
+    // The help wraps its lines at the terminal's width.
     for (const QString& text : said)
-        QVERIFY2(finished.Out.contains(text), qPrintable(finished.Out));
+        QVERIFY2(finished.Out.contains(text) || finished.Out.simplified().contains(text),
+                 qPrintable(finished.Out));
 }
 
 void TestCommandLine::pdfHoldsThePuzzle_data() {
@@ -475,6 +492,20 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     fileRow("too many and too long", Input::Written, entries(45, 20),
             "holds 45 words, but a puzzle holds at most 40; 45 words are longer than 20 "
             "characters");
+    // Under German letters ß takes two cells: a word of 20 characters may need 21.
+    const auto germanRow = [&](const char* name, const QStringList& words, const char* said) {
+        QTest::newRow(name) << Input::Written << PuzzleFileOf(u"Tiere", words)
+                            << QStringList{QStringLiteral("--alphabet=de")} + pdf << Output::OldPdf
+                            << Named::Input << QString::fromUtf8(said);
+    };
+    const QString tram = u"Stra\u00DFenbahnhaltestel"_qs;
+    germanRow("a word too long only in capitals", {"Katze", "Hund", tram},
+              "word 3 is 21 letters long in capitals (\u00DF becomes SS); the grid holds 20");
+    germanRow("a \u00DF word too long as written", {u"Fu\u00DFballweltmeisterschaft"_qs, "Hund"},
+              "word 1 is longer than 20 characters");
+    germanRow("two words, one too long only in capitals",
+              {tram, u"Fu\u00DFballweltmeisterschaft"_qs},
+              "2 words are longer than 20 letters in capitals (\u00DF becomes SS)");
 
     const auto pdfRow = [&](const char* name, Output output, const char* said) {
         QTest::newRow(name) << Input::Written << animals << pdf << output << Named::Pdf
@@ -493,6 +524,18 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     pdfRow("PDF is read-only", Output::ReadOnlyPdf, "is read-only");
     pdfRow("PDF's name too long", Output::LongName, "file name too long");
     pdfRow("PDF on a full disk", Output::FullDisk, "cannot be written: No space left on device");
+    pdfRow("PDF past the file-size limit", Output::SizeLimit, "cannot be written: File too large");
+    // A picture gives the same reasons; it takes the name it is given.
+    for (const char* option : {"--png", "--svg"}) {
+        const QStringList picture = {QString::fromLatin1(option), QStringLiteral("OUT"),
+                                     QStringLiteral("IN")};
+        QTest::addRow("%s on a full disk", option)
+            << Input::Written << animals << picture << Output::FullDisk << Named::Pdf
+            << QStringLiteral("cannot be written: No space left on device");
+        QTest::addRow("%s past the file-size limit", option)
+            << Input::Written << animals << picture << Output::SizeLimit << Named::Pdf
+            << QStringLiteral("cannot be written: File too large");
+    }
     pdfRow("PDF's folder missing", Output::MissingFolder,
            "cannot be written: No such file or directory");
 
@@ -587,6 +630,9 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
         WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
         disk->Fill();
         break;
+    case Output::SizeLimit:
+        WriteBytes(out, QByteArrayLiteral("%PDF-1.4 the old pages"));
+        break;
     case Output::Nothing:
         break;
     }
@@ -596,7 +642,8 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
                                                       : argument;
     const QMap<QString, QByteArray> before = FolderContents(folder->path());
 
-    const Finished finished = RunProgram(arguments);
+    const Finished finished =
+        RunProgram(arguments, {}, {}, output == Output::SizeLimit ? 4096 : RLIM_INFINITY);
     chmod(QFile::encodeName(Path("Printed")).constData(), 0755);
     QCOMPARE(finished.Status, 1);
     QCOMPARE(finished.Out, QString());
@@ -1252,8 +1299,8 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters() {
     const QList<PrintedSheet> sheets = ReadSheets(Path("Words.pdf"), title, listed);
     QCOMPARE(sheets.size(), 3);
     for (const PrintedSheet& sheet : sheets) {
-        // After the title and its label, "Puzzle 1 of 3".
-        QCOMPARE(sheet.Words.mid(5, listed.size()), listed);
+        // After the title and its label, "Puzzle 1 of 3 · CODE".
+        QCOMPARE(sheet.Words.mid(7, listed.size()), listed);
         VerifyPuzzle(sheet, hidden);
     }
 }
@@ -1289,6 +1336,164 @@ void TestCommandLine::copiesAreNumberedOnPageAndKey() {
     QCOMPARE(alone.size(), 2);
     for (const QString& text : alone)
         QVERIFY2(!text.contains(QStringLiteral(" of ")), qPrintable(text));
+}
+
+namespace {
+// The characters a grid's code is made of: none that looks like another.
+const QString CodeCharacters = QStringLiteral("34679ACDEFGHJKMNPRTWXY");
+
+// The code after the label under a page's title ("Puzzle 2 of 3 · K7HFM"), or nothing.
+QString CodeOf(const QString& text) {
+    const qsizetype dot = text.indexOf(u'\u00B7');
+    return dot < 0 ? QString() : text.mid(dot + 1).trimmed().section(u' ', 0, 0);
+}
+
+// The code of the grid the sheet prints.
+QString CodeOfGrid(const PrintedSheet& sheet) {
+    PuzzleCells cells{};
+    const int side = static_cast<int>(sheet.GridRows.size());
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            cells[row + 1][column + 1] = sheet.GridRows[row][column].unicode();
+    return GridCode({side, cells});
+}
+
+// The text between an SVG's tags that holds the label, its code after it.
+QString SvgLabel(const QByteArray& svg) {
+    const qsizetype dot = svg.indexOf("\u00B7");
+    const qsizetype start = svg.lastIndexOf('>', dot) + 1;
+    return dot < 0 ? QString() : QString::fromUtf8(svg.mid(start, svg.indexOf('<', dot) - start));
+}
+} // namespace
+
+void TestCommandLine::keysCarryTheirPuzzlesCode() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const auto run = [this](const QStringList& options) {
+        const Finished finished = RunProgram(options + QStringList{Path("Fruits.qvl")});
+        QCOMPARE(finished.Err, QString());
+        QCOMPARE(finished.Status, 0);
+    };
+
+    // Each key ends its label in its puzzle's code, which its grid gives; the copies' differ.
+    run({QStringLiteral("--copies=3"), QStringLiteral("--answers"), QStringLiteral("--pdf"),
+         Path("Fruits.pdf")});
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 6);
+    QSet<QString> codes;
+    for (int page = 0; page < 6; ++page) {
+        const QString code = CodeOf(sheets[page].Words.join(u' '));
+        QCOMPARE(code.size(), 5);
+        for (const QChar character : code)
+            QVERIFY2(CodeCharacters.contains(character), qPrintable(code));
+        QCOMPARE(code, CodeOfGrid(sheets[page]));
+        QCOMPARE(code, CodeOf(sheets[page % 3].Words.join(u' ')));
+        codes.insert(code);
+    }
+    QCOMPARE(codes.size(), 3);
+
+    // A puzzle and its key alone carry it too; a puzzle alone carries none.
+    run({QStringLiteral("--answers"), QStringLiteral("--pdf"), Path("Fruits.pdf")});
+    const QList<PrintedSheet> pair =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(pair.size(), 2);
+    QVERIFY2(pair[0].Words.join(u' ').startsWith(QStringLiteral("Fruits Puzzle \u00B7 ") +
+                                                 CodeOfGrid(pair[0])),
+             qPrintable(pair[0].Words.join(u' ')));
+    QCOMPARE(CodeOf(pair[1].Words.join(u' ')), CodeOfGrid(pair[0]));
+    run({QStringLiteral("--pdf"), Path("Fruits.pdf")});
+    const QList<PrintedSheet> alone =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(alone.size(), 1);
+    QCOMPARE(alone[0].Words.mid(0, 2), (QStringList{QStringLiteral("Fruits"), Fruits[0]}));
+
+    // As pictures: each key's file has its puzzle's code, and no other file has it.
+    run({QStringLiteral("--copies=2"), QStringLiteral("--answers"), QStringLiteral("--svg"),
+         Path("Fruits.svg")});
+    const QString first = SvgLabel(ReadBytes(Path("Fruits-1.svg")));
+    const QString second = SvgLabel(ReadBytes(Path("Fruits-2.svg")));
+    QVERIFY2(first.startsWith(QStringLiteral("Puzzle 1 of 2 \u00B7 ")), qPrintable(first));
+    QCOMPARE(SvgLabel(ReadBytes(Path("Fruits-1-key.svg"))),
+             QStringLiteral("Answer Key 1 of 2 \u00B7 ") + CodeOf(first));
+    QCOMPARE(SvgLabel(ReadBytes(Path("Fruits-2-key.svg"))),
+             QStringLiteral("Answer Key 2 of 2 \u00B7 ") + CodeOf(second));
+    QVERIFY(CodeOf(first) != CodeOf(second));
+}
+
+void TestCommandLine::picturesAreNamedEachBeforeItsKey() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const int copies = 40;
+    QStringList names;
+    for (int copy = 1; copy <= copies; ++copy)
+        for (const char* end : {".svg", "-key.svg"})
+            names << QStringLiteral("Fruits-%1").arg(copy) + QLatin1String(end);
+    // Old pictures of every name, each replaced by the run.
+    for (const QString& name : names)
+        WriteBytes(folder->filePath(name), QByteArrayLiteral("<svg>old</svg>"));
+    const Finished finished = RunProgram({QStringLiteral("--copies"), QString::number(copies),
+                                          QStringLiteral("--answers"), QStringLiteral("--svg"),
+                                          Path("Fruits.svg"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+
+    // A file changes last when it takes its name: the names went in this order, each key
+    // right after its puzzle, so a run stopped among them leaves no key of another puzzle
+    // behind but the one whose code shows it. The clock's ticks are coarser than a naming,
+    // but the run spans many of them.
+    const auto named = [this](const QString& name) {
+        struct statx status {};
+        if (statx(AT_FDCWD, QFile::encodeName(folder->filePath(name)).constData(), 0, STATX_CTIME,
+                  &status) != 0)
+            return std::pair<qint64, qint64>(-1, -1);
+        return std::pair<qint64, qint64>(status.stx_ctime.tv_sec, status.stx_ctime.tv_nsec);
+    };
+    for (qsizetype i = 1; i < names.size(); ++i)
+        QVERIFY2(named(names[i - 1]) <= named(names[i]), qPrintable(names[i]));
+    if (named(names.front()) == named(names.back()))
+        QSKIP("the whole run took less than a tick of the files' clock: the order is unseen");
+    for (const QString& name : names)
+        QVERIFY2(ReadBytes(folder->filePath(name)).contains(">Fruits<"), qPrintable(name));
+}
+
+void TestCommandLine::noTwoCopiesShareACode() {
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    // The draws of two puzzles, recorded.
+    class RecordedRandomSource final : public RandomSource {
+    public:
+        void Reseed() override { source_.Reseed(); }
+        double Draw() override { return Draws.emplace_back(source_.Draw()); }
+        std::vector<double> Draws;
+
+    private:
+        ClockRandomSource source_{[] { return std::uint64_t{12345}; }};
+    };
+    RecordedRandomSource recorded;
+    const Worksheets two = MakeWorksheets(Path("Fruits.qvl"), 2, {}, recorded);
+    QCOMPARE(two.Failure, QString());
+    const QString firstCode = GridCode(two.Puzzles[0].Grid());
+    const QString secondCode = GridCode(two.Puzzles[1].Grid());
+    QVERIFY(firstCode != secondCode);
+    // The draws of one puzzle run from the start to the first of the second's, as the second
+    // gives them; the source that gives the first puzzle's draws twice, then the second's.
+    RecordedRandomSource again;
+    QCOMPARE(MakeWorksheets(Path("Fruits.qvl"), 1, {}, again).Puzzles.size(), std::size_t{1});
+    const auto firstEnd = recorded.Draws.begin() + static_cast<std::ptrdiff_t>(again.Draws.size());
+    std::vector<double> script(recorded.Draws.begin(), firstEnd);
+    script.insert(script.end(), recorded.Draws.begin(), recorded.Draws.end());
+
+    // The second copy comes out as the first: it is made again, from the draws that follow.
+    ScriptedRandomSource repeating(script);
+    const Worksheets made = MakeWorksheets(Path("Fruits.qvl"), 2, {}, repeating);
+    QCOMPARE(made.Failure, QString());
+    QCOMPARE(made.Puzzles.size(), std::size_t{2});
+    QCOMPARE(GridCode(made.Puzzles[0].Grid()), firstCode);
+    QCOMPARE(GridCode(made.Puzzles[1].Grid()), secondCode);
+
+    // Draws that give one puzzle over and over end the run with a message, not a hang.
+    ScriptedRandomSource stuck(std::vector<double>(recorded.Draws.begin(), firstEnd));
+    const Worksheets same = MakeWorksheets(Path("Fruits.qvl"), 3, {}, stuck);
+    QCOMPARE(same.Failure,
+             QStringLiteral("copy 2 could not be made different from the copies before it"));
 }
 
 void TestCommandLine::pdfNeedsNoDisplayWhateverThePlatform() {
