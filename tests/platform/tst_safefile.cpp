@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 using Waiting = SafeFileWriter::Waiting;
@@ -377,10 +378,10 @@ void TestSafeFile::oldOwnersAreKept() {
 }
 
 void TestSafeFile::writersInOneFolderLoseNothing() {
-    // Two programs saving in one folder where files wait under hidden names: each one's
-    // cleaner looks at the other's waiting files while it works.
-    // A cleaner takes another writer's file only in an instant, so it takes many writes to
-    // meet one: on a disk in memory where one can be made, where a synced write costs nothing.
+    // Two programs saving in one folder where files wait under hidden names, each one's cleaner
+    // looking at the other's waiting files. A cleaner could take a file only in an instant, so
+    // it takes many writes to meet one: they go to a disk in memory where one can be mounted,
+    // which syncs at no cost.
     constexpr int Writes = 50000;
     const SmallDisk disk(folder->path(), 1024);
     const QStringList names{QStringLiteral("puzzle-1.qvl"), QStringLiteral("puzzle-2.qvl")};
