@@ -45,9 +45,18 @@ QByteArray WaitingName() {
     return name;
 }
 
-// A writer holds a lock on its file from the start, so a waiting file that can be locked was
-// left by a writer that was killed in the instant between naming it and renaming it over the
-// old file: it goes, so that such files never gather.
+// Whether `name` in the folder is still the open file `file` is.
+bool StillNamed(int folder, const char* name, const struct stat& file) {
+    struct stat named {};
+    return fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == file.st_dev &&
+           named.st_ino == file.st_ino;
+}
+
+// A writer locks its file before it keeps a waiting name, and gives the lock up only once the
+// name is gone, so a waiting file that can be locked was left by a writer that was killed in the
+// instant between naming it and renaming it over the old file: it goes, so that such files never
+// gather. It goes only while locked here and still under its name: a name that now holds another
+// file is left to that file's writer.
 void RemoveAbandoned(int folder) {
     const int listing = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     DIR* entries = listing >= 0 ? fdopendir(listing) : nullptr;
@@ -67,11 +76,19 @@ void RemoveAbandoned(int folder) {
             continue;
         struct stat waiting {};
         if (fstat(file, &waiting) == 0 && S_ISREG(waiting.st_mode) &&
-            flock(file, LOCK_EX | LOCK_NB) == 0)
+            flock(file, LOCK_EX | LOCK_NB) == 0 && StillNamed(folder, entry->d_name, waiting))
             unlinkat(folder, entry->d_name, 0);
         close(file);
     }
     closedir(entries);
+}
+
+// Gives the new file the old one's owner and group where the writer may: root may give any, a
+// user only a group they are in. What it may not give stays the writer's, which is no reason to
+// keep the old file.
+void KeepOwners(int handle, uid_t owner, gid_t group) {
+    if (fchown(handle, owner, group) != 0 && fchown(handle, uid_t(-1), group) != 0)
+        return;
 }
 
 mode_t NewFileMode() {
@@ -104,6 +121,8 @@ bool SafeFileWriter::Open() {
             return Fail(Failure::ReadOnly, errno == EROFS ? EROFS : EACCES);
         replaces_ = true;
         oldMode_ = old.st_mode & 07777;
+        oldOwner_ = old.st_uid;
+        oldGroup_ = old.st_gid;
     } else if (errno != ENOENT) {
         return Fail(errno == ENAMETOOLONG ? Failure::NameTooLong : Failure::Write, errno);
     }
@@ -123,19 +142,33 @@ bool SafeFileWriter::Open() {
         const bool refused = errno == EACCES || errno == EPERM || errno == EROFS;
         return Fail(refused ? Failure::FolderTakesNoFile : Failure::Write, errno);
     }
-    flock(handle_, LOCK_EX);
+    // No cleaner sees the unnamed file before it is locked; the named one locked itself.
+    if (temporaryName_.isEmpty())
+        flock(handle_, LOCK_EX);
     RemoveAbandoned(folder_);
     return QIODevice::open(QIODevice::WriteOnly | QIODevice::Unbuffered);
 }
 
+// Another writer's cleaner may remove the new file in the instant before it is locked: the name
+// is kept only when, once locked, it still holds this file, and another is made when it does not.
 void SafeFileWriter::OpenNamed() {
     for (int attempt = 0; attempt < 100 && handle_ < 0; ++attempt) {
         const QByteArray name = WaitingName();
         handle_ = openat(folder_, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600);
-        if (handle_ >= 0)
+        if (handle_ < 0) {
+            if (errno != EEXIST)
+                break;
+            continue;
+        }
+        // A file system that takes no locks has no cleaner at work either.
+        flock(handle_, LOCK_EX);
+        struct stat made {};
+        if (fstat(handle_, &made) == 0 && StillNamed(folder_, name.constData(), made)) {
             temporaryName_ = QFile::decodeName(name);
-        else if (errno != EEXIST)
-            break;
+        } else {
+            ::close(handle_);
+            handle_ = -1;
+        }
     }
 }
 
@@ -167,7 +200,10 @@ bool SafeFileWriter::Commit() {
         return Fail(Failure::Write, errno);
     if (written.st_size != written_)
         return Fail(Failure::Write, EIO);
-    // An old file keeps its permissions; a new one gets those of any new file.
+    // An old file keeps its owners and permissions; a new one gets those of any new file. The
+    // owners come first: giving a file away takes its set-user-ID bit.
+    if (replaces_)
+        KeepOwners(handle_, oldOwner_, oldGroup_);
     if (fchmod(handle_, replaces_ ? oldMode_ : NewFileMode()) != 0 || fdatasync(handle_) != 0)
         return Fail(Failure::Write, errno);
     const QByteArray name = QFile::encodeName(QFileInfo(target_).fileName());

@@ -5,6 +5,8 @@
 
 #include <QtGlobal>
 
+#include <sys/types.h>
+
 // Writes a file that takes its name only once it is whole, so that the old file of that name
 // stays as it was until then and a failed or killed write leaves nothing behind: the bytes go to
 // an unnamed file in the target's folder (a hidden named one where the file system has none),
@@ -12,7 +14,9 @@
 // An old file is never written in place. Only a writer killed in the instant between naming its
 // whole file and renaming it over the old one leaves it under its hidden name; the next writer
 // in the folder removes it. A link is followed: its target is written, and the
-// link stays a link.
+// link stays a link. An old file is replaced, not written through: its other hard links keep the
+// old bytes. The new file keeps the old one's permissions, and its owner and group where the
+// writer may give them.
 class SafeFileWriter final : public QIODevice {
 public:
     // Why a file could not be written.
@@ -66,6 +70,8 @@ private:
     QString target_;
     bool replaces_ = false; // an old file of the name is replaced
     unsigned oldMode_ = 0;  // its permissions, which the new file keeps
+    uid_t oldOwner_ = 0;    // and its owner and group, where the writer may give them
+    gid_t oldGroup_ = 0;
     int folder_ = -1;
     int handle_ = -1;
     QString temporaryName_; // empty: the file has no name yet

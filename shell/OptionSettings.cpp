@@ -106,11 +106,11 @@ ReadValues OptionsOf(const QHash<QString, QString>& values) {
     return read;
 }
 
-void NoteDefaults(const QString& why) {
+void NoteDefaults(const QString& fileName, const QString& why) {
     //: A line on the standard error: %1 is the settings file, %2 why it gives no options.
     PrintFailure(QCoreApplication::translate("OptionSettings",
                                              "%1: %2: the puzzle options are the defaults.")
-                     .arg(SettingsFileName(), why));
+                     .arg(fileName, why));
 }
 } // namespace
 
@@ -118,17 +118,19 @@ PuzzleOptions ReadOptionSettings() {
     const StoredSettings stored = ReadSettings();
     switch (stored.Reading) {
     case StoredSettings::State::Damaged:
-        NoteDefaults(QCoreApplication::translate("OptionSettings", "The file is damaged"));
+        NoteDefaults(stored.FileName,
+                     QCoreApplication::translate("OptionSettings", "The file is damaged"));
         return DefaultOptions();
     case StoredSettings::State::Unreadable:
-        NoteDefaults(QCoreApplication::translate("OptionSettings", "The file cannot be read"));
+        NoteDefaults(stored.FileName,
+                     QCoreApplication::translate("OptionSettings", "The file cannot be read"));
         return DefaultOptions();
     case StoredSettings::State::Read:
         break;
     }
     const ReadValues read = OptionsOf(stored.Values);
     if (!read.Refusal.isEmpty())
-        NoteDefaults(read.Refusal);
+        NoteDefaults(stored.FileName, read.Refusal);
     return read.Options;
 }
 

@@ -2,6 +2,7 @@
 #include "Permissions.h"
 #include "SmallDisk.h"
 #include "platform/SafeFileWriter.h"
+#include "platform/WriteFully.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,12 +12,17 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <functional>
+#include <grp.h>
 #include <memory>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 using Waiting = SafeFileWriter::Waiting;
@@ -38,11 +44,63 @@ QMap<QString, QByteArray> FolderContents(const QString& path) {
     return contents;
 }
 
-mode_t ModeOf(const QString& path) {
+struct stat StatusOf(const QString& path) {
     struct stat info {};
     stat(QFile::encodeName(path).constData(), &info);
-    return info.st_mode & 07777;
+    return info;
 }
+
+mode_t ModeOf(const QString& path) {
+    return StatusOf(path).st_mode & 07777;
+}
+
+// Work done by a process of its own, a second program as the system sees it, started at once.
+class ChildProcess {
+public:
+    // `work` says what went wrong, or nothing.
+    explicit ChildProcess(const std::function<QByteArray()>& work) {
+        int report[2];
+        if (pipe2(report, O_CLOEXEC) != 0)
+            qFatal("cannot make a pipe");
+        child_ = fork();
+        if (child_ == 0) {
+            close(report[0]);
+            const QByteArray wrong = work();
+            _exit(WriteFully(report[1], wrong.constData(), std::size_t(wrong.size())) == 0 ? 0 : 1);
+        }
+        close(report[1]);
+        report_ = report[0];
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Waits for the work to end: what went wrong, or nothing.
+    QByteArray Wrong() {
+        QByteArray wrong;
+        char buffer[512];
+        for (ssize_t got; (got = read(report_, buffer, sizeof buffer)) != 0;)
+            if (got > 0)
+                wrong.append(buffer, got);
+            else if (errno != EINTR)
+                break;
+        close(report_);
+        int status = 0;
+        if (waitpid(child_, &status, 0) != child_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            wrong += " (the process did not end well)";
+        return wrong;
+    }
+
+private:
+    pid_t child_ = -1;
+    int report_ = -1;
+};
+
+// A user and a group of neither the test nor the files it makes.
+constexpr uid_t OtherUser = 4321;
+constexpr gid_t OtherGroup = 8765;
+// The user and group that own nothing.
+constexpr uid_t Nobody = 65534;
+constexpr gid_t NoGroup = 65534;
 
 // Bytes enough to take several writes, and more than a nearly full disk takes.
 QByteArray Pages(int kilobytes) {
@@ -74,6 +132,9 @@ private slots:
     void fullDiskNamesNothing_data();
     void fullDiskNamesNothing();
     void abandonedFilesAreRemoved();
+    void oldOwnersAreKept_data();
+    void oldOwnersAreKept();
+    void writersInOneFolderLoseNothing();
 };
 
 void TestSafeFile::namedOnlyWhenWhole_data() {
@@ -268,6 +329,86 @@ void TestSafeFile::abandonedFilesAreRemoved() {
     QVERIFY(written);
     QCOMPARE(FolderContents(folder->path()).keys(),
              (QStringList{".quorvalith-def456", ".quorvalith-notes", "out.pdf"}));
+}
+
+void TestSafeFile::oldOwnersAreKept_data() {
+    QTest::addColumn<Waiting>("waiting");
+    QTest::addColumn<bool>("byRoot"); // root may give a file away; a user may not
+    for (const auto& [waiting, kind] :
+         {std::pair{Waiting::Unnamed, "unnamed"}, std::pair{Waiting::Named, "named"}}) {
+        QTest::addRow("%s, written by root", kind) << waiting << true;
+        QTest::addRow("%s, written by a user", kind) << waiting << false;
+    }
+}
+
+void TestSafeFile::oldOwnersAreKept() {
+    QFETCH(Waiting, waiting);
+    QFETCH(bool, byRoot);
+    if (geteuid() != 0)
+        QSKIP("only root may give a file to another user");
+    // Another user's file that anyone may write, with a set-user-ID bit, which giving a file
+    // away takes.
+    const QString name = Path(QStringLiteral("puzzle.qvl"));
+    WriteBytes(name, "the old words");
+    const QByteArray path = QFile::encodeName(name);
+    QCOMPARE(chown(path.constData(), OtherUser, OtherGroup), 0);
+    QCOMPARE(chmod(path.constData(), 04766), 0);
+    QCOMPARE(chmod(QFile::encodeName(folder->path()).constData(), 0777), 0);
+
+    auto write = [&] {
+        SafeFileWriter file(name, waiting);
+        return file.WriteWhole("new words", 9) ? QByteArray() : file.Reason().toUtf8();
+    };
+    if (byRoot) {
+        QCOMPARE(write(), QByteArray());
+    } else {
+        ChildProcess user([&] {
+            if (setgroups(0, nullptr) != 0 || setgid(NoGroup) != 0 || setuid(Nobody) != 0)
+                return QByteArray("cannot become a user");
+            return write();
+        });
+        QCOMPARE(user.Wrong(), QByteArray());
+    }
+
+    QCOMPARE(ReadBytes(name), QByteArray("new words"));
+    const struct stat written = StatusOf(name);
+    QCOMPARE(written.st_uid, byRoot ? OtherUser : Nobody);
+    QCOMPARE(written.st_gid, byRoot ? OtherGroup : NoGroup);
+    QCOMPARE(written.st_mode & 07777, mode_t(04766));
+}
+
+void TestSafeFile::writersInOneFolderLoseNothing() {
+    // Two programs saving in one folder where files wait under hidden names, each one's cleaner
+    // looking at the other's waiting files. A cleaner could take a file only in an instant, so
+    // it takes many writes to meet one: they go to a disk in memory where one can be mounted,
+    // which syncs at no cost.
+    constexpr int Writes = 50000;
+    const SmallDisk disk(folder->path(), 1024);
+    const QStringList names{QStringLiteral("puzzle-1.qvl"), QStringLiteral("puzzle-2.qvl")};
+    std::vector<std::unique_ptr<ChildProcess>> writers;
+    for (const QString& name : names)
+        writers.push_back(std::make_unique<ChildProcess>([&] {
+            int failed = 0;
+            QByteArray first;
+            for (int i = 0; i < Writes; ++i) {
+                const QByteArray words = "the words of save " + QByteArray::number(i);
+                SafeFileWriter file(Path(name), Waiting::Named);
+                if (!file.WriteWhole(words.constData(), words.size()) && failed++ == 0)
+                    first = file.Reason().toUtf8();
+            }
+            return failed == 0 ? QByteArray()
+                               : name.toUtf8() + ": " + QByteArray::number(failed) + " of " +
+                                     QByteArray::number(Writes) + " writes failed: " + first + ". ";
+        }));
+    QByteArray wrong;
+    for (const std::unique_ptr<ChildProcess>& writer : writers)
+        wrong += writer->Wrong();
+    QCOMPARE(wrong, QByteArray());
+
+    // Each holds its last save, and no waiting file is left.
+    QCOMPARE(FolderContents(folder->path()).keys(), names);
+    for (const QString& name : names)
+        QCOMPARE(ReadBytes(Path(name)), "the words of save " + QByteArray::number(Writes - 1));
 }
 
 QTEST_GUILESS_MAIN(TestSafeFile)

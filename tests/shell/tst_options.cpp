@@ -30,8 +30,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <functional>
+#include <future>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -94,6 +98,17 @@ private:
     QTemporaryFile file_;
     int saved_ = -1;
 };
+
+// What `work` gives, or nothing when it has not ended in a while: run on a thread of its own, a
+// wait fails the test rather than holding it up, and is left to end with the program.
+template <typename Result> std::optional<Result> EndsInTime(const std::function<Result()>& work) {
+    auto result = std::make_shared<std::promise<Result>>();
+    std::future<Result> ended = result->get_future();
+    std::thread([result, work] { result->set_value(work()); }).detach();
+    if (ended.wait_for(std::chrono::seconds(10)) != std::future_status::ready)
+        return std::nullopt;
+    return ended.get();
+}
 
 // The options with every choice away from its default.
 PuzzleOptions EveryOptionChanged() {
@@ -232,6 +247,8 @@ private slots:
     void unusableSettingsGiveTheDefaults_data();
     void unusableSettingsGiveTheDefaults();
     void settingsThatCannotBeWrittenAreSaid();
+    void settingsThatAreNoFileWaitForNothing_data();
+    void settingsThatAreNoFileWaitForNothing();
     void puzzlesRunOnlyTheChosenWays_data();
     void puzzlesRunOnlyTheChosenWays();
     void puzzleFilesKeepNoOptions();
@@ -493,6 +510,50 @@ void TestOptions::settingsThatCannotBeWrittenAreSaid() {
                                         "kept in %1.")
                              .arg(SettingsFile())));
     QVERIFY(!QFile::exists(SettingsFile()));
+}
+
+void TestOptions::settingsThatAreNoFileWaitForNothing_data() {
+    QTest::addColumn<QString>("file"); // in the settings folder
+    QTest::addColumn<bool>("fifo");    // a FIFO, where not a folder
+    QTest::addColumn<bool>("read");    // the settings are read from it, not only written
+    QTest::newRow("a FIFO") << QStringLiteral("Quorvalith/Quorvalith.conf") << true << true;
+    // The organisation's settings are read with the program's own.
+    QTest::newRow("the organisation's a FIFO") << QStringLiteral("Quorvalith.conf") << true << true;
+    QTest::newRow("a folder") << QStringLiteral("Quorvalith/Quorvalith.conf") << false << true;
+    // Writers of the settings take turns by it.
+    QTest::newRow("the lock file a FIFO")
+        << QStringLiteral("Quorvalith/Quorvalith.conf.lock") << true << false;
+}
+
+void TestOptions::settingsThatAreNoFileWaitForNothing() {
+    QFETCH(QString, file);
+    QFETCH(bool, fifo);
+    QFETCH(bool, read);
+    CloseWindow();
+    const QString path = settingsFolder->filePath(file);
+    QVERIFY(QDir().mkpath(QFileInfo(SettingsFile()).path()));
+    QVERIFY(fifo ? mkfifo(QFile::encodeName(path).constData(), 0600) == 0 : QDir().mkdir(path));
+    StandardErrorCaught errors;
+    const std::optional<PuzzleOptions> options = EndsInTime(std::function(ReadOptionSettings));
+    QVERIFY2(options, "reading the settings waited");
+    QCOMPARE(*options, PuzzleOptions());
+    QCOMPARE(errors.Text(), read ? QStringLiteral("quorvalith: %1: The file cannot be read: the "
+                                                  "puzzle options are the defaults.\n")
+                                       .arg(path)
+                                 : QString());
+    const std::optional<bool> written =
+        EndsInTime(std::function([] { return WriteOptionSettings(EveryOptionChanged()); }));
+    QVERIFY2(written, "writing the settings waited");
+    QVERIFY(!*written);
+    // Nothing was written through it or over it.
+    struct stat status {};
+    QCOMPARE(lstat(QFile::encodeName(path).constData(), &status), 0);
+    QCOMPARE(status.st_mode & S_IFMT, fifo ? mode_t(S_IFIFO) : mode_t(S_IFDIR));
+
+    // The window opens with the defaults.
+    OpenWindow();
+    QVERIFY(window->isVisible());
+    VerifyWindowTakes(PuzzleOptions());
 }
 
 void TestOptions::puzzlesRunOnlyTheChosenWays_data() {
