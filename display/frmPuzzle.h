@@ -97,11 +97,16 @@ private:
     void BuildWordLabels();
     // A word label's place at the design size, in the window.
     static QPoint WordPlace(int index);
-    // Places and sizes every control at the window's scale of its design.
+    // Places and sizes every control: at the window's scale of its design, or in full screen
+    // for the screen.
     void LayOut();
+    void LayOutDesign();
+    void LayOutForScreen();
+    // Into full screen or out of it, as the Full Screen button stands.
+    void ShowFullScreen(bool shown);
     void ShowAnswers(bool shown);
     // A found word is struck from the list; once all are, the caption says so.
-    void WordFound(std::size_t word);
+    void WordFound(std::size_t found);
 
     frmMain& owner_;
     QString title_;
