@@ -69,12 +69,14 @@ WordColumns ColumnsOf(const FullScreenLayout::Texts& texts, double scale, int he
 } // namespace
 
 FullScreenLayout::FullScreenLayout(QSize screen, const Texts& texts) {
+    // The grid's own paper round its letters is its margin: it reaches from the toolbar to the
+    // screen's bottom, and the texts keep their margins from it and from the screen's edges.
+    const int side = std::max(1, std::min(screen.height() - PuzzleScale::ToolbarHeight,
+                                          screen.width() - 2 * Margin - LeastTextWidth));
+    gridScale_ = static_cast<double>(side) / PuzzleScale::GridSide;
+    const int room = screen.width() - 2 * Margin - side;
     const int top = PuzzleScale::ToolbarHeight + Margin;
     const int bottom = screen.height() - Margin;
-    const int side =
-        std::max(1, std::min(bottom - top, screen.width() - 3 * Margin - LeastTextWidth));
-    gridScale_ = static_cast<double>(side) / PuzzleScale::GridSide;
-    const int room = screen.width() - 3 * Margin - side;
 
     const double titleFits = LargestFitting(
         gridScale_, [&](double scale) { return texts.Title(scale).width() <= room; });
@@ -100,7 +102,7 @@ FullScreenLayout::FullScreenLayout(QSize screen, const Texts& texts) {
     const int left = std::max(Margin, (screen.width() - block - Margin - side) / 2);
     title_ = QRect(left, top, block, titleSize.height());
     words_ = QPoint(left, wordsTop(wordScale_));
-    grid_ = QRect(left + block + Margin, top, side, side);
+    grid_ = QRect(left + block + Margin, PuzzleScale::ToolbarHeight, side, side);
 }
 
 QPoint FullScreenLayout::WordPlace(int index) const {

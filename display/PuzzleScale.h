@@ -36,7 +36,7 @@ private:
 // centred across the screen.
 class FullScreenLayout {
 public:
-    // Between the grid, the texts and the screen's edges, in pixels.
+    // Round the texts, in pixels.
     static constexpr int Margin = 16;
     // Left to the texts however tall the screen is, in pixels.
     static constexpr int LeastTextWidth = 160;
