@@ -414,10 +414,14 @@ void frmPuzzle::WordFound(std::size_t found) {
     // The grid has the focus while the keys solve it, so a screen reader says its new name:
     // the word found, until the keys move on to another cell and the name is that cell again.
     //: What a screen reader says on the grid when a word is found: %1 is the word, %2 how many
-    //: of the %n words of the puzzle are found now.
-    ui->pctPuzzle->setAccessibleName(
-        tr("%1 found, %2 of %n words", nullptr, static_cast<int>(count))
-            .arg(word, QString::number(solving.FoundCount())));
+    //: words are found now, %3 how many the puzzle has (2 to 40).
+    QString news = tr("%1 found, %2 of %3 words")
+                       .arg(word, QString::number(solving.FoundCount()), QString::number(count));
+    if (count == 1)
+        //: What a screen reader says on the grid when the word of a puzzle of one word is found:
+        //: %1 is the word.
+        news = tr("%1 found, the only word").arg(word);
+    ui->pctPuzzle->setAccessibleName(news);
     if (!solving.AllFound())
         return;
     //: The caption once every word is found: %1 is the caption, "Quorvalith-" and the title.
