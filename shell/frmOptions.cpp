@@ -37,13 +37,13 @@ frmOptions::~frmOptions() {
 }
 
 void frmOptions::LayOutInColumns() {
-    // The first column holds the groups the keyboard reaches first; the order of the controls
-    // is the form's own.
+    // The directions on the left, the letters and the page on the right: read down the columns
+    // or across, the groups come in the order the keyboard takes them, which stays the form's.
     auto* first = new QVBoxLayout;
     auto* second = new QVBoxLayout;
     for (QWidget* group : {ui->fraDirections, ui->fraLetters, ui->fraPrintedPage}) {
         ui->layOptions->removeWidget(group);
-        (group == ui->fraPrintedPage ? second : first)->addWidget(group);
+        (group == ui->fraDirections ? first : second)->addWidget(group);
     }
     first->addStretch();
     second->addStretch();
