@@ -68,16 +68,20 @@ WordColumns ColumnsOf(const FullScreenLayout::Texts& texts, double scale, int he
 }
 } // namespace
 
-FullScreenLayout::FullScreenLayout(QSize screen, const Texts& texts) {
-    // The grid's own paper round its letters is its margin: it reaches from the toolbar to the
-    // screen's bottom, and the texts keep their margins from it and from the screen's edges.
-    const int side = std::max(1, std::min(screen.height() - PuzzleScale::ToolbarHeight,
-                                          screen.width() - 2 * Margin - LeastTextWidth));
-    gridScale_ = static_cast<double>(side) / PuzzleScale::GridSide;
-    const int room = screen.width() - 2 * Margin - side;
+FullScreenLayout::FullScreenLayout(QSize screen, const QRectF& cells, const Texts& texts) {
+    // The grid's cells reach from under the toolbar to the screen's bottom, each a margin away;
+    // the paper round them may run under the toolbar and off the screen.
     const int top = PuzzleScale::ToolbarHeight + Margin;
     const int bottom = screen.height() - Margin;
-
+    const int widest = screen.width() - 3 * Margin - LeastTextWidth;
+    const int side = std::max(1, static_cast<int>(std::floor(std::min(
+                                     (bottom - top) / cells.height(), widest / cells.width()))));
+    gridScale_ = static_cast<double>(side) / PuzzleScale::GridSide;
+    const int cellsWidth = static_cast<int>(std::ceil(cells.width() * side));
+    // The texts stand clear of the grid's paper too, which lies under them in the window.
+    const int paper = static_cast<int>(std::ceil(cells.left() * side));
+    const int gap = std::max(Margin, paper);
+    const int room = screen.width() - 2 * Margin - gap - cellsWidth;
     const double titleFits = LargestFitting(
         gridScale_, [&](double scale) { return texts.Title(scale).width() <= room; });
     // The title stands no larger beside the words than the design has it.
@@ -99,10 +103,12 @@ FullScreenLayout::FullScreenLayout(QSize screen, const Texts& texts) {
     // grid across the screen.
     const QSize titleSize = texts.Title(titleScale_);
     const int block = std::min(room, std::max(titleSize.width(), columns.Width));
-    const int left = std::max(Margin, (screen.width() - block - Margin - side) / 2);
+    const int left = std::max(Margin, (screen.width() - block - gap - cellsWidth) / 2);
     title_ = QRect(left, top, block, titleSize.height());
     words_ = QPoint(left, wordsTop(wordScale_));
-    grid_ = QRect(left + block + Margin, PuzzleScale::ToolbarHeight, side, side);
+    grid_ = QRect(
+        QPoint(left + block + gap - paper, top - static_cast<int>(std::lround(cells.top() * side))),
+        QSize(side, side));
 }
 
 QPoint FullScreenLayout::WordPlace(int index) const {

@@ -30,13 +30,13 @@ private:
 };
 
 // The puzzle window laid out for the screen it fills, where the design's proportions would
-// leave the grid far short of the screen's height: the grid as tall as the screen allows under
-// the toolbar, and on its left the title over the words, in as many columns as they need. The
-// texts are as large as fits there, never larger than the grid's scale, and the whole is
-// centred across the screen.
+// leave the grid far short of the screen's height: the grid's cells as tall as the screen
+// allows under the toolbar, and on their left the title over the words, in as many columns as
+// they need. The texts are as large as fits there, never larger than the grid's scale, and the
+// whole is centred across the screen.
 class FullScreenLayout {
 public:
-    // Round the texts, in pixels.
+    // Round the grid's cells and the texts, in pixels.
     static constexpr int Margin = 16;
     // Left to the texts however tall the screen is, in pixels.
     static constexpr int LeastTextWidth = 160;
@@ -51,8 +51,10 @@ public:
         int RowHeight = 16;
     };
 
-    FullScreenLayout(QSize screen, const Texts& texts);
+    // The grid's cells are given as a part of its picture box, whose side is 1.
+    FullScreenLayout(QSize screen, const QRectF& cells, const Texts& texts);
 
+    // The grid's picture box.
     QRect Grid() const { return grid_; }
     double GridScale() const { return gridScale_; }
     QRect Title() const { return title_; }

@@ -189,7 +189,7 @@ void frmPuzzle::LayOutForScreen() {
     };
     texts.Words = shown;
     texts.RowHeight = WordRowHeight;
-    const FullScreenLayout layout(size(), texts);
+    const FullScreenLayout layout(size(), gridCells_, texts);
     ui->lblBigTitle->setGeometry(layout.Title());
     ScaleFont(ui->lblBigTitle, TitlePoints, layout.TitleScale());
     ui->pctPuzzle->setGeometry(layout.Grid());
@@ -309,13 +309,19 @@ void frmPuzzle::ShowGrid(PuzzleGrid made, std::vector<WordSpan> spans) {
     box.Cls();
     PictureSurface letters(box);
     DrawPuzzleGrid(letters, grid);
-    // Assistive technology and magnifiers are given the cells, not the paper round them.
-    box.SetImageArea(ScreenGridLayout(letters, grid).CellsArea());
+    // Assistive technology and magnifiers are given the cells, not the paper round them; full
+    // screen fits the cells to the screen.
+    const QRectF cells = ScreenGridLayout(letters, grid).CellsArea();
+    box.SetImageArea(cells);
+    gridCells_ =
+        QRectF(cells.x() / letters.ScaleWidth(), cells.y() / letters.ScaleHeight(),
+               cells.width() / letters.ScaleWidth(), cells.height() / letters.ScaleHeight());
     // The answers are drawn once, and shown or hidden by the button.
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
     DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
     box.ShowLayer(AnswersLayer, AnswersShown());
+    LayOut();
 }
 
 void frmPuzzle::Form_Load() {

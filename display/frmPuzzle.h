@@ -6,6 +6,7 @@
 #include "engine/WordSpans.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
@@ -92,6 +93,8 @@ private:
     // Where the title and the grid lie at the design size.
     QRect titleDesign_;
     QRect gridDesign_;
+    // Where the grid's cells lie in its picture box, whose side is 1.
+    QRectF gridCells_{0, 0, 1, 1};
 
     void BuildToolbar();
     void BuildWordLabels();

@@ -191,9 +191,10 @@ void TestPuzzleKeys::fullScreen() {
         QCOMPARE(button->isChecked(), shown);
         QTRY_COMPARE(puzzle->geometry(), shown ? puzzle->screen()->geometry() : normal);
     }
-    // The grid fills the screen's height under the toolbar.
+    // The grid fills the screen's height under the toolbar: its cells are whole on it, the
+    // paper round them may run off it.
     QVERIFY(grid->Scale() != 1.0);
-    QVERIFY(puzzle->rect().contains(grid->geometry()));
+    QVERIFY(puzzle->geometry().contains(QAccessible::queryAccessibleInterface(grid)->rect()));
 
     // Escape leaves full screen first, and the window is as it was.
     Press(focus, QStringLiteral("Esc"));

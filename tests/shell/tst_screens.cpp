@@ -9,9 +9,11 @@
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -141,12 +143,15 @@ void TestScreens::fullScreenIsLaidOutForTheScreen() {
     auto* list = FindControl<WordListBox>(&window, "lstWordlist");
     for (const QString& word : animals.mid(animals.size() - words))
         list->AddItem(word, list->ListCount());
+    // A title wider than the words, as a long one is.
+    FindControl<QLineEdit>(&window, "txtTitle")->setText(QStringLiteral("Animals of the World"));
     window.cmdCreatePuzzle_Click();
     frmPuzzle* puzzle = window.PuzzleWindow;
     QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Animals of the World"));
     const QImage normal = puzzle->ShownPuzzle();
-    QList<const QLabel*> texts = {FindControl<QLabel>(puzzle, "lblBigTitle")};
-    for (const QLabel* label : puzzle->lblWords)
+    QList<QLabel*> texts = {FindControl<QLabel>(puzzle, "lblBigTitle")};
+    for (QLabel* label : puzzle->lblWords)
         if (!label->text().isEmpty())
             texts << label;
     QCOMPARE(texts.size(), words + 1);
@@ -156,21 +161,26 @@ void TestScreens::fullScreenIsLaidOutForTheScreen() {
 
     puzzle->ToggleFullScreen();
     QTRY_COMPARE(puzzle->geometry(), shown->geometry());
-    // The grid as tall as the screen allows under the toolbar, whole on it.
+    // The grid's cells as tall as the screen allows under the toolbar, whole on it.
     auto* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
     const int toolbar = puzzle->PuzzleToolbar->height();
-    QCOMPARE(grid->height(), puzzle->height() - toolbar);
-    QCOMPARE(grid->width(), grid->height());
-    QCOMPARE(grid->y(), toolbar);
-    QVERIFY(puzzle->rect().contains(grid->geometry()));
-    QCOMPARE(grid->Scale(), grid->height() / static_cast<double>(PuzzleScale::GridSide));
+    const QRect image = QAccessible::queryAccessibleInterface(grid)->rect();
+    const QRect cells(puzzle->mapFromGlobal(image.topLeft()), image.size());
+    QVERIFY(cells.top() >= toolbar && puzzle->rect().contains(cells));
+    QVERIFY2(cells.height() >= puzzle->height() - toolbar - 2 * FullScreenLayout::Margin - 2,
+             qPrintable(QString::number(cells.height())));
+    QVERIFY(grid->Scale() > 1);
     // The title and every word beside it: whole, apart, and no smaller than out of full screen.
-    QList<QRect> taken = {grid->geometry(), puzzle->PuzzleToolbar->geometry()};
+    QList<QRect> taken = {cells, puzzle->PuzzleToolbar->geometry()};
     for (qsizetype i = 0; i < texts.size(); ++i) {
-        const QLabel* text = texts[i];
+        QLabel* text = texts[i];
         const QRect place(text->mapTo(puzzle, QPoint()), text->size());
         QVERIFY2(text->isVisible() && puzzle->rect().contains(place), qPrintable(text->text()));
         QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->text()));
+        // Nothing covers it: the window shows it as it draws itself.
+        QVERIFY2(puzzle->grab(place).toImage().convertToFormat(QImage::Format_RGB32) ==
+                     text->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(text->text()));
         for (const QRect& other : taken)
             QVERIFY2(!place.intersects(other), qPrintable(text->text()));
         taken << place;
