@@ -104,9 +104,13 @@ std::optional<std::size_t> PuzzleSolving::EndSelection(PuzzleGrid grid) {
     return spelled;
 }
 
+std::size_t PuzzleSolving::FoundCount() const {
+    return static_cast<std::size_t>(std::count_if(
+        found_.begin(), found_.end(), [](const std::optional<WordSpan>& f) { return f; }));
+}
+
 bool PuzzleSolving::AllFound() const {
-    return !found_.empty() && std::all_of(found_.begin(), found_.end(),
-                                          [](const std::optional<WordSpan>& f) { return f; });
+    return !found_.empty() && FoundCount() == found_.size();
 }
 
 std::vector<GridMark> PuzzleSolving::Marks() const {

@@ -33,6 +33,7 @@ public:
     std::optional<std::size_t> EndSelection(PuzzleGrid grid);
     void CancelSelection() { selection_.reset(); }
 
+    std::size_t FoundCount() const;
     bool AllFound() const;
 
     // The keyboard's cell, shown while the grid has the focus.

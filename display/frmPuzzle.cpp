@@ -78,6 +78,14 @@ void ScaleFont(QWidget* control, double designPoints, double scale) {
     control->setFont(font);
 }
 
+// The size a label's text asks for in its font at a size of its own.
+QSize TextSize(const QLabel& label, double points, const QString& text) {
+    QFont font = label.font();
+    font.setPointSizeF(points);
+    const int frame = 2 * label.frameWidth();
+    return QFontMetrics(font).size(Qt::TextSingleLine, text) + QSize(frame, frame);
+}
+
 bool LeavesFullScreen(const QWidget& window, const QKeyEvent& key) {
     return window.isFullScreen() && key.key() == Qt::Key_Escape &&
            !(key.modifiers() & ~Qt::KeypadModifier);
@@ -139,8 +147,15 @@ QPoint frmPuzzle::WordPlace(int index) {
 }
 
 void frmPuzzle::LayOut() {
-    const PuzzleScale scale(size());
     PuzzleToolbar->resize(width(), PuzzleToolbar->height());
+    if (isFullScreen())
+        LayOutForScreen();
+    else
+        LayOutDesign();
+}
+
+void frmPuzzle::LayOutDesign() {
+    const PuzzleScale scale(size());
     ui->lblBigTitle->setGeometry(scale.Place(titleDesign_));
     ScaleFont(ui->lblBigTitle, TitlePoints, scale.Scale());
     // The grid keeps its twips: its letters, marks and cells scale with the box.
@@ -156,18 +171,58 @@ void frmPuzzle::LayOut() {
     }
 }
 
+void frmPuzzle::LayOutForScreen() {
+    FullScreenLayout::Texts texts;
+    texts.Title = [this](double scale) {
+        return TextSize(*ui->lblBigTitle, TitlePoints * scale, ui->lblBigTitle->text());
+    };
+    int shown = 0;
+    while (shown < WordLabelCount && !lblWords[static_cast<std::size_t>(shown)]->text().isEmpty())
+        ++shown;
+    texts.WidestWord = [this, shown](double scale) {
+        int widest = 0;
+        for (int i = 0; i < shown; ++i) {
+            const QLabel& label = *lblWords[static_cast<std::size_t>(i)];
+            widest = std::max(widest, TextSize(label, WordPoints * scale, label.text()).width());
+        }
+        return widest;
+    };
+    texts.Words = shown;
+    texts.RowHeight = WordRowHeight;
+    const FullScreenLayout layout(size(), gridCells_, texts);
+    ui->lblBigTitle->setGeometry(layout.Title());
+    ScaleFont(ui->lblBigTitle, TitlePoints, layout.TitleScale());
+    ui->pctPuzzle->setGeometry(layout.Grid());
+    ui->pctPuzzle->SetScale(layout.GridScale());
+    fraWords->setGeometry(QRect(layout.Words(), rect().bottomRight()));
+    for (int i = 0; i < WordLabelCount; ++i) {
+        QLabel* label = lblWords[static_cast<std::size_t>(i)];
+        ScaleFont(label, WordPoints, layout.WordScale());
+        label->move(layout.WordPlace(i));
+        label->adjustSize();
+    }
+}
+
 void frmPuzzle::resizeEvent(QResizeEvent* event) {
     LayOut();
     QWidget::resizeEvent(event);
 }
 
 void frmPuzzle::ToggleFullScreen() {
-    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    btnFullScreen->toggle();
+}
+
+void frmPuzzle::ShowFullScreen(bool shown) {
+    if (shown != isFullScreen())
+        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void frmPuzzle::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange)
+    if (event->type() == QEvent::WindowStateChange) {
+        // The window manager may change the state too; the button stays in step with it.
         btnFullScreen->setChecked(isFullScreen());
+        LayOut();
+    }
     QWidget::changeEvent(event);
 }
 
@@ -210,6 +265,9 @@ void frmPuzzle::BuildToolbar() {
     // full screen.
     btnFullScreen->setShortcut(Qt::Key_F11);
     btnFullScreen->setCheckable(true);
+    // A click, F11 and a screen reader's Toggle all change the button's state, the last without
+    // a click: the window follows the state.
+    connect(btnFullScreen, &QAction::toggled, this, &frmPuzzle::ShowFullScreen);
     // Show Answers stays down while the answers are shown. A screen reader toggles it without
     // a click, so the grid follows the button's state.
     btnAnswers->setCheckable(true);
@@ -233,6 +291,8 @@ void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
         SetWordCaption(static_cast<int>(k), ShownText(words[k], letters_));
     ui->lblBigTitle->setText(title);
     title_ = title;
+    // In full screen the texts' sizes choose the layout.
+    LayOut();
     setWindowTitle(DocumentCaption(title));
 }
 
@@ -249,13 +309,19 @@ void frmPuzzle::ShowGrid(PuzzleGrid made, std::vector<WordSpan> spans) {
     box.Cls();
     PictureSurface letters(box);
     DrawPuzzleGrid(letters, grid);
-    // Assistive technology and magnifiers are given the cells, not the paper round them.
-    box.SetImageArea(ScreenGridLayout(letters, grid).CellsArea());
+    // Assistive technology and magnifiers are given the cells, not the paper round them; full
+    // screen fits the cells to the screen.
+    const QRectF cells = ScreenGridLayout(letters, grid).CellsArea();
+    box.SetImageArea(cells);
+    gridCells_ =
+        QRectF(cells.x() / letters.ScaleWidth(), cells.y() / letters.ScaleHeight(),
+               cells.width() / letters.ScaleWidth(), cells.height() / letters.ScaleHeight());
     // The answers are drawn once, and shown or hidden by the button.
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
     DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
     box.ShowLayer(AnswersLayer, AnswersShown());
+    LayOut();
 }
 
 void frmPuzzle::Form_Load() {
@@ -306,7 +372,7 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
         owner_.SaveImage_Puzzle();
         break;
     case 6:
-        ToggleFullScreen();
+        ShowFullScreen(btnFullScreen->isChecked());
         break;
     default:
         break;
@@ -337,9 +403,10 @@ bool frmPuzzle::AnswersShown() const {
     return btnAnswers->isChecked();
 }
 
-void frmPuzzle::WordFound(std::size_t word) {
+void frmPuzzle::WordFound(std::size_t found) {
     const PuzzleSolving& solving = input_->Solving();
-    const int slot = solving.Spans()[word].Slot;
+    const int slot = solving.Spans()[found].Slot;
+    QString word;
     if (slot >= 1 && slot <= WordLabelCount) {
         QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
         QFont font = label->font();
@@ -347,10 +414,22 @@ void frmPuzzle::WordFound(std::size_t word) {
         label->setFont(font);
         //: What a screen reader says of a word of the list the user has found in the grid.
         label->setAccessibleDescription(tr("Found"));
+        word = label->text();
     }
+    const std::size_t count = solving.Spans().size();
+    // The grid has the focus while the keys solve it, so a screen reader says its new name:
+    // the word found, until the keys move on to another cell and the name is that cell again.
+    //: What a screen reader says on the grid when a word is found: %1 is the word, %2 how many
+    //: words are found now, %3 how many the puzzle has (2 to 40).
+    QString news = tr("%1 found, %2 of %3 words")
+                       .arg(word, QString::number(solving.FoundCount()), QString::number(count));
+    if (count == 1)
+        //: What a screen reader says on the grid when the word of a puzzle of one word is found:
+        //: %1 is the word.
+        news = tr("%1 found, the only word").arg(word);
+    ui->pctPuzzle->setAccessibleName(news);
     if (!solving.AllFound())
         return;
-    const std::size_t count = solving.Spans().size();
     //: The caption once every word is found: %1 is the caption, "Quorvalith-" and the title.
     setWindowTitle(count == 1 ? tr("%1 — the word found").arg(DocumentCaption(title_))
                               //: The caption once every word is found: %1 is the caption,

@@ -6,6 +6,7 @@
 #include "engine/WordSpans.h"
 
 #include <QRect>
+#include <QRectF>
 #include <QStringList>
 #include <QWidget>
 
@@ -92,16 +93,23 @@ private:
     // Where the title and the grid lie at the design size.
     QRect titleDesign_;
     QRect gridDesign_;
+    // Where the grid's cells lie in its picture box, whose side is 1.
+    QRectF gridCells_{0, 0, 1, 1};
 
     void BuildToolbar();
     void BuildWordLabels();
     // A word label's place at the design size, in the window.
     static QPoint WordPlace(int index);
-    // Places and sizes every control at the window's scale of its design.
+    // Places and sizes every control: at the window's scale of its design, or in full screen
+    // for the screen.
     void LayOut();
+    void LayOutDesign();
+    void LayOutForScreen();
+    // Into full screen or out of it, as the Full Screen button stands.
+    void ShowFullScreen(bool shown);
     void ShowAnswers(bool shown);
     // A found word is struck from the list; once all are, the caption says so.
-    void WordFound(std::size_t word);
+    void WordFound(std::size_t found);
 
     frmMain& owner_;
     QString title_;

@@ -5,14 +5,23 @@
 #include "shell/OptionSettings.h"
 #include "ui_frmOptions.h"
 
+#include <QBoxLayout>
+
 frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
     : OwnedDialog(owner), ui(new Ui::frmOptions) {
     ui->setupUi(this);
     // Each language by its own name, as its speakers look for it.
     for (const Alphabet& alphabet : Alphabets())
         ui->cboLetters->addItem(QStringView(alphabet.Name).toString());
-    // Of the size its layout asks for, fixed, as every window of the program is.
+    // It opens over its owner, on the owner's screen.
+    if (owner)
+        setScreen(owner->screen());
     ensurePolished();
+    // A screen too low for the groups one under another, as under a large scaling, has them
+    // side by side; OK and Cancel stay under them, where the user looks for them.
+    if (SizeOnScreen(this, sizeHint()).height() < sizeHint().height())
+        LayOutInColumns();
+    // Of the size its layout asks for, fixed, as every window of the program is.
     FixWindowSize(this, sizeHint(), false);
     Forms::Load(this);
 
@@ -25,6 +34,23 @@ frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
 
 frmOptions::~frmOptions() {
     delete ui;
+}
+
+void frmOptions::LayOutInColumns() {
+    // The directions on the left, the letters and the page on the right: read down the columns
+    // or across, the groups come in the order the keyboard takes them, which stays the form's.
+    auto* first = new QVBoxLayout;
+    auto* second = new QVBoxLayout;
+    for (QWidget* group : {ui->fraDirections, ui->fraLetters, ui->fraPrintedPage}) {
+        ui->layOptions->removeWidget(group);
+        (group == ui->fraDirections ? first : second)->addWidget(group);
+    }
+    first->addStretch();
+    second->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(first);
+    columns->addLayout(second);
+    ui->layOptions->insertLayout(0, columns);
 }
 
 void frmOptions::ShowOptions(const PuzzleOptions& options) {

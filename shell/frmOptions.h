@@ -24,6 +24,7 @@ public:
     void cmdRestoreDefaults_Click();
 
 private:
+    void LayOutInColumns();
     void ShowOptions(const PuzzleOptions& options);
 
     Ui::frmOptions* ui;

@@ -1046,5 +1046,15 @@ Wählen Sie einen vorhandenen Ordner.</translation>
             <numerusform>%1 — alle %n Wörter gefunden</numerusform>
         </translation>
     </message>
+    <message>
+        <source>%1 found, %2 of %3 words</source>
+        <extracomment>What a screen reader says on the grid when a word is found: %1 is the word, %2 how many words are found now, %3 how many the puzzle has (2 to 40).</extracomment>
+        <translation>%1 gefunden, %2 von %3 Wörtern</translation>
+    </message>
+    <message>
+        <source>%1 found, the only word</source>
+        <extracomment>What a screen reader says on the grid when the word of a puzzle of one word is found: %1 is the word.</extracomment>
+        <translation>%1 gefunden, das einzige Wort</translation>
+    </message>
 </context>
 </TS>

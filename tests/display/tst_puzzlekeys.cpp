@@ -150,29 +150,51 @@ QTEST_MAIN(TestPuzzleKeys)
 #include "tst_puzzlekeys.moc"
 
 void TestPuzzleKeys::fullScreen_data() {
-    QTest::addColumn<bool>("byButton");
+    // A key, a click, or the Toggle of assistive technology, which ticks the button without a
+    // click; with the focus on a button first when one is named.
+    QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("F11") << false << "";
-    QTest::newRow("F11 with Print focused") << false << "Print";
-    QTest::newRow("the Full Screen button") << true << "Back";
+    QTest::newRow("F11") << "F11"
+                         << "";
+    QTest::newRow("F11 with Print focused") << "F11"
+                                            << "Print";
+    QTest::newRow("the Full Screen button") << "click"
+                                            << "Back";
+    QTest::newRow("a screen reader's Toggle") << "Toggle"
+                                              << "";
+    QTest::newRow("the button's action toggled") << "toggle"
+                                                 << "";
 }
 
 void TestPuzzleKeys::fullScreen() {
-    QFETCH(bool, byButton);
+    QFETCH(QString, way);
     QFETCH(QString, focus);
     const QRect normal = puzzle->geometry();
     auto* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
     auto* button = FindControl<QAction>(puzzle->PuzzleToolbar, "FullScreen");
-    if (byButton)
-        QTest::mouseClick(Button("FullScreen"), Qt::LeftButton);
-    else
-        Press(focus, QStringLiteral("F11"));
-    QVERIFY(puzzle->isFullScreen());
-    QVERIFY(button->isChecked());
-    QTRY_COMPARE(puzzle->geometry(), puzzle->screen()->geometry());
-    // The grid fills the screen's height under the toolbar.
+    const auto press = [&] {
+        if (way == QLatin1String("click"))
+            QTest::mouseClick(Button("FullScreen"), Qt::LeftButton);
+        else if (way == QLatin1String("Toggle"))
+            QAccessible::queryAccessibleInterface(Button("FullScreen"))
+                ->actionInterface()
+                ->doAction(QAccessibleActionInterface::toggleAction());
+        else if (way == QLatin1String("toggle"))
+            button->toggle();
+        else
+            Press(focus, way);
+    };
+    // The same way in and out, and in again: the button and the window stay in step.
+    for (const bool shown : {true, false, true}) {
+        press();
+        QCOMPARE(puzzle->isFullScreen(), shown);
+        QCOMPARE(button->isChecked(), shown);
+        QTRY_COMPARE(puzzle->geometry(), shown ? puzzle->screen()->geometry() : normal);
+    }
+    // The grid fills the screen's height under the toolbar: its cells are whole on it, the
+    // paper round them may run off it.
     QVERIFY(grid->Scale() != 1.0);
-    QVERIFY(puzzle->rect().contains(grid->geometry()));
+    QVERIFY(puzzle->geometry().contains(QAccessible::queryAccessibleInterface(grid)->rect()));
 
     // Escape leaves full screen first, and the window is as it was.
     Press(focus, QStringLiteral("Esc"));

@@ -374,12 +374,20 @@ void TestSolving::keysFindWords() {
     QVERIFY(PixelsOf(Picture(), SelectionFill) > 0);
     QTest::keyClick(Grid(), Qt::Key_Space);
     QVERIFY(Struck(1));
+    // A screen reader hears the word found where the focus is, and the cell again once the keys
+    // move on.
+    const auto spoken = [this] {
+        return QAccessible::queryAccessibleInterface(puzzle->focusWidget())
+            ->text(QAccessible::Name);
+    };
+    QCOMPARE(spoken(), QStringLiteral("CAT found, 1 of 4 words"));
     // Escape gives up a selection, and the window stays; a second Escape goes back.
     QTest::keyClick(Grid(), Qt::Key_Space);
     QTest::keyClick(Grid(), Qt::Key_Down);
     QTest::keyClick(Grid(), Qt::Key_Escape);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(PixelsOf(Picture(), SelectionFill), 0);
+    QCOMPARE(spoken(), QStringLiteral("Letter grid, 10 by 10, row 3, column 4: X"));
     // Up the D, O, G column backwards: from (4, 8) to (2, 8).
     for (int i = 0; i < 4; ++i)
         QTest::keyClick(Grid(), Qt::Key_Right);
@@ -390,6 +398,7 @@ void TestSolving::keysFindWords() {
     QTest::keyClick(Grid(), Qt::Key_Space);
     QVERIFY(Struck(2));
     QVERIFY(!Struck(3));
+    QCOMPARE(spoken(), QStringLiteral("DOG found, 2 of 4 words"));
     QTest::keyClick(Grid(), Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!puzzle);

@@ -1,18 +1,35 @@
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
+#include "display/PuzzleScale.h"
 #include "display/frmPuzzle.h"
 #include "platform/PictureBox.h"
 #include "platform/RandomSource.h"
+#include "platform/WordListBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
+#include "shell/frmOptions.h"
 
+#include <QAccessible>
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolBar>
 
 #include <memory>
+
+namespace {
+QScreen* ScreenNamed(const QString& name) {
+    for (QScreen* each : QApplication::screens())
+        if (each->name() == name)
+            return each;
+    return nullptr;
+}
+} // namespace
 
 // Every window on screens of the sizes users have, each given in device-independent pixels:
 // a small one, and laptop and desktop screens under large scalings (screens.json).
@@ -22,6 +39,8 @@ class TestScreens : public QObject {
 private slots:
     void everyWindowIsWholeOnTheScreen_data();
     void everyWindowIsWholeOnTheScreen();
+    void fullScreenIsLaidOutForTheScreen_data();
+    void fullScreenIsLaidOutForTheScreen();
 };
 
 void TestScreens::everyWindowIsWholeOnTheScreen_data() {
@@ -33,16 +52,15 @@ void TestScreens::everyWindowIsWholeOnTheScreen_data() {
     QTest::newRow("1366 by 768 at 150 %") << "1366x768 at 1.5" << true << false;
     QTest::newRow("1280 by 1024 at 200 %") << "1280x1024 at 2" << false << false;
     QTest::newRow("1280 by 1024") << "1280x1024" << true << true;
+    QTest::newRow("1366 by 768 at 200 %") << "1366x768 at 2" << false << false;
+    QTest::newRow("1920 by 1080") << "1920x1080" << true << true;
 }
 
 void TestScreens::everyWindowIsWholeOnTheScreen() {
     QFETCH(QString, screen);
     QFETCH(bool, mainFits);
     QFETCH(bool, puzzleFits);
-    QScreen* shown = nullptr;
-    for (QScreen* each : QApplication::screens())
-        if (each->name() == screen)
-            shown = each;
+    QScreen* shown = ScreenNamed(screen);
     QVERIFY(shown);
     const QRect available = shown->availableGeometry();
 
@@ -77,6 +95,102 @@ void TestScreens::everyWindowIsWholeOnTheScreen() {
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QVERIFY(available.contains(about.frameGeometry()));
+    about.close();
+
+    // Puzzle Options with OK and Cancel on the screen, and every control whole in it.
+    frmOptions options(PuzzleOptions{}, &window);
+    options.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&options));
+    QVERIFY2(available.contains(options.frameGeometry()),
+             qPrintable(QStringLiteral("%1 x %2").arg(options.width()).arg(options.height())));
+    for (const QWidget* control : options.findChildren<QWidget*>())
+        if (control->isVisible())
+            QVERIFY2(
+                options.rect().contains(QRect(control->mapTo(&options, QPoint()), control->size())),
+                qPrintable(control->objectName()));
+}
+
+void TestScreens::fullScreenIsLaidOutForTheScreen_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("words");
+    QTest::newRow("1280 by 1024, four words") << "1280x1024" << 4;
+    QTest::newRow("1280 by 1024, forty words") << "1280x1024" << 40;
+    QTest::newRow("1920 by 1080, forty words") << "1920x1080" << 40;
+    QTest::newRow("1366 by 768 at 150 %, forty words") << "1366x768 at 1.5" << 40;
+}
+
+void TestScreens::fullScreenIsLaidOutForTheScreen() {
+    QFETCH(QString, screen);
+    QFETCH(int, words);
+    QScreen* shown = ScreenNamed(screen);
+    QVERIFY(shown);
+    ScriptedPlatform platform;
+    ClockRandomSource random(StillClock);
+    frmMain window(platform, random);
+    window.setScreen(shown);
+    window.move(shown->availableGeometry().topLeft());
+    window.Start();
+    // Words as a class has them, up to the longest a word may be.
+    const QStringList animals = {
+        "HIPPOPOTAMUS", "RHINOCEROS", "CROCODILE",  "ELEPHANT",   "GIRAFFE",
+        "KANGAROO",     "ORANGUTAN",  "CHIMPANZEE", "ALLIGATOR",  "FLAMINGO",
+        "PORCUPINE",    "ARMADILLO",  "CHAMELEON",  "SALAMANDER", "WOLVERINE",
+        "MONGOOSE",     "PLATYPUS",   "PELICAN",    "PENGUIN",    "OSTRICH",
+        "TORTOISE",     "LOBSTER",    "JELLYFISH",  "OCTOPUS",    "SEAHORSE",
+        "WALRUS",       "BUFFALO",    "CHEETAH",    "LEOPARD",    "JAGUAR",
+        "HEDGEHOG",     "SQUIRREL",   "BADGER",     "RACCOON",    "ANTEATER",
+        "WOMBAT",       "KOALA",      "MEERKAT",    "BUTTERFLY",  "GRASSHOPPERCATERPILL"};
+    auto* list = FindControl<WordListBox>(&window, "lstWordlist");
+    for (const QString& word : animals.mid(animals.size() - words))
+        list->AddItem(word, list->ListCount());
+    // A title wider than the words, as a long one is.
+    FindControl<QLineEdit>(&window, "txtTitle")->setText(QStringLiteral("Animals of the World"));
+    window.cmdCreatePuzzle_Click();
+    frmPuzzle* puzzle = window.PuzzleWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(puzzle));
+    QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Animals of the World"));
+    const QImage normal = puzzle->ShownPuzzle();
+    QList<QLabel*> texts = {FindControl<QLabel>(puzzle, "lblBigTitle")};
+    for (QLabel* label : puzzle->lblWords)
+        if (!label->text().isEmpty())
+            texts << label;
+    QCOMPARE(texts.size(), words + 1);
+    QList<double> points;
+    for (const QLabel* text : texts)
+        points << text->font().pointSizeF();
+
+    puzzle->ToggleFullScreen();
+    QTRY_COMPARE(puzzle->geometry(), shown->geometry());
+    // The grid's cells as tall as the screen allows under the toolbar, whole on it.
+    auto* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
+    const int toolbar = puzzle->PuzzleToolbar->height();
+    const QRect image = QAccessible::queryAccessibleInterface(grid)->rect();
+    const QRect cells(puzzle->mapFromGlobal(image.topLeft()), image.size());
+    QVERIFY(cells.top() >= toolbar && puzzle->rect().contains(cells));
+    QVERIFY2(cells.height() >= puzzle->height() - toolbar - 2 * FullScreenLayout::Margin - 2,
+             qPrintable(QString::number(cells.height())));
+    QVERIFY(grid->Scale() > 1);
+    // The title and every word beside it: whole, apart, and no smaller than out of full screen.
+    QList<QRect> taken = {cells, puzzle->PuzzleToolbar->geometry()};
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        QLabel* text = texts[i];
+        const QRect place(text->mapTo(puzzle, QPoint()), text->size());
+        QVERIFY2(text->isVisible() && puzzle->rect().contains(place), qPrintable(text->text()));
+        QVERIFY2(text->width() >= text->sizeHint().width(), qPrintable(text->text()));
+        // Nothing covers it: the window shows it as it draws itself.
+        QVERIFY2(puzzle->grab(place).toImage().convertToFormat(QImage::Format_RGB32) ==
+                     text->grab().toImage().convertToFormat(QImage::Format_RGB32),
+                 qPrintable(text->text()));
+        for (const QRect& other : taken)
+            QVERIFY2(!place.intersects(other), qPrintable(text->text()));
+        taken << place;
+        QVERIFY2(text->font().pointSizeF() >= points[i], qPrintable(text->text()));
+    }
+
+    // Out of full screen the window is as it was.
+    puzzle->ToggleFullScreen();
+    QTRY_VERIFY(!puzzle->isFullScreen());
+    QTRY_COMPARE(puzzle->ShownPuzzle(), normal);
 }
 
 int main(int argc, char** argv) {
