@@ -194,6 +194,10 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>All File (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Wortlisten (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -897,6 +901,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>SVG-Grafik (*.svg)</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Die Wortliste konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,10 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
         <source>All File (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Listas de palabras (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -897,6 +901,10 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>No se ha podido abrir la lista de palabras.</translation>
     </message>
 </context>
 <context>

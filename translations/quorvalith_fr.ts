@@ -194,6 +194,10 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
         <source>All File (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Listes de mots (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -897,6 +901,10 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>SVG Drawing (*.svg)</source>
         <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>La liste de mots n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>
