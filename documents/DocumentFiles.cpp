@@ -4,11 +4,11 @@
 #include "documents/FileRead.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
+#include "documents/WordListFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/SafeFileWriter.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
-#include "wordlist/TextList.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -127,10 +127,7 @@ void frmMain::LoadFile(const QString& fileName) {
 }
 
 void frmMain::LoadWordList(const QString& fileName, const WordListFileRead& list) {
-    QString failure = list.Failure;
-    if (failure.isEmpty() && TextEntries(list.Text).isEmpty())
-        failure = tr("It holds no words.");
-    if (!failure.isEmpty()) {
+    if (const QString failure = ListFailure(list); !failure.isEmpty()) {
         ReportFileFailure(Platform, this, tr("The word list could not be opened."), fileName,
                           failure);
         Document.InvalidFile = true;

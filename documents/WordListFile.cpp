@@ -2,6 +2,7 @@
 
 #include "documents/ReadableFile.h"
 #include "platform/Cp1252.h"
+#include "wordlist/TextList.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>
@@ -42,8 +43,7 @@ WordListFileRead ReadWordListFile(const QString& fileName) {
 }
 
 WordListFileRead ReadWordList(ReadableFile& file) {
-    // One byte more tells a list that is too large, even a file that grew since it was looked
-    // at, or a writer that never stops.
+    // One byte more tells a list that is too large, a writer that never stops included.
     const QByteArray bytes = file.ReadUpTo(MaxWordListFileBytes + 1);
     if (!file.Failure().isEmpty())
         return {{}, file.Failure()};
@@ -58,4 +58,10 @@ WordListFileRead ReadWordList(ReadableFile& file) {
                 QCoreApplication::translate("WordListFile",
                                             "It is not a text file: it holds NUL bytes.")};
     return {text, {}};
+}
+
+QString ListFailure(const WordListFileRead& list) {
+    if (!list.Failure.isEmpty() || !TextEntries(list.Text).isEmpty())
+        return list.Failure;
+    return QCoreApplication::translate("frmMain", "It holds no words.");
 }

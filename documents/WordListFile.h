@@ -26,3 +26,7 @@ WordListFileRead ReadWordList(ReadableFile& file);
 // Reads the text file of that name: a regular file of at most MaxWordListFileBytes, without a
 // NUL character, which no text holds.
 WordListFileRead ReadWordListFile(const QString& fileName);
+
+// Why a list that was read brings no words: its reading failed, or it holds no entry at all.
+// Empty when it brings some.
+QString ListFailure(const WordListFileRead& list);
