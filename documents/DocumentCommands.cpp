@@ -11,13 +11,20 @@
 
 namespace {
 // A file dialog's filters: a description a translator may change, then the patterns.
-QString OpenFilter() {
+QString PuzzleFilter() {
     return QCoreApplication::translate("DocumentCommands", "Quorvalith Files (*.qvl)") +
            QStringLiteral("|*.qvl");
 }
 
+// A text list opens too, as a new puzzle.
+QString OpenFilter() {
+    return PuzzleFilter() + QLatin1Char('|') +
+           QCoreApplication::translate("DocumentCommands", "Word lists (*.txt;*.csv)") +
+           QStringLiteral("|*.txt;*.csv");
+}
+
 QString SaveFilter() {
-    return OpenFilter() + QLatin1Char('|') +
+    return PuzzleFilter() + QLatin1Char('|') +
            QCoreApplication::translate("DocumentCommands", "All File (*.*)") +
            QStringLiteral("|*.*");
 }
@@ -78,7 +85,8 @@ void frmMain::mnuOpen_Click() {
 void frmMain::OpenFile(const QString& fileName) {
     LoadFile(fileName);
     EndEditForNewDocument();
-    if (!Document.InvalidFile) {
+    // A puzzle made of a list is saved to a puzzle file the user names, never to the list.
+    if (!Document.InvalidFile && !Document.ListLoaded) {
         Document.CurrentFileName = fileName;
         return;
     }

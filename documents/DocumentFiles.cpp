@@ -4,6 +4,7 @@
 #include "documents/FileRead.h"
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
+#include "documents/WordListFile.h"
 #include "platform/PlatformServices.h"
 #include "platform/SafeFileWriter.h"
 #include "shell/frmMain.h"
@@ -11,14 +12,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-
-namespace {
-QString RejectedFileMessage() {
-    //: %1 is the kind of file with its format's version, "Quorvalith 2.2".
-    return QCoreApplication::translate("DocumentFiles", "Not a valid %1 File or file corrupted")
-        .arg(PuzzleFileKind());
-}
-} // namespace
 
 void frmMain::ResetAll() {
     ClearTextbox();
@@ -77,6 +70,7 @@ bool frmMain::SaveFile(const QString& fileName) {
 void frmMain::LoadFile(const QString& fileName) {
     ResetAll();
     Document.InvalidFile = false;
+    Document.ListLoaded = false;
     ui->cmdCreatePuzzle->setEnabled(true);
     ui->mnuSaveAs->setEnabled(true);
     ui->mnuSave->setEnabled(true);
@@ -88,6 +82,10 @@ void frmMain::LoadFile(const QString& fileName) {
         ReportFileFailure(Platform, this, tr("The puzzle file could not be read."), fileName,
                           file.Failure);
         Document.InvalidFile = true;
+        return;
+    }
+    if (file.WordList) {
+        LoadWordList(fileName, *file.WordList);
         return;
     }
     const PuzzleFileContents& contents = file.Contents;
@@ -126,6 +124,25 @@ void frmMain::LoadFile(const QString& fileName) {
             EntriesLeftOutMessage(contents.EntryCount, contents.EntryCountStopped);
         Platform.MsgBox(this, message.Prompt, MsgBoxButtons::OK, MsgBoxResult::OK, message.Title);
     }
+}
+
+void frmMain::LoadWordList(const QString& fileName, const WordListFileRead& list) {
+    if (const QString failure = ListFailure(list); !failure.isEmpty()) {
+        ReportFileFailure(Platform, this, tr("The word list could not be opened."), fileName,
+                          failure);
+        Document.InvalidFile = true;
+        return;
+    }
+    // A new puzzle, titled as the command line titles it, with no file of its own yet: the
+    // words go in as an imported list's do, into an edit of none.
+    Document.ListLoaded = true;
+    Document.CurrentFileName.clear();
+    ui->mnuSave->setEnabled(false);
+    EndEditForNewDocument();
+    TitleRule->SetProgramText(ListTitle(fileName));
+    setWindowTitle(DocumentCaption(ui->txtTitle->text()));
+    Document.TitleEntered = true;
+    AddWordListText(list.Text);
 }
 
 void frmMain::OpenFromCommandLine(const QString& fileName) {

@@ -23,6 +23,13 @@ inline QString PuzzleFileKind() {
            QString::fromStdU16String(std::u16string(PuzzleFileFormatVersion));
 }
 
+// A file that the puzzle reader rejects: another format's, or damaged.
+inline QString RejectedFileMessage() {
+    //: %1 is the kind of file with its format's version, "Quorvalith 2.2".
+    return QCoreApplication::translate("DocumentFiles", "Not a valid %1 File or file corrupted")
+        .arg(PuzzleFileKind());
+}
+
 // A file that holds more entries than the reader takes. `atLeast`: the count stopped early.
 inline FileMessage EntriesLeftOutMessage(std::size_t entries, bool atLeast) {
     //: %1 is how many entries the file holds, %2 how many of them were read (40).

@@ -20,6 +20,39 @@ PuzzleFileVersion VersionOf(std::u16string_view value) {
     return PuzzleFileVersion::Rejected;
 }
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsLetter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// A name, if any, then numbers parted by dots: "2.1", "Quorvalith2.1", "Quorvalith 3.0.1".
+bool LooksLikeVersion(std::string_view value) {
+    constexpr std::size_t Longest = 40;
+    if (value.size() > Longest)
+        return false;
+    const auto letters = static_cast<std::size_t>(
+        std::find_if_not(value.begin(), value.end(), IsLetter) - value.begin());
+    value.remove_prefix(letters);
+    if (letters > 0 && value.starts_with(' '))
+        value.remove_prefix(1);
+    int numbers = 0;
+    for (;;) {
+        const auto pastDigits = std::find_if_not(value.begin(), value.end(), IsDigit);
+        if (pastDigits == value.begin())
+            return false;
+        ++numbers;
+        value.remove_prefix(static_cast<std::size_t>(pastDigits - value.begin()));
+        if (value.empty())
+            return numbers > 1;
+        if (value.front() != '.')
+            return false;
+        value.remove_prefix(1);
+    }
+}
+
 bool HoldsQuote(std::u16string_view value) {
     return value.find(u'"') != std::u16string_view::npos;
 }
@@ -74,6 +107,18 @@ std::string WritePuzzleFile(std::u16string_view title, const std::vector<std::u1
     for (const auto& word : words)
         writeLine(word);
     return bytes;
+}
+
+bool OpensAsPuzzleFile(std::string_view head) {
+    head.remove_prefix(std::min(head.find_first_not_of(' '), head.size()));
+    const bool quoted = head.starts_with('"');
+    if (quoted)
+        head.remove_prefix(1);
+    // The first value's end, as the reader finds it.
+    const std::string_view value =
+        head.substr(0, head.find_first_of(quoted ? std::string_view("\"\r\n") : ",\r\n"));
+    return quoted ? LooksLikeVersion(value)
+                  : VersionOf(DecodeCp1252(value)) != PuzzleFileVersion::Rejected;
 }
 
 PuzzleFileContents ReadPuzzleFile(std::string_view bytes) {

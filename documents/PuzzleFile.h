@@ -49,6 +49,15 @@ enum class PuzzleFileVersion {
               // corrupted
 };
 
+// How many of a file's first bytes OpensAsPuzzleFile looks at: a version is short.
+constexpr std::size_t PuzzleFileHeadBytes = 256;
+
+// Whether a file's first bytes open a puzzle file: a first value between double quotes that looks
+// like a version ("2.1", "Quorvalith2.1", "3.0.1"), of this format or another, or the version of
+// a format the reader reads, with or without quotes. A list of words typed up elsewhere starts
+// with a word.
+bool OpensAsPuzzleFile(std::string_view head);
+
 // What a puzzle file holds, as far as it could be read.
 struct PuzzleFileContents {
     PuzzleFileVersion Version = PuzzleFileVersion::Missing;

@@ -5,7 +5,6 @@
 #include "platform/TitleFileName.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
-#include "wordlist/TextList.h"
 
 #include <QCoreApplication>
 
@@ -32,10 +31,7 @@ void frmMain::mnuImportWords_Click() {
 
 void frmMain::ImportWords(const QString& fileName) {
     const WordListFileRead file = ReadWordListFile(fileName);
-    QString failure = file.Failure;
-    if (failure.isEmpty() && !TextEntryReader(file.Text).Next())
-        failure = tr("It holds no words.");
-    if (!failure.isEmpty()) {
+    if (const QString failure = ListFailure(file); !failure.isEmpty()) {
         ReportFileFailure(Platform, this, tr("The word list could not be imported."), fileName,
                           failure);
         return;

@@ -1,26 +1,17 @@
 #include "shell/WorksheetWords.h"
 
 #include "documents/DocumentTitle.h"
+#include "documents/FileMessages.h"
 #include "documents/FileRead.h"
-#include "documents/WordListFile.h"
 #include "wordlist/TextList.h"
 #include "wordlist/TextListMessage.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 
 namespace {
-WordListFileRead ReadStandardInput() {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        return {QString(), input.errorString()};
-    return ReadWordList(input);
-}
-
-// A reason of the list's reader as a command's message says it: "It is a folder." reads "it is
+// A reason of the file's readers as a command's message says it: "It is a folder." reads "it is
 // a folder".
 QString AsPartOfLine(QString reason) {
     if (reason.endsWith(QLatin1Char('.')))
@@ -28,6 +19,13 @@ QString AsPartOfLine(QString reason) {
     if (!reason.isEmpty())
         reason[0] = reason[0].toLower();
     return reason;
+}
+
+// A file that could not be read, whether as a puzzle file or as a list, and whatever found it.
+QString CannotBeRead(const QString& reason) {
+    //: A command-line failure, after the file's name and a colon; %1 is why.
+    return QCoreApplication::translate("WorksheetWords", "cannot be read: %1")
+        .arg(AsPartOfLine(reason));
 }
 
 QString NoteOf(const TextEntry& entry) {
@@ -48,9 +46,7 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, 
                             bool smallLetters) {
     WorksheetWords list;
     if (!read.Failure.isEmpty()) {
-        //: A command-line failure, after the file's name and a colon; %1 is why.
-        list.Failure = QCoreApplication::translate("WorksheetWords", "cannot be read: %1")
-                           .arg(AsPartOfLine(read.Failure));
+        list.Failure = CannotBeRead(read.Failure);
         return list;
     }
     list.Title = title;
@@ -70,25 +66,27 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, 
 } // namespace
 
 WorksheetWords ReadWorksheetWords(const QString& fileName, Language letters, bool smallLetters) {
-    if (fileName == QLatin1String("-"))
-        return FromTextList(ReadStandardInput(), NewPuzzleTitle(), letters, smallLetters);
+    const bool fromInput = fileName == QLatin1String("-");
+    const FileRead file = fromInput ? ReadStandardInput() : ReadFile(fileName);
     WorksheetWords words;
-    const FileRead file = ReadFile(fileName);
-    const PuzzleFileContents& contents = file.Contents;
     if (file.Missing) {
         //: A command-line failure, after the file's name and a colon.
         words.Failure = QCoreApplication::translate("WorksheetWords", "no such file");
         return words;
     }
     if (!file.Failure.isEmpty()) {
-        words.Failure =
-            QCoreApplication::translate("WorksheetWords", "cannot be read: %1").arg(file.Failure);
+        words.Failure = CannotBeRead(file.Failure);
         return words;
     }
-    // A file whose first value is no format's version is a list of words typed up elsewhere.
-    if (contents.Version == PuzzleFileVersion::Rejected) {
-        return FromTextList(ReadWordListFile(fileName), QFileInfo(fileName).completeBaseName(),
+    if (file.WordList) {
+        return FromTextList(*file.WordList, fromInput ? NewPuzzleTitle() : ListTitle(fileName),
                             letters, smallLetters);
+    }
+    const PuzzleFileContents& contents = file.Contents;
+    // Another version's file, or a damaged one, as the window tells of it.
+    if (contents.Version == PuzzleFileVersion::Rejected) {
+        words.Failure = AsPartOfLine(RejectedFileMessage());
+        return words;
     }
     words.Contents = contents;
     words.Title = contents.HasTitle ? QString::fromStdU16String(contents.Title) : NewPuzzleTitle();

@@ -6,9 +6,9 @@
 #include <QString>
 #include <QStringList>
 
-// The words a command-line run makes its puzzles of: a puzzle file's as Open loads them, or,
-// from any other file or with "-" the standard input, a text list's, taken by the rules a
-// pasted list meets in the language's letters.
+// The words a command-line run makes its puzzles of, from the file named or with "-" the standard
+// input: a puzzle file's as Open loads them, or a text list's, taken by the rules a pasted list
+// meets in the language's letters. Which of the two a file is, Open decides too (IsPuzzleFile).
 struct WorksheetWords {
     QString Title;
     // The words, with the count of a puzzle file's entries, which may be more than it loaded.

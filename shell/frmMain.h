@@ -12,6 +12,7 @@
 #include <memory>
 
 class PlatformServices;
+struct WordListFileRead;
 class PrinterSurface;
 class QDropEvent;
 class RandomSource;
@@ -98,7 +99,10 @@ public:
     // documents/
     void ResetAll();
     bool SaveFile(const QString& fileName);
+    // Loads a puzzle file, or makes a new puzzle of a text list of words.
     void LoadFile(const QString& fileName);
+    // The new puzzle a text list of words makes, as LoadFile found it.
+    void LoadWordList(const QString& fileName, const WordListFileRead& list);
     void CheckForSave();
     void mnuNewPuzzle_Click();
     void mnuOpen_Click();

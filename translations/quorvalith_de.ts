@@ -199,6 +199,10 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>All File (*.*)</source>
         <translation>Alle Dateien (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Wortlisten (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -950,6 +954,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>The text is larger than 1 MiB, too large for a list of words.</source>
         <translation>Der Text ist größer als 1 MiB, zu groß für eine Wortliste.</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>Die Wortliste konnte nicht geöffnet werden.</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
         <source>All File (*.*)</source>
         <translation>Todos los archivos (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Listas de palabras (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -950,6 +954,10 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>The text is larger than 1 MiB, too large for a list of words.</source>
         <translation>El texto supera 1 MiB, demasiado para una lista de palabras.</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>No se ha podido abrir la lista de palabras.</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,10 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
         <source>All File (*.*)</source>
         <translation>Tous les fichiers (*.*)</translation>
     </message>
+    <message>
+        <source>Word lists (*.txt;*.csv)</source>
+        <translation>Listes de mots (*.txt;*.csv)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentFiles</name>
@@ -950,6 +954,10 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>The text is larger than 1 MiB, too large for a list of words.</source>
         <translation>Le texte dépasse 1 Mio, trop pour une liste de mots.</translation>
+    </message>
+    <message>
+        <source>The word list could not be opened.</source>
+        <translation>La liste de mots n&apos;a pas pu être ouverte.</translation>
     </message>
 </context>
 <context>

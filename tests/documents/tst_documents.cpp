@@ -3,6 +3,7 @@
 #include "Permissions.h"
 #include "SmallDisk.h"
 #include "documents/PuzzleFile.h"
+#include "documents/ReadableFile.h"
 #include "documents/TitleValidator.h"
 #include "platform/EventHook.h"
 #include "platform/FileSizeSignal.h"
@@ -14,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -23,12 +25,15 @@
 #include <QMap>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStringEncoder>
 #include <QStyledItemDelegate>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QToolBar>
 
 #include <csignal>
+#include <fcntl.h>
 #include <memory>
 #include <optional>
 #include <sys/resource.h>
@@ -39,7 +44,8 @@
 namespace {
 const QString SaveQuestion =
     QStringLiteral("Do you want to save the changes you made to your Quorvalith?");
-const QString OpenFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl");
+const QString OpenFilter =
+    QStringLiteral("Quorvalith Files (*.qvl)|*.qvl|Word lists (*.txt;*.csv)|*.txt;*.csv");
 const QString SaveFilter = QStringLiteral("Quorvalith Files (*.qvl)|*.qvl|All File (*.*)|*.*");
 const QString OldFormatMessage =
     QStringLiteral("This is a Quorvalith 2.1 file. For maximum performance, saving this file "
@@ -59,7 +65,9 @@ enum class SaveAnswer { Cancel, No, YesSaved, YesDialogCancelled, YesWriteFailed
 enum class QuoteEdit { None, SpaceBeforeTitle, CommaAfterTitle, QuoteStartsWord };
 enum class SaveCommand { Save, SaveAs };
 // What an open meets in place of a puzzle file.
-enum class BadFile { Rejected, Folder, Pipe };
+enum class BadFile { Rejected, Folder, Pipe, NoText, NoWords };
+// Who holds the other end of a pipe.
+enum class PipeWriter { None, Silent };
 // How the document in the window came to be.
 enum class TitleStart { Start, Loaded, LoadedThenNew };
 // How the input reaches the title box.
@@ -215,6 +223,8 @@ private slots:
     void saveAsProposesAFileNameMadeOfTheTitle_data();
     void saveAsProposesAFileNameMadeOfTheTitle();
     void newPuzzleWithoutChangesResetsAtOnce();
+    void openedListIsANewPuzzle_data();
+    void openedListIsANewPuzzle();
 
     // The save question and the commands it guards.
     void saveQuestion_data();
@@ -242,6 +252,8 @@ private slots:
     void killedSaveLeavesTheOldFileOrTheNew();
     void failedOpenTakesTheFileAway_data();
     void failedOpenTakesTheFileAway();
+    void openingAPipeWaitsForNoWriter_data();
+    void openingAPipeWaitsForNoWriter();
 
     void editEndsWithTheDocument_data();
     void editEndsWithTheDocument();
@@ -620,6 +632,67 @@ void TestDocuments::newPuzzleWithoutChangesResetsAtOnce() {
     QVERIFY(Enabled("cmdCreatePuzzle")); // the reset does not take it away
     QVERIFY(window->Document.CurrentFileName.isEmpty());
     QVERIFY(window->Document.PuzzleSaved);
+}
+
+void TestDocuments::openedListIsANewPuzzle_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("words");
+    QTest::addColumn<QString>("said"); // part of the one message about the entries; empty: none
+
+    QTest::newRow("lines") << "Farm Animals.txt" << QByteArray("PIG\nCOW\n") << "Farm Animals"
+                           << QStringList{"COW", "PIG"} << QString();
+    QTest::newRow("UTF-16 with a byte-order mark, CSV")
+        << "Zoo.csv"
+        << QByteArray(QStringEncoder(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom)
+                          .encode(QStringLiteral("LION,TIGER\r\n")))
+        << "Zoo" << QStringList{"LION", "TIGER"} << QString();
+    QTest::newRow("entries left out, a name without a suffix")
+        << "Birds" << QByteArray("OWL\n1234\nEMU\n") << "Birds" << QStringList{"EMU", "OWL"}
+        << "\"1234\"";
+}
+
+void TestDocuments::openedListIsANewPuzzle() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, title);
+    QFETCH(QStringList, words);
+    QFETCH(QString, said);
+    const QString list = File(name, bytes);
+    AddWord(QStringLiteral("HEN"));
+    // As any Open, it asks first about the changes.
+    platform.MessageAnswers.enqueue(MsgBoxResult::No);
+
+    Open(list);
+
+    QCOMPARE(platform.Messages.first().Prompt, SaveQuestion);
+    QCOMPARE(platform.Messages.size(), said.isEmpty() ? 1 : 2);
+    if (!said.isEmpty())
+        QVERIFY2(platform.Messages.last().Prompt.contains(said),
+                 qPrintable(platform.Messages.last().Prompt));
+    QCOMPARE(Title()->text(), title);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Quorvalith-") + title);
+    QCOMPARE(Words(), words);
+    QCOMPARE(Control<QLabel>("lblWordCount")->text(), QString::number(words.size()));
+    // A new puzzle that has no file yet: saving it asks where, with a name made of the title.
+    QVERIFY(!window->Document.PuzzleSaved);
+    QVERIFY(window->Document.CurrentFileName.isEmpty());
+    QVERIFY(!Enabled("mnuSave"));
+    QVERIFY(Enabled("mnuSaveAs"));
+    QVERIFY(Enabled("cmdCreatePuzzle"));
+    const QString saved = Path(QStringLiteral("saved.qvl"));
+    platform.FileAnswers.enqueue(saved);
+    ToolbarButton(3);
+    QCOMPARE(platform.FileDialogs.last().Mode, FileDialogMode::Save);
+    QCOMPARE(platform.FileDialogs.last().FileName, title + QStringLiteral(".qvl"));
+    std::vector<std::u16string> entries;
+    for (const QString& word : words)
+        entries.push_back(word.toStdU16String());
+    QCOMPARE(ReadBytes(saved),
+             QByteArray::fromStdString(WritePuzzleFile(title.toStdU16String(), entries)));
+    QCOMPARE(ReadBytes(list), bytes);
+    QCOMPARE(window->Document.CurrentFileName, saved);
 }
 
 void TestDocuments::saveQuestion_data() {
@@ -1070,11 +1143,18 @@ void TestDocuments::killedSaveLeavesTheOldFileOrTheNew() {
 
 void TestDocuments::failedOpenTakesTheFileAway_data() {
     QTest::addColumn<BadFile>("kind");
-    QTest::addColumn<QString>("message"); // empty: one that names the file
+    QTest::addColumn<QString>("message"); // empty: one that names the file; PATH stands for it
     QTest::newRow("rejected") << BadFile::Rejected << RejectedMessage;
     QTest::newRow("a folder") << BadFile::Folder << QString();
     // A pipe would keep a reader waiting for ever.
-    QTest::newRow("a pipe") << BadFile::Pipe << QString();
+    QTest::newRow("a pipe")
+        << BadFile::Pipe << "The puzzle file could not be read.\n\nPATH\nIt is not a regular file.";
+    // Neither a puzzle file nor a list of words.
+    QTest::newRow("no text") << BadFile::NoText
+                             << "The word list could not be opened.\n\nPATH\nIt is not a text "
+                                "file: it holds NUL bytes.";
+    QTest::newRow("a list without words")
+        << BadFile::NoWords << "The word list could not be opened.\n\nPATH\nIt holds no words.";
 }
 
 void TestDocuments::failedOpenTakesTheFileAway() {
@@ -1093,7 +1173,16 @@ void TestDocuments::failedOpenTakesTheFileAway() {
     case BadFile::Pipe:
         QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
         break;
+    case BadFile::NoText:
+        WriteBytes(bad, QByteArray("\x7f"
+                                   "ELF\0\0\x01",
+                                   7));
+        break;
+    case BadFile::NoWords:
+        WriteBytes(bad, "\r\n,;\r\n");
+        break;
     }
+    message.replace(QStringLiteral("PATH"), QDir::toNativeSeparators(bad));
     Open(a);
     QCOMPARE(window->Document.CurrentFileName, a);
 
@@ -1119,6 +1208,51 @@ void TestDocuments::failedOpenTakesTheFileAway() {
     QCOMPARE(platform.FileDialogs.size(), 3);
     QCOMPARE(platform.FileDialogs.last().Mode, FileDialogMode::Save);
     QCOMPARE(ReadBytes(a), first);
+}
+
+void TestDocuments::openingAPipeWaitsForNoWriter_data() {
+    QTest::addColumn<PipeWriter>("writer");
+    QTest::newRow("no writer") << PipeWriter::None;
+    QTest::newRow("a writer that writes nothing") << PipeWriter::Silent;
+}
+
+// The opening that both readers of a named file go through: it refuses a pipe at once, by what
+// it opened, whatever stood at the name a moment before.
+void TestDocuments::openingAPipeWaitsForNoWriter() {
+    QFETCH(PipeWriter, writer);
+    const QString path = Path(QStringLiteral("words.txt"));
+    const QByteArray name = QFile::encodeName(path);
+    QCOMPARE(mkfifo(name.constData(), 0600), 0);
+    // A writer can only come where a reader is.
+    const int keptOpen = ::open(name.constData(), O_RDONLY | O_NONBLOCK);
+    const int written = writer == PipeWriter::Silent ? ::open(name.constData(), O_WRONLY) : -1;
+    if (writer == PipeWriter::None)
+        ::close(keptOpen);
+
+    QString failure;
+    std::size_t read = 1;
+    std::unique_ptr<QThread> opening(QThread::create([&] {
+        ReadableFile file(path);
+        failure = file.Failure();
+        char byte = 0;
+        read = file.Read(&byte, 1);
+    }));
+    opening->start();
+    const bool ended = opening->wait(QDeadlineTimer(30000));
+    if (!ended) {
+        // A writer that comes and goes sets the waiting reader free, so the test can end.
+        ::close(::open(name.constData(), O_WRONLY | O_NONBLOCK));
+        if (written >= 0)
+            ::close(written);
+        opening->wait();
+    }
+    if (writer == PipeWriter::Silent) {
+        ::close(written);
+        ::close(keptOpen);
+    }
+    QVERIFY2(ended, "the opening waited on the pipe");
+    QCOMPARE(failure, QStringLiteral("It is not a regular file."));
+    QCOMPARE(read, std::size_t{0});
 }
 
 void TestDocuments::editEndsWithTheDocument_data() {

@@ -111,6 +111,8 @@ private slots:
     void readerStaysAtTheEnd();
     void readPuzzleFileLoads_data();
     void readPuzzleFileLoads();
+    void firstValueTellsAPuzzleFile_data();
+    void firstValueTellsAPuzzleFile();
     void longValueRejectsTheFile_data();
     void longValueRejectsTheFile();
     void readingStopsWhateverTheFileHolds_data();
@@ -294,6 +296,38 @@ void TestPuzzleFile::readPuzzleFileLoads() {
         QCOMPARE(ToStringList(contents.Words), words);
         QCOMPARE(contents.EndOfFile, endOfFile);
     }
+}
+
+void TestPuzzleFile::firstValueTellsAPuzzleFile_data() {
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<bool>("puzzleFile");
+
+    QTest::newRow("this format") << QByteArray("\"2.2\"\r\n\"Animals\"\r\n") << true;
+    QTest::newRow("the previous format") << QByteArray("\"Quorvalith2.1\"\r\n") << true;
+    // Another version, or a damaged file: a puzzle file all the same, which the reader rejects.
+    QTest::newRow("another version") << QByteArray("\"2.1\"\r\n\"Other\"\r\n") << true;
+    QTest::newRow("a later version, spaces before, a comma after")
+        << QByteArray("  \"3.0.1\",\"Other\"") << true;
+    QTest::newRow("a version with a name and a space")
+        << QByteArray("\"Quorvalith 3.0\"\n") << true;
+    QTest::newRow("a version, its closing quote lost") << QByteArray("\"2.1\r\nOther") << true;
+    QTest::newRow("this format without quotes") << QByteArray("2.2\r\n\"Animals\"") << true;
+    // Lists of words typed up elsewhere.
+    QTest::newRow("lines of words") << QByteArray("CAT\nDOG\n") << false;
+    QTest::newRow("a quoted word") << QByteArray("\"CAT\",\"DOG\"") << false;
+    QTest::newRow("a quoted number") << QByteArray("\"2\"\r\n") << false;
+    QTest::newRow("a version-like word") << QByteArray("\"2.1b\"\r\n") << false;
+    QTest::newRow("another version without quotes") << QByteArray("2.1\r\nCAT") << false;
+    QTest::newRow("a marked UTF-16 list") << QByteArray("\xFF\xFE\"\x00"
+                                                        "2\x00")
+                                          << false;
+    QTest::newRow("nothing") << QByteArray() << false;
+}
+
+void TestPuzzleFile::firstValueTellsAPuzzleFile() {
+    QFETCH(QByteArray, head);
+    QFETCH(bool, puzzleFile);
+    QCOMPARE(OpensAsPuzzleFile(View(head)), puzzleFile);
 }
 
 void TestPuzzleFile::longValueRejectsTheFile_data() {

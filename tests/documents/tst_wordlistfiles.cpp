@@ -8,11 +8,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
 #include <sys/stat.h>
+#include <utility>
 
 namespace {
 const QString ImportFilter =
@@ -20,7 +22,7 @@ const QString ImportFilter =
 const QString ExportFilter = QStringLiteral("Text Files (*.txt)|*.txt|All Files (*.*)|*.*");
 
 // What an import meets in place of a list of words.
-enum class NoList { TooLarge, NulBytes, Empty, Blank, Folder, Pipe, Missing, Unreadable };
+enum class NoList { TooLarge, NulBytes, Utf16Nul, Empty, Blank, Folder, Pipe, Missing, Unreadable };
 // What an export meets where the list is to go.
 enum class NoPlace { Folder, ReadOnlyFile, MissingFolder };
 } // namespace
@@ -102,6 +104,13 @@ void TestWordListFiles::importAddsTheWordsToTheList_data() {
                       "caf\xE9")
         << QStringList{"caf", "cherry"}
         << "Words added: 1 of 1.\n\n\"caf\uFFFD\" → \"caf\" (characters left out)";
+    // What editors save as "Unicode": UTF-16 after a byte-order mark, either way round.
+    for (const auto& [row, encoding] :
+         {std::pair{"UTF-16 LE with a byte-order mark", QStringConverter::Utf16LE},
+          std::pair{"UTF-16 BE with a byte-order mark", QStringConverter::Utf16BE}})
+        QTest::newRow(row) << QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)
+                                             .encode(u"apple\r\ncaf\u00E9\r\ngar\u00E7on\r\n"_qs))
+                           << QStringList{"apple", "café", "cherry", "garçon"} << "";
     QTest::newRow("1 MiB, no more") << "apple" + QByteArray(1024 * 1024 - 6, ' ') + "\n"
                                     << QStringList{"apple", "cherry"} << "";
 }
@@ -134,6 +143,8 @@ void TestWordListFiles::importRefusesWhatIsNoList_data() {
     QTest::newRow("over 1 MiB") << NoList::TooLarge
                                 << "It is larger than 1 MiB, too large for a list of words.";
     QTest::newRow("NUL bytes") << NoList::NulBytes << "It is not a text file: it holds NUL bytes.";
+    QTest::newRow("a NUL in UTF-16")
+        << NoList::Utf16Nul << "It is not a text file: it holds NUL bytes.";
     QTest::newRow("empty") << NoList::Empty << "It holds no words.";
     QTest::newRow("blank lines") << NoList::Blank << "It holds no words.";
     QTest::newRow("a folder") << NoList::Folder << "It is a folder.";
@@ -153,6 +164,11 @@ void TestWordListFiles::importRefusesWhatIsNoList() {
         break;
     case NoList::NulBytes:
         WriteBytes(path, QByteArray("apple\n\0pear\n", 12));
+        break;
+    case NoList::Utf16Nul:
+        WriteBytes(path, QByteArray("\xFF\xFE"
+                                    "a\0\n\0\0\0b\0",
+                                    10));
         break;
     case NoList::Empty:
         WriteBytes(path, QByteArray());

@@ -12,6 +12,7 @@
 #include "shell/frmMain.h"
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 #include <QPoint>
 #include <QProcess>
 #include <QSet>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -42,6 +44,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,14 +77,12 @@ void StartProgram(QProcess& program, const QStringList& arguments,
     program.start(QStringLiteral(QV_PROGRAM), arguments);
 }
 
-Finished RunProgram(const QStringList& arguments, const QStringList& variables = {},
-                    const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
-    QProcess program;
-    StartProgram(program, arguments, variables, fileSizeLimit);
-    program.write(input);
-    program.closeWriteChannel();
+// Waits for the started program to end, for a minute at most: one that would wait for ever is
+// killed, and did not end by itself.
+Finished WaitForProgram(QProcess& program) {
     Finished finished;
-    if (!program.waitForFinished(60000)) {
+    // One that has ended already is waited for no more.
+    if (!program.waitForFinished(60000) && program.state() != QProcess::NotRunning) {
         program.kill();
         program.waitForFinished();
     } else if (program.exitStatus() == QProcess::NormalExit) {
@@ -91,6 +92,31 @@ Finished RunProgram(const QStringList& arguments, const QStringList& variables =
     finished.Out = QString::fromLocal8Bit(finished.OutBytes);
     finished.Err = QString::fromLocal8Bit(program.readAllStandardError());
     return finished;
+}
+
+Finished RunProgram(const QStringList& arguments, const QStringList& variables = {},
+                    const QByteArray& input = {}, rlim_t fileSizeLimit = RLIM_INFINITY) {
+    QProcess program;
+    StartProgram(program, arguments, variables, fileSizeLimit);
+    program.write(input);
+    program.closeWriteChannel();
+    return WaitForProgram(program);
+}
+
+// Runs the program with the pieces written to its standard input one after another, as a writer
+// that pauses between them: the program meets an empty pipe before each next piece.
+Finished RunFedInPieces(const QStringList& arguments, const QList<QByteArray>& pieces) {
+    QProcess program;
+    StartProgram(program, arguments);
+    program.waitForStarted();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0)
+            QThread::msleep(300);
+        program.write(pieces[i]);
+        program.waitForBytesWritten(60000);
+    }
+    program.closeWriteChannel();
+    return WaitForProgram(program);
 }
 
 QByteArray FixtureBytes(const char* name) {
@@ -210,7 +236,7 @@ QMap<QString, QByteArray> FolderContents(const QString& path) {
 }
 
 // What the puzzle file named on the command line is.
-enum class Input { Written, Missing, Folder, Unreadable };
+enum class Input { Written, Missing, Folder, Unreadable, Pipe };
 // What stands where the PDF is to go.
 enum class Output {
     OldPdf,
@@ -275,6 +301,11 @@ private slots:
     void picturesOfEveryPage();
     void textListsAreRead_data();
     void textListsAreRead();
+    void standardInputIsReadWhole_data();
+    void standardInputIsReadWhole();
+    void endlessInputIsRefused();
+    void puzzleFilesAreNeverReadAsLists_data();
+    void puzzleFilesAreNeverReadAsLists();
     // The puzzles' options, given on the command line alone.
     void directionsKeepWordsToTheirWays_data();
     void directionsKeepWordsToTheirWays();
@@ -469,14 +500,17 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
         return PuzzleFileOf(u"Animals", words);
     };
     fileRow("missing file", Input::Missing, {}, "no such file");
-    fileRow("folder", Input::Folder, {}, "cannot be read: It is a folder.");
-    fileRow("no read permission", Input::Unreadable, animals, "cannot be read: Permission denied");
-    // Not a puzzle file, so a text list, but not a text either.
+    // Whichever reader finds it, a file that cannot be read is said so in one way.
+    fileRow("folder", Input::Folder, {}, "cannot be read: it is a folder");
+    fileRow("no read permission", Input::Unreadable, animals, "cannot be read: permission denied");
+    // Opened without waiting for a writer that never comes.
+    fileRow("pipe", Input::Pipe, {}, "cannot be read: it is not a regular file");
+    // Named as a puzzle file, it is one, however damaged.
     fileRow("binary file", Input::Written,
             QByteArray("\x7f"
                        "ELF\0\0\x01",
                        7),
-            "cannot be read: it is not a text file: it holds NUL bytes");
+            "not a valid Quorvalith 2.2 File or file corrupted");
     fileRow("empty file", Input::Written, {}, "holds no words");
     fileRow("title and no words", Input::Written, FixtureBytes("nowords.qvl"), "holds no words");
     fileRow("words of spaces only", Input::Written,
@@ -584,6 +618,9 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
     case Input::Unreadable:
         WriteBytes(in, file);
         QVERIFY(QFile::setPermissions(in, {}));
+        break;
+    case Input::Pipe:
+        QCOMPARE(mkfifo(QFile::encodeName(in).constData(), 0600), 0);
         break;
     case Input::Missing:
         break;
@@ -1021,6 +1058,95 @@ void TestCommandLine::textListsAreRead() {
     VerifyPuzzle(sheets[0], capitals);
 }
 
+void TestCommandLine::standardInputIsReadWhole_data() {
+    QTest::addColumn<QList<QByteArray>>("pieces"); // written one after another, with pauses
+    QTest::addColumn<QStringList>("words");
+
+    QTest::newRow("a writer that pauses between lines")
+        << QList<QByteArray>{"CAT\n", "DOG\n", "HEN\n"} << QStringList{"CAT", "DOG", "HEN"};
+    QTest::newRow("a word split across two writes")
+        << QList<QByteArray>{"CAT\nDO", "G\n"} << QStringList{"CAT", "DOG"};
+    // Far more than a pipe holds at once: the fruits stand apart, the last at the very end.
+    QByteArray list;
+    for (const QString& fruit : Fruits)
+        list += QByteArray(14 * 1024, '\n') + fruit.toLatin1();
+    QTest::newRow("a list of 160 KB") << QList<QByteArray>{list} << Fruits;
+}
+
+void TestCommandLine::standardInputIsReadWhole() {
+    QFETCH(QList<QByteArray>, pieces);
+    QFETCH(QStringList, words);
+
+    const Finished finished =
+        RunFedInPieces({QStringLiteral("--pdf"), Path("List.pdf"), QStringLiteral("-")}, pieces);
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    const QList<PrintedSheet> sheets = ReadSheets(Path("List.pdf"), QStringLiteral("New"), words);
+    QCOMPARE(sheets.size(), 1);
+    QVERIFY(sheets[0].Words.join(' ').startsWith(QStringLiteral("New Puzzle ") + words.join(' ')));
+    VerifyPuzzle(sheets[0], words);
+}
+
+void TestCommandLine::endlessInputIsRefused() {
+    QProcess program;
+    StartProgram(program, {QStringLiteral("--pdf"), Path("List.pdf"), QStringLiteral("-")});
+    QVERIFY(program.waitForStarted());
+    // As `yes CAT` writes: as long as the program reads, and no end.
+    const QByteArray lines = QByteArray("CAT\n").repeated(16 * 1024);
+    QDeadlineTimer deadline(60000);
+    while (program.state() == QProcess::Running && !deadline.hasExpired()) {
+        if (program.bytesToWrite() < lines.size())
+            program.write(lines);
+        program.waitForBytesWritten(100);
+    }
+    const Finished finished = WaitForProgram(program);
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: -: cannot be read: it is larger than 1 MiB, "
+                                          "too large for a list of words\n"));
+    QCOMPARE(finished.Status, 1);
+    QVERIFY(!QFile::exists(Path("List.pdf")));
+}
+
+void TestCommandLine::puzzleFilesAreNeverReadAsLists_data() {
+    QTest::addColumn<QString>("name"); // "-": the standard input
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("said"); // after the name
+
+    const QString rejected = QStringLiteral("not a valid Quorvalith 2.2 File or file corrupted");
+    const QByteArray otherVersion = "\"2.1\"\r\n\"Farm\"\r\n\"COW\"\r\n";
+    QTest::newRow("another version") << "Farm.qvl" << otherVersion << rejected;
+    QTest::newRow("another version, named otherwise") << "Farm" << otherVersion << rejected;
+    QTest::newRow("another version, on the standard input") << "-" << otherVersion << rejected;
+    QTest::newRow("a later version with the program's name")
+        << "Farm.txt" << QByteArray("  \"Quorvalith 3.0.1\",\"Farm\"\r\n\"COW\"\r\n") << rejected;
+    QTest::newRow("lines of words named as a puzzle file")
+        << "Farm.QVL" << QByteArray("COW\nPIG\n") << rejected;
+    // Any other file is a list, and is judged as one.
+    QTest::newRow("a list that is no text")
+        << "Farm.txt" << QByteArray("COW\n\0PIG\n", 9)
+        << "cannot be read: it is not a text file: it holds NUL bytes";
+    QTest::newRow("a list over 1 MiB") << "Farm.txt"
+                                       << "COW\n" + QByteArray(1024 * 1024, ' ')
+                                       << "cannot be read: it is larger than 1 MiB, too large "
+                                          "for a list of words";
+}
+
+void TestCommandLine::puzzleFilesAreNeverReadAsLists() {
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(QString, said);
+    const bool fromInput = name == QLatin1String("-");
+    const QString path = fromInput ? name : folder->filePath(name);
+    if (!fromInput)
+        WriteBytes(path, file);
+
+    const Finished finished =
+        RunProgram({QStringLiteral("--pdf"), Path("Farm.pdf"), path}, {}, fromInput ? file : "");
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + path + QStringLiteral(": ") + said +
+                               QLatin1Char('\n'));
+    QCOMPARE(finished.Status, 1);
+    QVERIFY(!QFile::exists(Path("Farm.pdf")));
+}
+
 void TestCommandLine::directionsKeepWordsToTheirWays_data() {
     QTest::addColumn<QString>("choice"); // as the command line gives it
     QTest::addColumn<DirectionChoice>("directions");
@@ -1226,6 +1352,15 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
     QTest::newRow("a French text list keeps its \u00C9")
         << fr << "en"
         << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+    // What editors save as "Unicode": UTF-16 after a byte-order mark, either way round.
+    for (const auto& [row, encoding] :
+         {std::pair{"a French list in UTF-16 LE", QStringConverter::Utf16LE},
+          std::pair{"a French list in UTF-16 BE", QStringConverter::Utf16BE}})
+        QTest::newRow(row) << fr << "en"
+                           << "Mots.txt"
+                           << QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)
+                                             .encode(QString::fromUtf8(french)))
+                           << frenchCapitals << frenchCapitals << QStringList();
     QTest::newRow("in capitals, FR")
         << QStringList{QStringLiteral("--alphabet=FR")} << "en"
         << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
@@ -1633,40 +1768,49 @@ void TestCommandLine::onlyAFatalMessageOfQtIsHeard() {
 }
 
 void TestCommandLine::namedFileOpensAsOpenDoes_data() {
+    QTest::addColumn<QString>("name");
     QTest::addColumn<Input>("input"); // Written or Folder
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("said"); // the message shown; empty: none
     QTest::addColumn<QStringList>("words");
     QTest::addColumn<bool>("adopted"); // it becomes the document's file
 
-    QTest::newRow("puzzle file") << Input::Written << FixtureBytes("animals.qvl") << QString()
+    QTest::newRow("puzzle file") << "Animals.qvl" << Input::Written << FixtureBytes("animals.qvl")
+                                 << QString()
                                  << QStringList{QStringLiteral("CAT"), QStringLiteral("DOG")}
                                  << true;
-    QTest::newRow("old format") << Input::Written
+    QTest::newRow("old format") << "Animals.qvl" << Input::Written
                                 << QByteArrayLiteral(
                                        "\"Quorvalith2.1\"\r\n\"Animals\"\r\n\"CAT\"\r\n")
                                 << QStringLiteral("This is a Quorvalith 2.1 file.")
                                 << QStringList{QStringLiteral("CAT")} << true;
     QTest::newRow("rejected file")
-        << Input::Written << QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n")
+        << "Animals.qvl" << Input::Written << QByteArrayLiteral("\"Not a puzzle\"\r\n\"CAT\"\r\n")
         << QStringLiteral("Not a valid Quorvalith 2.2 File") << QStringList() << false;
     QTest::newRow("unreadable file")
-        << Input::Folder << QByteArray() << QStringLiteral("could not be read") << QStringList()
-        << false;
+        << "Animals.qvl" << Input::Folder << QByteArray() << QStringLiteral("could not be read")
+        << QStringList() << false;
+    // A new puzzle of its words, which is saved where the user says.
+    QTest::newRow("text list") << "Farm Animals.txt" << Input::Written
+                               << QByteArrayLiteral("COW\nPIG\n") << QString()
+                               << QStringList{QStringLiteral("COW"), QStringLiteral("PIG")}
+                               << false;
 }
 
 void TestCommandLine::namedFileOpensAsOpenDoes() {
+    QFETCH(QString, name);
     QFETCH(Input, input);
     QFETCH(QByteArray, file);
     QFETCH(QString, said);
     QFETCH(QStringList, words);
     QFETCH(bool, adopted);
+    const QString path = folder->filePath(name);
     if (input == Input::Folder)
-        QVERIFY(QDir().mkdir(Path("Animals.qvl")));
+        QVERIFY(QDir().mkdir(path));
     else
-        WriteBytes(Path("Animals.qvl"), file);
+        WriteBytes(path, file);
 
-    window->OpenFromCommandLine(Path("Animals.qvl"));
+    window->OpenFromCommandLine(path);
     const auto listed = [](const frmMain& main) {
         QStringList items;
         const auto* list = FindControl<WordListBox>(&main, "lstWordlist");
@@ -1679,16 +1823,17 @@ void TestCommandLine::namedFileOpensAsOpenDoes() {
     if (!said.isEmpty())
         QVERIFY2(platform.Messages[0].Prompt.contains(said),
                  qPrintable(platform.Messages[0].Prompt));
-    QCOMPARE(window->Document.CurrentFileName, adopted ? Path("Animals.qvl") : QString());
+    QCOMPARE(window->Document.CurrentFileName, adopted ? path : QString());
     QCOMPARE(Control<QAction>("mnuSave")->isEnabled(), adopted);
     QVERIFY(platform.FileDialogs.isEmpty());
 
     // The same file through Open and its dialog.
     MainWindowFixture opened;
     opened.OpenWindow();
-    opened.platform.FileAnswers.enqueue(Path("Animals.qvl"));
+    opened.platform.FileAnswers.enqueue(path);
     opened.Control<QAction>("mnuOpen")->trigger();
     QCOMPARE(window->windowTitle(), opened.window->windowTitle());
+    QCOMPARE(window->Document.PuzzleSaved, opened.window->Document.PuzzleSaved);
     QCOMPARE(listed(*window), listed(*opened.window));
     QCOMPARE(platform.Prompts(), opened.platform.Prompts());
     QCOMPARE(window->Document.CurrentFileName, opened.window->Document.CurrentFileName);

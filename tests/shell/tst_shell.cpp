@@ -514,6 +514,17 @@ void AddMessageRows(const MessageTable& table) {
                     scripted.FileAnswers.enqueue(folder.path());
                     Trigger(main, "mnuOpen");
                 });
+    table.Shown("word list cannot be opened", "could not be opened",
+                [](frmMain& main, ScriptedPlatform& scripted) {
+                    QTemporaryDir folder;
+                    const QString path = folder.filePath(QStringLiteral("Animals.txt"));
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly));
+                    file.write(QByteArray("CAT\0DOG", 7));
+                    file.close();
+                    scripted.FileAnswers.enqueue(path);
+                    Trigger(main, "mnuOpen");
+                });
     table.Shown("file named at the start is missing", "no such file",
                 [](frmMain& main, ScriptedPlatform&) {
                     main.OpenFromCommandLine(
