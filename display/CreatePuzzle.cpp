@@ -45,7 +45,7 @@ QString WordsTooLong(const CapacityReport& report) {
             //: %1 is a word of the list in quotes, %2 how many letters it has in capitals (more
             //: than 20), where each ß became SS.
             line = QCoreApplication::translate("CreatePuzzle",
-                                               "%1 (%2 letters in capitals: ß becomes SS)");
+                                               "%1 (%2 letters in capitals, as ß becomes SS)");
         } else {
             //: %1 is a word of the list in quotes, %2 how many characters it has (more than 20).
             line = QCoreApplication::translate("CreatePuzzle", "%1 (%2 characters)");

@@ -184,9 +184,9 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
 Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, löschen oder kürzen Sie einige Wörter.</translation>
     </message>
     <message>
-        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
-        <translation>%1 (%2 Buchstaben in Großbuchstaben: ß wird zu SS)</translation>
+        <translation>%1 (%2 Buchstaben in Großbuchstaben, da ß zu SS wird)</translation>
     </message>
 </context>
 <context>

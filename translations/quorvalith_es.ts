@@ -184,9 +184,9 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
 Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte algunas palabras.</translation>
     </message>
     <message>
-        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
-        <translation>%1 (%2 letras en mayúsculas: ß se convierte en SS)</translation>
+        <translation>%1 (%2 letras en mayúsculas, pues ß pasa a ser SS)</translation>
     </message>
 </context>
 <context>

@@ -136,7 +136,7 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>With --pdf, --png or --svg: the letters of the words&apos; language, which the grid&apos;s other letters are drawn from (in German capitals a word&apos;s ß is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and Norwegian) or fi; by default those of the user&apos;s language, as in the window (en where it is none of them).</source>
         <extracomment>The codes en, fr, de, es, it, pt, nl, sv, da and fi are what the option takes: keep them.</extracomment>
-        <translation>Avec --pdf, --png ou --svg : les lettres de la langue des mots, dont sont tirées les autres lettres de la grille (en majuscules allemandes, le ß d&apos;un mot devient SS) : en (A à Z), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi ; par défaut celles de la langue de l&apos;utilisateur, comme dans la fenêtre (en si elle n&apos;en fait pas partie).</translation>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: les lettres de la langue des mots, dont sont tirées les autres lettres de la grille (en majuscules allemandes, le ß d&apos;un mot devient SS)&#xa0;: en (A à Z), fr, de, es, it, pt, nl, sv, da (danois et norvégien) ou fi&#xa0;; par défaut celles de la langue de l&apos;utilisateur, comme dans la fenêtre (en si elle n&apos;en fait pas partie).</translation>
     </message>
     <message>
         <source>As --pdf, but each page as a picture of 300 dots per inch: &lt;OUT.png&gt;, or OUT-1.png to OUT-N.png with --copies; with --answers the keys are OUT-key.png, or OUT-1-key.png to OUT-N-key.png.</source>
@@ -184,9 +184,9 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
 Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou raccourcissez quelques mots.</translation>
     </message>
     <message>
-        <source>%1 (%2 letters in capitals: ß becomes SS)</source>
+        <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
-        <translation>%1 (%2 lettres en majuscules&#xa0;: ß devient SS)</translation>
+        <translation>%1 (%2 lettres en majuscules, car ß devient SS)</translation>
     </message>
 </context>
 <context>
@@ -546,7 +546,7 @@ Choisissez un dossier existant.</translation>
     <name>WindowDisplay</name>
     <message>
         <source>no display to open the window on (DISPLAY is not set); use --pdf, --png or --svg to print without one.</source>
-        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini) ; utilisez --pdf, --png ou --svg pour imprimer sans écran.</translation>
+        <translation>aucun écran où ouvrir la fenêtre (DISPLAY n&apos;est pas défini)&#xa0;; utilisez --pdf, --png ou --svg pour imprimer sans écran.</translation>
     </message>
 </context>
 <context>

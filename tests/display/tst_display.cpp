@@ -501,7 +501,7 @@ void TestDisplay::sharpSWordsSayWhyTheyAreLong_data() {
     // 20 characters as written, 21 in capitals: only the capitals make it too long.
     QTest::newRow("20 characters, 21 in capitals")
         << u"Stra\u00DFenbahnhaltestel"_qs
-        << u"\"Stra\u00DFenbahnhaltestel\" (21 letters in capitals: \u00DF becomes SS)"_qs;
+        << u"\"Stra\u00DFenbahnhaltestel\" (21 letters in capitals, as \u00DF becomes SS)"_qs;
     // Too long as written already: the characters are counted as before.
     QTest::newRow("too long as written") << u"Fu\u00DFballweltmeisterschaft"_qs
                                          << u"\"Fu\u00DFballweltmeisterschaft\" (25 characters)"_qs;
