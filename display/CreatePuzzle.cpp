@@ -3,6 +3,7 @@
 #include "platform/ShortText.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
+#include "wordlist/TextListMessage.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -16,8 +17,7 @@ constexpr qsizetype ListedEntries = 10;
 constexpr qsizetype ShownCharacters = 30;
 
 QString Shown(const std::u16string& entry) {
-    return QLatin1Char('"') + ShortText(QString::fromStdU16String(entry), ShownCharacters) +
-           QLatin1Char('"');
+    return QuotedEntry(ShortText(QString::fromStdU16String(entry), ShownCharacters));
 }
 
 QString TooManyWords(const CapacityReport& report) {

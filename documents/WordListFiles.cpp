@@ -1,5 +1,6 @@
 #include "documents/FileFailure.h"
 #include "documents/WordListFile.h"
+#include "platform/FileDialog.h"
 #include "platform/PlatformServices.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/TitleFileName.h"
@@ -24,8 +25,11 @@ QString ExportFilter() {
 } // namespace
 
 void frmMain::mnuImportWords_Click() {
-    if (const auto fileName =
-            Platform.ShowFileDialog(this, {FileDialogMode::Open, ImportFilter(), 1, QString()}))
+    //: The title of the Import Words dialog.
+    const QString title =
+        FileDialogTitle("WordListFiles", QT_TRANSLATE_NOOP("WordListFiles", "Import Words"));
+    if (const auto fileName = Platform.ShowFileDialog(
+            this, {FileDialogMode::Open, ImportFilter(), 1, QString(), title}))
         ImportWords(*fileName);
 }
 
@@ -46,9 +50,12 @@ void frmMain::mnuExportWords_Click() {
                         MsgBoxResult::OK, QString());
         return;
     }
+    //: The title of the Export Words dialog.
+    const QString title =
+        FileDialogTitle("WordListFiles", QT_TRANSLATE_NOOP("WordListFiles", "Export Words"));
     const auto fileName = Platform.ShowFileDialog(
         this, {FileDialogMode::Save, ExportFilter(), 1,
-               TitleFileName(ui->txtTitle->text(), QStringLiteral(".txt"))});
+               TitleFileName(ui->txtTitle->text(), QStringLiteral(".txt")), title});
     if (!fileName)
         return;
     QByteArray bytes;

@@ -21,6 +21,9 @@ struct FileDialogRequest {
     int FilterIndex = 1;
     // The file name the dialog starts with.
     QString FileName;
+    // The dialog's title; empty for the toolkit's own ("Open", "Save As"). Its initializer lets a
+    // request that names no title leave it out.
+    QString Title = QString();
 };
 
 // The dialogs and desktop actions the windows use. The program hands in the real ones;

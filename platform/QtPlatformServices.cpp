@@ -179,6 +179,8 @@ std::optional<QString> QtPlatformServices::ShowFileDialog(QWidget* owner,
     FileDialogWindow dialog(*this, owner);
     const bool save = request.Mode == FileDialogMode::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    if (!request.Title.isEmpty())
+        dialog.setWindowTitle(request.Title);
     // The file itself need not exist when opening; its folder must.
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !save);

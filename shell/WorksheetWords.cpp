@@ -29,13 +29,13 @@ QString CannotBeRead(const QString& reason) {
 }
 
 QString NoteOf(const TextEntry& entry) {
-    const QString quoted = QLatin1Char('"') + entry.Text + QLatin1Char('"');
+    const QString quoted = QuotedEntry(entry.Text);
     const QString why = EntryNoteReason(entry);
     //: A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made
-    //: of it, %3 why ("characters left out").
+    //: of it, in quotes, %3 why ("characters left out").
     return entry.Taken()
-               ? QCoreApplication::translate("WorksheetWords", "%1 taken as \"%2\": %3")
-                     .arg(quoted, entry.Word, why)
+               ? QCoreApplication::translate("WorksheetWords", "%1 taken as %2: %3")
+                     .arg(quoted, QuotedEntry(entry.Word), why)
                //: A command-line note on an entry of a text list: %1 is the entry in
                //: quotes, %2 why ("no letters").
                : QCoreApplication::translate("WorksheetWords", "%1 left out: %2").arg(quoted, why);

@@ -19,11 +19,21 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace {
 Ui::frmMain* SetUpControls(frmMain* window) {
     auto* controls = new Ui::frmMain;
     controls->setupUi(window);
     return controls;
+}
+
+// A label that names what stands to its right keeps its place, unless its text would then come
+// nearer to it than the English "Word:" does: then it grows to the left, into the free room the
+// window leaves there, so that a longer translation is whole and a short one stays put.
+void PlaceBefore(QWidget* label, const QWidget* named) {
+    constexpr int Gap = 8;
+    label->move(std::min(label->x(), named->x() - Gap - label->width()), label->y());
 }
 
 // The main window's buttons: a name for screen readers, then the tool tip.
@@ -59,6 +69,9 @@ frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* pare
              ui->lblTitle, ui->lblWord, ui->lblMyWordlist, ui->lblWordCountLabel, ui->lblWordCount,
              ui->lblBrindlock, ui->lblTM})
         label->adjustSize();
+    PlaceBefore(ui->lblTitle, ui->txtTitle);
+    PlaceBefore(ui->lblWord, ui->txtNewWords);
+    PlaceBefore(ui->lblWordCountLabel, ui->lblWordCount);
 
     // The list box has no buddy reading of its own: it takes its heading's name.
     ui->lstWordlist->setAccessibleName(ui->lblMyWordlist->text());

@@ -330,7 +330,7 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
     <message>
         <source>%1 is &quot;%2&quot;, not one of %3</source>
         <extracomment>Why the settings give the defaults: %1 is a setting&apos;s key, %2 its value, %3 the values it takes (&quot;Puzzle/Directions is &quot;up&quot;, not one of all, forward, across-down&quot;).</extracomment>
-        <translation>%1 ist „%2“, nicht einer der Werte %3</translation>
+        <translation>%1 ist „%2“, keiner der Werte %3</translation>
     </message>
     <message>
         <source>%1: %2: the puzzle options are the defaults.</source>
@@ -386,15 +386,15 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, always forwards.</source>
-        <translation>Wörter suchen: waagerecht, senkrecht und diagonal, immer vorwärts.</translation>
+        <translation>Finde die Wörter: Sie stehen waagerecht, senkrecht und diagonal, immer vorwärts.</translation>
     </message>
     <message>
         <source>Find the words: they go across and down.</source>
-        <translation>Wörter suchen: waagerecht und senkrecht.</translation>
+        <translation>Finde die Wörter: Sie stehen waagerecht und senkrecht.</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, forwards and backwards.</source>
-        <translation>Wörter suchen: waagerecht, senkrecht und diagonal, vorwärts und rückwärts.</translation>
+        <translation>Finde die Wörter: Sie stehen waagerecht, senkrecht und diagonal, vorwärts und rückwärts.</translation>
     </message>
     <message>
         <source>Name: ________  Date: ________</source>
@@ -541,6 +541,11 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
         <translation>%1 Buchstaben in Großbuchstaben, da ß zu SS wird</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An entry of a list or a word, quoted in a message: put the language&apos;s own quotation marks round %1.</extracomment>
+        <translation>„%1“</translation>
+    </message>
 </context>
 <context>
     <name>WindowDisplay</name>
@@ -578,14 +583,19 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>Text Files (*.txt)</source>
         <translation>Textdateien (*.txt)</translation>
     </message>
+    <message>
+        <source>Import Words</source>
+        <extracomment>The title of the Import Words dialog.</extracomment>
+        <translation>Wörter importieren</translation>
+    </message>
+    <message>
+        <source>Export Words</source>
+        <extracomment>The title of the Export Words dialog.</extracomment>
+        <translation>Wörter exportieren</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
-    <message>
-        <source>%1 taken as &quot;%2&quot;: %3</source>
-        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation>%1 übernommen als &quot;%2&quot;: %3</translation>
-    </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
@@ -609,6 +619,11 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>holds no words</source>
         <translation>enthält keine Wörter</translation>
+    </message>
+    <message>
+        <source>%1 taken as %2: %3</source>
+        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, in quotes, %3 why (&quot;characters left out&quot;).</extracomment>
+        <translation>%1 übernommen als %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1008,7 +1023,7 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     </message>
     <message>
         <source>&amp;Instructions line</source>
-        <translation>Zeile mit A&amp;ufgabe</translation>
+        <translation>Zeile mit Arbeitsanweis&amp;ung</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>

@@ -172,16 +172,16 @@ Elimine %3.</translation>
     </message>
     <message>
         <source>Then press Create Puzzle again.</source>
-        <translation>Después, vuelva a pulsar «Crear sopa».</translation>
+        <translation>Después, vuelva a pulsar «Crear».</translation>
     </message>
     <message>
         <source>The words do not fit into a puzzle of %1 by %1 letters.
 
 Pressing Create Puzzle again may place them; if not, delete some words or shorten them.</source>
         <extracomment>%1 is the side of the largest grid (30).</extracomment>
-        <translation>Las palabras no caben en una sopa de letras de %1 por %1 letras.
+        <translation>Las palabras no caben en una sopa de letras de %1 × %1 letras.
 
-Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte algunas palabras.</translation>
+Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas palabras.</translation>
     </message>
     <message>
         <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
@@ -298,7 +298,7 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
     </message>
     <message>
         <source>New</source>
-        <translation>Nueva</translation>
+        <translation>Nuevo</translation>
     </message>
     <message>
         <source>Start New Puzzle</source>
@@ -372,12 +372,12 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
-        <translation>Soluciones</translation>
+        <translation>Solución</translation>
     </message>
     <message>
         <source>Answer Key %1 of %2</source>
         <extracomment>Under the title of the key of one of several puzzles: %1 is its number, %2 how many there are (&quot;Answer Key 2 of 30&quot;).</extracomment>
-        <translation>Soluciones %1 de %2</translation>
+        <translation>Solución %1 de %2</translation>
     </message>
     <message>
         <source>Puzzle %1 of %2</source>
@@ -541,6 +541,11 @@ Elija una carpeta que exista.</translation>
         <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
         <translation>%1 letras en mayúsculas, pues ß pasa a ser SS</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An entry of a list or a word, quoted in a message: put the language&apos;s own quotation marks round %1.</extracomment>
+        <translation>«%1»</translation>
+    </message>
 </context>
 <context>
     <name>WindowDisplay</name>
@@ -578,14 +583,19 @@ Elija una carpeta que exista.</translation>
         <source>Text Files (*.txt)</source>
         <translation>Archivos de texto (*.txt)</translation>
     </message>
+    <message>
+        <source>Import Words</source>
+        <extracomment>The title of the Import Words dialog.</extracomment>
+        <translation>Importar palabras</translation>
+    </message>
+    <message>
+        <source>Export Words</source>
+        <extracomment>The title of the Export Words dialog.</extracomment>
+        <translation>Exportar palabras</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
-    <message>
-        <source>%1 taken as &quot;%2&quot;: %3</source>
-        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation>%1 se toma como &quot;%2&quot;: %3</translation>
-    </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
@@ -609,6 +619,11 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>holds no words</source>
         <translation>no contiene palabras</translation>
+    </message>
+    <message>
+        <source>%1 taken as %2: %3</source>
+        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, in quotes, %3 why (&quot;characters left out&quot;).</extracomment>
+        <translation>%1 se toma como %2: %3</translation>
     </message>
 </context>
 <context>
@@ -663,7 +678,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>the words do not fit into a puzzle of %1 by %1 letters</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon: %1 is the side of the largest grid (30).</extracomment>
-        <translation>las palabras no caben en una sopa de letras de %1 por %1 letras</translation>
+        <translation>las palabras no caben en una sopa de letras de %1 × %1 letras</translation>
     </message>
     <message>
         <source>takes one picture only: leave out --copies and --answers</source>
@@ -720,7 +735,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
         <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
-        <translation>Crea sopas de letras: hasta 40 palabras por sopa, tamaño automático de 10 X 10 a 30 X 30, orden alfabético automático de la lista de palabras, guardado y edición de listas de palabras.</translation>
+        <translation>Crea sopas de letras: hasta 40 palabras por sopa, tamaño automático de 10 × 10 a 30 × 30, orden alfabético automático de la lista de palabras, guardado y edición de listas de palabras.</translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
@@ -753,7 +768,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Word:</source>
         <extracomment>Left of the word box, which starts 40 pixels to the right of where the label starts.</extracomment>
-        <translation>Texto:</translation>
+        <translation>Palabra:</translation>
     </message>
     <message>
         <source>Enter</source>
@@ -763,7 +778,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Create Puzzle</source>
         <extracomment>A button 95 pixels wide.</extracomment>
-        <translation>Crear sopa</translation>
+        <translation>Crear</translation>
     </message>
     <message>
         <source>Edit Word</source>
@@ -783,7 +798,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Word Count:</source>
         <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
-        <translation>Palabras:</translation>
+        <translation>Número de palabras:</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>

@@ -172,7 +172,7 @@ Supprimez-en %3.</translation>
     </message>
     <message>
         <source>Then press Create Puzzle again.</source>
-        <translation>Cliquez ensuite de nouveau sur Créer la grille.</translation>
+        <translation>Cliquez ensuite de nouveau sur «&#xa0;Créer la grille&#xa0;».</translation>
     </message>
     <message>
         <source>The words do not fit into a puzzle of %1 by %1 letters.
@@ -181,7 +181,7 @@ Pressing Create Puzzle again may place them; if not, delete some words or shorte
         <extracomment>%1 is the side of the largest grid (30).</extracomment>
         <translation>Les mots ne tiennent pas dans une grille de %1 × %1 lettres.
 
-Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou raccourcissez quelques mots.</translation>
+Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sinon, supprimez ou raccourcissez quelques mots.</translation>
     </message>
     <message>
         <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
@@ -248,7 +248,7 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
     <message>
         <source>%1. Your puzzle is still open; save it in another folder with Save As.</source>
         <extracomment>%1 is why, without a full stop (&quot;The file is read-only&quot;).</extracomment>
-        <translation>%1. Votre grille est toujours ouverte&#xa0;; enregistrez-la dans un autre dossier avec Enregistrer sous.</translation>
+        <translation>%1. Votre grille est toujours ouverte&#xa0;; enregistrez-la dans un autre dossier avec «&#xa0;Enregistrer sous&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -330,7 +330,7 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
     <message>
         <source>%1 is &quot;%2&quot;, not one of %3</source>
         <extracomment>Why the settings give the defaults: %1 is a setting&apos;s key, %2 its value, %3 the values it takes (&quot;Puzzle/Directions is &quot;up&quot;, not one of all, forward, across-down&quot;).</extracomment>
-        <translation>%1 vaut «&#xa0;%2&#xa0;», au lieu de l&apos;une des valeurs %3</translation>
+        <translation>%1 vaut «&#xa0;%2&#xa0;», qui n&apos;est pas l&apos;une des valeurs %3</translation>
     </message>
     <message>
         <source>%1: %2: the puzzle options are the defaults.</source>
@@ -386,15 +386,15 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, always forwards.</source>
-        <translation>Trouvez les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, toujours à l&apos;endroit.</translation>
+        <translation>Retrouve les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, toujours à l&apos;endroit.</translation>
     </message>
     <message>
         <source>Find the words: they go across and down.</source>
-        <translation>Trouvez les mots&#xa0;: ils sont placés de gauche à droite et de haut en bas.</translation>
+        <translation>Retrouve les mots&#xa0;: ils sont placés de gauche à droite et de haut en bas.</translation>
     </message>
     <message>
         <source>Find the words: they go across, down and diagonally, forwards and backwards.</source>
-        <translation>Trouvez les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, à l&apos;endroit et à l&apos;envers.</translation>
+        <translation>Retrouve les mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, à l&apos;endroit et à l&apos;envers.</translation>
     </message>
     <message>
         <source>Name: ________  Date: ________</source>
@@ -541,6 +541,11 @@ Choisissez un dossier existant.</translation>
         <extracomment>%1 is how many letters a word with ß has in German capitals (21 or more).</extracomment>
         <translation>%1 lettres en majuscules, car ß devient SS</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <extracomment>An entry of a list or a word, quoted in a message: put the language&apos;s own quotation marks round %1.</extracomment>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
 </context>
 <context>
     <name>WindowDisplay</name>
@@ -578,14 +583,19 @@ Choisissez un dossier existant.</translation>
         <source>Text Files (*.txt)</source>
         <translation>Fichiers texte (*.txt)</translation>
     </message>
+    <message>
+        <source>Import Words</source>
+        <extracomment>The title of the Import Words dialog.</extracomment>
+        <translation>Importer des mots</translation>
+    </message>
+    <message>
+        <source>Export Words</source>
+        <extracomment>The title of the Export Words dialog.</extracomment>
+        <translation>Exporter des mots</translation>
+    </message>
 </context>
 <context>
     <name>WorksheetWords</name>
-    <message>
-        <source>%1 taken as &quot;%2&quot;: %3</source>
-        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation>%1 devient &quot;%2&quot;&#xa0;: %3</translation>
-    </message>
     <message>
         <source>%1 left out: %2</source>
         <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
@@ -609,6 +619,11 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>holds no words</source>
         <translation>ne contient aucun mot</translation>
+    </message>
+    <message>
+        <source>%1 taken as %2: %3</source>
+        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, in quotes, %3 why (&quot;characters left out&quot;).</extracomment>
+        <translation>%1 devient %2&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -783,7 +798,7 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>Word Count:</source>
         <extracomment>In large bold letters, left of the count, which starts 120 pixels to the right of where the label starts.</extracomment>
-        <translation>Mots&#xa0;:</translation>
+        <translation>Nombre de mots&#xa0;:</translation>
     </message>
     <message>
         <source>Click to go to the Brindlock website.</source>
@@ -835,7 +850,7 @@ Choisissez un dossier existant.</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>À &amp;propos</translation>
+        <translation>À &amp;propos de Quorvalith</translation>
     </message>
     <message>
         <source>Title</source>
@@ -1045,13 +1060,13 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>%1 — the word found</source>
         <extracomment>The caption once every word is found: %1 is the caption, &quot;Quorvalith-&quot; and the title.</extracomment>
-        <translation>%1 — le mot est trouvé</translation>
+        <translation>%1 — le mot a été trouvé</translation>
     </message>
     <message numerus="yes">
         <source>%1 — all %n words found</source>
         <translation>
-            <numerusform>%1 — %n mot trouvé</numerusform>
-            <numerusform>%1 — les %n mots sont trouvés</numerusform>
+            <numerusform>%1 — %n mot a été trouvé</numerusform>
+            <numerusform>%1 — les %n mots ont été trouvés</numerusform>
         </translation>
     </message>
     <message>

@@ -5,11 +5,16 @@
 
 #include <QCoreApplication>
 
-namespace {
-QString Shown(const QString& text) {
-    return QLatin1Char('"') + ShortText(text, MessageEntryCharacters) + QLatin1Char('"');
+QString QuotedEntry(const QString& entry) {
+    //: An entry of a list or a word, quoted in a message: put the language's own quotation marks
+    //: round %1.
+    return QCoreApplication::translate("TextListMessage", "\"%1\"").arg(entry);
 }
 
+namespace {
+QString Shown(const QString& text) {
+    return QuotedEntry(ShortText(text, MessageEntryCharacters));
+}
 } // namespace
 
 QString EntryNoteReason(const TextEntry& entry) {

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+// An entry as every message quotes it, in the quotation marks of the interface's language.
+QString QuotedEntry(const QString& entry);
+
 // Why an entry is told of: "no letters", "over 20 characters"; empty for one taken as it stood.
 QString EntryNoteReason(const TextEntry& entry);
 

@@ -139,6 +139,8 @@ void TestTranslatedWindows::fixedTextsFitTheirControls_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("kind"); // Room
     QTest::addColumn<QSize>("room");
+    QTest::addColumn<QString>("named"); // what a label names, to its right; its room ends there
+    QTest::addColumn<QPoint>("place");  // where the design puts such a label
 
     struct Control {
         const char* Name;
@@ -146,6 +148,8 @@ void TestTranslatedWindows::fixedTextsFitTheirControls_data() {
         bool Editing;
         Room Kind;
         QSize Size; // for a label sized to its text, its width to the next control
+        const char* Named = "";
+        QPoint Place = {};
     };
     // The design's sizes, in pixels.
     const Control controls[] = {
@@ -154,9 +158,9 @@ void TestTranslatedWindows::fixedTextsFitTheirControls_data() {
         {"cmdCreatePuzzle", false, false, Room::Button, {95, 27}},
         {"cmdEditWord", false, false, Room::Button, {81, 25}},
         {"cmdDelete", false, false, Room::Button, {81, 25}},
-        {"lblTitle", false, false, Room::ToText, {40, 0}},
-        {"lblWord", false, false, Room::ToText, {40, 0}},
-        {"lblWordCountLabel", false, false, Room::ToText, {120, 0}},
+        {"lblTitle", false, false, Room::ToText, {}, "txtTitle", {208, 80}},
+        {"lblWord", false, false, Room::ToText, {}, "txtNewWords", {136, 104}},
+        {"lblWordCountLabel", false, false, Room::ToText, {}, "lblWordCount", {280, 368}},
         {"lblMyWordlist", false, false, Room::ToText, {371, 0}},
         {"lblVersion", true, false, Room::Fixed, {134, 13}},
         {"lblCopyright", true, false, Room::Fixed, {134, 13}},
@@ -168,7 +172,8 @@ void TestTranslatedWindows::fixedTextsFitTheirControls_data() {
             QTest::addRow("%s: %s%s", qPrintable(language), control.Name,
                           control.Editing ? " while editing" : "")
                 << language << control.About << control.Editing << QString::fromLatin1(control.Name)
-                << static_cast<int>(control.Kind) << control.Size;
+                << static_cast<int>(control.Kind) << control.Size
+                << QString::fromLatin1(control.Named) << control.Place;
 }
 
 void TestTranslatedWindows::fixedTextsFitTheirControls() {
@@ -178,6 +183,8 @@ void TestTranslatedWindows::fixedTextsFitTheirControls() {
     QFETCH(QString, control);
     QFETCH(int, kind);
     QFETCH(QSize, room);
+    QFETCH(QString, named);
+    QFETCH(QPoint, place);
     const SpokenLanguage spoken(language, Translations);
     QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
     OpenWindow();
@@ -199,6 +206,25 @@ void TestTranslatedWindows::fixedTextsFitTheirControls() {
     // A control of a fixed size keeps the design's.
     if (room.height() > 0)
         QCOMPARE(shown->size(), room);
+    if (!named.isEmpty()) {
+        // A label that names a box has the room up to it: a long text takes the free room on
+        // its left, over no other control, and a short one stands near the box all the same.
+        const QWidget* next = FindControl(window.get(), qPrintable(named));
+        room = QSize(next->x() - shown->x(), 0);
+        const int gap = next->x() - shown->geometry().right() - 1;
+        QVERIFY2(gap <= 2 * shown->height(),
+                 qPrintable(QStringLiteral("\"%1\" stands %2 pixels from %3")
+                                .arg(static_cast<const QLabel*>(shown)->text())
+                                .arg(gap)
+                                .arg(named)));
+        for (const QWidget* other :
+             shown->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(other == shown || !other->geometry().intersects(shown->geometry()),
+                     qPrintable(other->objectName()));
+        // The English window is the design's, pixel for pixel.
+        if (language == QLatin1String("en"))
+            QCOMPARE(shown->pos(), place);
+    }
 
     const QSize needed = Needed(shown, roomKind, room);
     const QSize within = Within(shown, roomKind, room);
