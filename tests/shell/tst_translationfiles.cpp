@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 #include <algorithm>
 
@@ -63,6 +64,81 @@ void VerifyNone(const QStringList& found, const char* what) {
                      __FILE__, __LINE__);
 }
 
+// What a translation into `language` sets in type against that language's own rules: its
+// quotation marks, its spaces before punctuation, its multiplication sign; empty where nothing.
+QString Mistyped(const QString& language, const QString& translation) {
+    QStringList faults;
+    if (translation.contains(u'"'))
+        faults << QStringLiteral("straight double quotes");
+    static const QRegularExpression letterX(QStringLiteral("(\\d|%\\d) ?[xX] ?(\\d|%\\d)"));
+    if (translation.contains(letterX))
+        faults << QStringLiteral("an X for \u00d7");
+    const auto marks = [&](const QString& wrong) {
+        for (const QChar mark : wrong)
+            if (translation.contains(mark))
+                faults << QStringLiteral("the mark ") + mark;
+    };
+    if (language == QLatin1String("de")) {
+        // „…“
+        marks(QStringLiteral("\u00ab\u00bb\u201d"));
+    } else if (language == QLatin1String("fr")) {
+        // « … », and a no-break space before : ; ! ? but in an address or a file pattern.
+        marks(QStringLiteral("\u201e\u201c\u201d"));
+        static const QRegularExpression bare(QStringLiteral(
+            "[^\\x{a0}\\x{202f}](?!://)[:;!?](?!\\*)|^[:;!?]|\\x{ab}(?![\\x{a0}\\x{202f}])|"
+            "(?<![\\x{a0}\\x{202f}])\\x{bb}"));
+        for (auto match = bare.globalMatch(translation); match.hasNext();)
+            faults << QStringLiteral("no no-break space at \"") + match.next().captured() +
+                          QLatin1Char('"');
+    } else if (language == QLatin1String("es")) {
+        // «…», and a question or an exclamation opened as well as closed.
+        marks(QStringLiteral("\u201e\u201c\u201d"));
+        if (translation.count(u'?') != translation.count(u'\u00bf') ||
+            translation.count(u'!') != translation.count(u'\u00a1'))
+            faults << QStringLiteral("a ? or ! without its \u00bf or \u00a1");
+    }
+    return faults.join(QStringLiteral(", "));
+}
+
+// A menu's or a button's text as a message names it: without its mnemonic and its dots.
+QString CommandName(QString text) {
+    text.remove(QRegularExpression(QStringLiteral("&(?=[^&])")));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    return text;
+}
+
+// The lines of a desktop entry, by key: "Name[de]" gives the German name.
+QHash<QString, QString> DesktopEntry(const QString& fileName) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        qFatal("%s cannot be read", qPrintable(fileName));
+    QHash<QString, QString> entry;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (const qsizetype equals = line.indexOf(u'='); equals > 0)
+            entry.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return entry;
+}
+
+// The texts of the metainfo's elements of one name, in `language` ("" for the untranslated).
+QStringList MetainfoTexts(const QString& fileName, const QString& element,
+                          const QString& language) {
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("%s cannot be read", qPrintable(fileName));
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd())
+        if (xml.isStartElement() && xml.name() == element &&
+            xml.attributes().value(QLatin1String("xml:lang")) == language)
+            texts << xml.readElementText().simplified();
+    if (xml.hasError())
+        qFatal("%s: %s", qPrintable(fileName), qPrintable(xml.errorString()));
+    return texts;
+}
+
 const QString TsFolder = QStringLiteral(QV_TS_FOLDER);
 } // namespace
 
@@ -77,6 +153,12 @@ private slots:
     void lupdateFindsNothingToTranslate();
     void translationsKeepWhatTheProgramFillsIn_data();
     void translationsKeepWhatTheProgramFillsIn();
+    void translationsSetTheLanguagesType_data();
+    void translationsSetTheLanguagesType();
+    void messagesNameCommandsAsTheWindowShowsThem_data();
+    void messagesNameCommandsAsTheWindowShowsThem();
+    void desktopSpeaksTheLanguage_data();
+    void desktopSpeaksTheLanguage();
 
 private:
     QTemporaryDir copies_;
@@ -162,6 +244,96 @@ void TestTranslationFiles::translationsKeepWhatTheProgramFillsIn() {
                               QStringLiteral("\": ") + fault;
         }
     VerifyNone(broken, "translations that change what the program fills in");
+}
+
+void TestTranslationFiles::translationsSetTheLanguagesType_data() {
+    QTest::addColumn<QString>("language");
+    for (const char* language : {"de", "fr", "es"})
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
+// Quotation marks, no-break spaces and signs as the language sets them in print.
+void TestTranslationFiles::translationsSetTheLanguagesType() {
+    QFETCH(QString, language);
+    QStringList mistyped;
+    for (const TsMessage& message :
+         ReadTs(copies_.filePath(QStringLiteral("quorvalith_%1.ts").arg(language))))
+        for (const QString& translation : message.Translations)
+            if (const QString fault = Mistyped(language, translation); !fault.isEmpty())
+                mistyped << message.Name() + QStringLiteral(" as \"") + translation +
+                                QStringLiteral("\": ") + fault;
+    VerifyNone(mistyped, "translations set in another language's type");
+}
+
+void TestTranslationFiles::messagesNameCommandsAsTheWindowShowsThem_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("command"); // of frmMain
+    const struct {
+        const char* Context;
+        const char* Source;
+        const char* Command;
+    } messages[] = {
+        {"CreatePuzzle", "Then press Create Puzzle again.", "Create Puzzle"},
+        {"CreatePuzzle",
+         "The words do not fit into a puzzle of %1 by %1 letters.\n\nPressing Create Puzzle again "
+         "may place them; if not, delete some words or shorten them.",
+         "Create Puzzle"},
+        {"FileMessages", "%1. Your puzzle is still open; save it in another folder with Save As.",
+         "Sav&e As"},
+    };
+    for (const char* language : {"de", "fr", "es"})
+        for (const auto& message : messages)
+            QTest::addRow("%s: %s", language, message.Source)
+                << QString::fromLatin1(language) << QString::fromLatin1(message.Context)
+                << QString::fromLatin1(message.Source) << QString::fromLatin1(message.Command);
+}
+
+// A message that tells the user to press a button or choose a menu names it as the window shows
+// it, in the quotation marks the messages put round an entry.
+void TestTranslationFiles::messagesNameCommandsAsTheWindowShowsThem() {
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, command);
+    const QList<TsMessage> messages =
+        ReadTs(copies_.filePath(QStringLiteral("quorvalith_%1.ts").arg(language)));
+    const QString quotes =
+        FinishedTranslation(messages, QStringLiteral("TextListMessage"), QStringLiteral("\"%1\""));
+    const QString shown = FinishedTranslation(messages, QStringLiteral("frmMain"), command);
+    const QString message = FinishedTranslation(messages, context, source);
+    QVERIFY(!quotes.isEmpty() && !shown.isEmpty() && !message.isEmpty());
+    const QString named = quotes.arg(CommandName(shown));
+    QVERIFY2(message.contains(named), qPrintable(message + QStringLiteral(" names no ") + named));
+}
+
+void TestTranslationFiles::desktopSpeaksTheLanguage_data() {
+    translationsSetTheLanguagesType_data();
+}
+
+// The menu's entry and the software centre's page in the language, as much as in English.
+void TestTranslationFiles::desktopSpeaksTheLanguage() {
+    QFETCH(QString, language);
+    const QString desktopFile = QFINDTESTDATA("../../resources/org.quorvalith.Quorvalith.desktop");
+    const QString metainfoFile =
+        QFINDTESTDATA("../../resources/org.quorvalith.Quorvalith.metainfo.xml.in");
+    QVERIFY(!desktopFile.isEmpty() && !metainfoFile.isEmpty());
+    const QHash<QString, QString> entry = DesktopEntry(desktopFile);
+    for (const char* key : {"Name", "GenericName", "Comment", "Keywords"}) {
+        const QString english = entry.value(QString::fromLatin1(key));
+        const QString translated = entry.value(QStringLiteral("%1[%2]").arg(key, language));
+        QVERIFY2(!translated.isEmpty(), key);
+        // Only the program's name is the same in every language.
+        if (qstrcmp(key, "Name") != 0)
+            QVERIFY2(translated != english, key);
+    }
+    for (const QString element : {"name", "summary", "p", "caption"})
+        QCOMPARE(MetainfoTexts(metainfoFile, element, language).size(),
+                 MetainfoTexts(metainfoFile, element, QString()).size());
+    // The menu and the software centre say the same of the program.
+    QCOMPARE(MetainfoTexts(metainfoFile, QStringLiteral("summary"), language),
+             QStringList{entry.value(QStringLiteral("Comment[%1]").arg(language))});
 }
 
 QTEST_GUILESS_MAIN(TestTranslationFiles)
