@@ -14,6 +14,7 @@
 
 Q_DECLARE_METATYPE(PuzzleOptions)
 Q_DECLARE_METATYPE(CopyLabel)
+Q_DECLARE_METATYPE(DirectionChoice)
 
 namespace {
 const QString Translations = QStringLiteral(QV_TRANSLATIONS);
@@ -60,6 +61,8 @@ private slots:
     void pageSpeaksTheLanguage_data();
     void pageSpeaksTheLanguage();
     void englishPageIsUnchanged();
+    void pageSpeaksToPupils_data();
+    void pageSpeaksToPupils();
 };
 
 void TestTranslatedPage::pageSpeaksTheLanguage_data() {
@@ -161,6 +164,63 @@ void TestTranslatedPage::englishPageIsUnchanged() {
     qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
     QCOMPARE(PageWords(english), PageWords(plain));
     QCOMPARE(PdfPageImage(english, 72), PdfPageImage(plain, 72));
+}
+
+void TestTranslatedPage::pageSpeaksToPupils_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<DirectionChoice>("directions");
+    QTest::addColumn<QString>("line"); // as a teacher of the language writes it for pupils
+    QTest::addColumn<CopyLabel>("copy");
+    QTest::addColumn<QString>("label"); // the key's, under the title
+
+    QTest::newRow("de: forwards")
+        << "de" << DirectionChoice::Forward
+        << "Finde die Wörter: Sie stehen waagerecht, senkrecht und diagonal, immer vorwärts."
+        << CopyLabel{2, 3} << "Lösung 2 von 3";
+    QTest::newRow("de: across and down")
+        << "de" << DirectionChoice::AcrossDown
+        << "Finde die Wörter: Sie stehen waagerecht und senkrecht." << CopyLabel{} << "Lösung";
+    QTest::newRow("fr: every direction")
+        << "fr" << DirectionChoice::All
+        << "Retrouve les mots : ils sont placés à l'horizontale, à la verticale et en diagonale, à "
+           "l'endroit et à l'envers."
+        << CopyLabel{2, 3} << "Solution 2 sur 3";
+    QTest::newRow("fr: across and down")
+        << "fr" << DirectionChoice::AcrossDown
+        << "Retrouve les mots : ils sont placés de gauche à droite et de haut en bas."
+        << CopyLabel{} << "Solution";
+    QTest::newRow("es: forwards")
+        << "es" << DirectionChoice::Forward
+        << "Busca las palabras: están en horizontal, en vertical y en diagonal, nunca al revés."
+        << CopyLabel{2, 3} << "Solución 2 de 3";
+    QTest::newRow("es: across and down")
+        << "es" << DirectionChoice::AcrossDown
+        << "Busca las palabras: están en horizontal y en vertical." << CopyLabel{} << "Solución";
+}
+
+// The instructions speak to the pupil who solves the puzzle, as a teacher would write them, and
+// a key is one key.
+void TestTranslatedPage::pageSpeaksToPupils() {
+    QFETCH(QString, language);
+    QFETCH(DirectionChoice, directions);
+    QFETCH(QString, line);
+    QFETCH(CopyLabel, copy);
+    QFETCH(QString, label);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const SpokenLanguage spoken(language, Translations);
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
+    PuzzleOptions options;
+    options.InstructionsLine = true;
+    options.Directions = directions;
+    const QString page =
+        PageWords(PrintPage(dir.filePath(QStringLiteral("key.pdf")), true, options, copy));
+    // The key's label before its grid's code, then the line; the PDF's reader gives a no-break
+    // space as a space.
+    const qsizetype at = page.indexOf(label + QStringLiteral(" \u00b7 "));
+    QVERIFY2(at > 0, qPrintable(page));
+    QVERIFY2(page.indexOf(line, at) > at,
+             qPrintable(QStringLiteral("\"%1\" is not on the page:\n%2").arg(line, page)));
 }
 
 QTEST_MAIN(TestTranslatedPage)
