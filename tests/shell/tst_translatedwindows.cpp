@@ -2,6 +2,7 @@
 #include "SpokenLanguage.h"
 #include "display/frmPuzzle.h"
 #include "engine/PuzzleOptions.h"
+#include "platform/QtPlatformServices.h"
 #include "platform/WordListBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -100,6 +102,25 @@ QScreen* SmallScreen() {
     qFatal("no screen of 640 by 480");
 }
 
+// The text the user meets of a control of `window` or of the Puzzle Options dialog: a toolbar's
+// button, which shows none, by the name a screen reader says.
+QString TextOf(QWidget* window, const QString& name) {
+    const frmOptions options(PuzzleOptions{}, window);
+    QObject* found = window->findChild<QObject*>(name);
+    if (!found)
+        found = options.findChild<QObject*>(name);
+    if (const auto* label = qobject_cast<const QLabel*>(found))
+        return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(found))
+        return button->text();
+    if (auto* action = qobject_cast<QAction*>(found)) {
+        if (auto* toolbar = qobject_cast<QToolBar*>(action->parent()))
+            return toolbar->widgetForAction(action)->accessibleName();
+        return action->text();
+    }
+    qFatal("no control %s", qPrintable(name));
+}
+
 // Whether `control` is whole inside `window`.
 bool Inside(const QWidget* window, const QWidget* control) {
     return window->rect().contains(QRect(control->mapTo(window, QPoint()), control->size()));
@@ -120,6 +141,10 @@ private slots:
     void laidOutWindowsAreWholeOnASmallScreen();
     void mnemonicsDoNotClash_data();
     void mnemonicsDoNotClash();
+    void windowsReadAsWritten_data();
+    void windowsReadAsWritten();
+    void wordListDialogsSayTheCommand_data();
+    void wordListDialogsSayTheCommand();
 
 private:
     // The main window of a user who reads `language`, on the small screen.
@@ -313,6 +338,89 @@ void TestTranslatedWindows::mnemonicsDoNotClash() {
     const frmAbout about(platform, window.get());
     clashes << Clashes(TextsOf(&about));
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
+}
+
+void TestTranslatedWindows::windowsReadAsWritten_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("text"); // as a teacher of the language reads it
+    QTest::newRow("es: the word box's label") << "es"
+                                              << "lblWord"
+                                              << "Palabra:";
+    QTest::newRow("es: Create Puzzle") << "es"
+                                       << "cmdCreatePuzzle"
+                                       << "Crear";
+    QTest::newRow("es: the New button") << "es"
+                                        << "New"
+                                        << "Nuevo";
+    QTest::newRow("fr: the count's label") << "fr"
+                                           << "lblWordCountLabel"
+                                           << "Nombre de mots\u00a0:";
+    QTest::newRow("fr: About") << "fr"
+                               << "mnuAbout"
+                               << "\u00c0 &propos de Quorvalith";
+    QTest::newRow("de: the instructions line") << "de"
+                                               << "chkInstructionsLine"
+                                               << "Zeile mit Arbeitsanweis&ung";
+}
+
+void TestTranslatedWindows::windowsReadAsWritten() {
+    QFETCH(QString, language);
+    QFETCH(QString, control);
+    QFETCH(QString, text);
+    const SpokenLanguage spoken(language, Translations);
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
+    OpenWindow();
+    QCOMPARE(TextOf(window.get(), control), text);
+}
+
+void TestTranslatedWindows::wordListDialogsSayTheCommand_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("title");
+    // In English the dialogs keep the toolkit's titles, as Open and Save As do.
+    QTest::newRow("en: import") << "en"
+                                << "mnuImportWords"
+                                << "Open";
+    QTest::newRow("en: export") << "en"
+                                << "mnuExportWords"
+                                << "Save As";
+    QTest::newRow("de: import") << "de"
+                                << "mnuImportWords"
+                                << "W\u00f6rter importieren";
+    QTest::newRow("fr: import") << "fr"
+                                << "mnuImportWords"
+                                << "Importer des mots";
+    QTest::newRow("fr: export") << "fr"
+                                << "mnuExportWords"
+                                << "Exporter des mots";
+    QTest::newRow("es: import") << "es"
+                                << "mnuImportWords"
+                                << "Importar palabras";
+}
+
+// The real file dialog of Import Words and Export Words, titled with the command.
+void TestTranslatedWindows::wordListDialogsSayTheCommand() {
+    QFETCH(QString, language);
+    QFETCH(QString, command);
+    QFETCH(QString, title);
+    const SpokenLanguage spoken(language, Translations);
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
+    QtPlatformServices real;
+    frmMain main(real, random);
+    main.Start();
+    auto* box = FindControl<QLineEdit>(&main, "txtNewWords");
+    QTest::keyClicks(box, QStringLiteral("Apple"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QString shown;
+    QTimer::singleShot(0, qApp, [&shown] {
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            shown = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    main.findChild<QAction*>(command)->trigger();
+    QCOMPARE(shown, title);
 }
 
 int main(int argc, char** argv) {
