@@ -145,6 +145,8 @@ private slots:
     void windowsReadAsWritten();
     void wordListDialogsSayTheCommand_data();
     void wordListDialogsSayTheCommand();
+    void messagesQuoteEntriesInTheLanguage_data();
+    void messagesQuoteEntriesInTheLanguage();
 
 private:
     // The main window of a user who reads `language`, on the small screen.
@@ -421,6 +423,42 @@ void TestTranslatedWindows::wordListDialogsSayTheCommand() {
     });
     main.findChild<QAction*>(command)->trigger();
     QCOMPARE(shown, title);
+}
+
+void TestTranslatedWindows::messagesQuoteEntriesInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("quoted"); // an entry, %1, as the language quotes it
+    QTest::newRow("en") << "en"
+                        << "\"%1\"";
+    QTest::newRow("de") << "de"
+                        << "\u201e%1\u201c";
+    QTest::newRow("fr") << "fr"
+                        << "\u00ab\u00a0%1\u00a0\u00bb";
+    QTest::newRow("es") << "es"
+                        << "\u00ab%1\u00bb";
+}
+
+// The message on a pasted list and the refusal of a list with a long word quote its entries.
+void TestTranslatedWindows::messagesQuoteEntriesInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, quoted);
+    const SpokenLanguage spoken(language, Translations);
+    QVERIFY2(spoken.Spoken(), "the translation of the language translates nothing");
+    OpenWindow();
+    window->AddWordListText(QStringLiteral("kiwi!\n"));
+    QCOMPARE(platform.Messages.size(), 1);
+    const QString changed = quoted.arg(QStringLiteral("kiwi!")) + QStringLiteral(" \u2192 ") +
+                            quoted.arg(QStringLiteral("kiwi"));
+    QVERIFY2(platform.Messages[0].Prompt.contains(changed),
+             qPrintable(platform.Messages[0].Prompt));
+
+    // Only a file brings a word that long.
+    const QString longWord(25, u'B');
+    Control<WordListBox>("lstWordlist")->AddItem(longWord, 0);
+    window->cmdCreatePuzzle_Click();
+    // After the save question, the refusal.
+    const QString refusal = platform.Messages.constLast().Prompt;
+    QVERIFY2(refusal.contains(quoted.arg(longWord) + QStringLiteral(" (25")), qPrintable(refusal));
 }
 
 int main(int argc, char** argv) {

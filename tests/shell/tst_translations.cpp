@@ -1,8 +1,10 @@
 #include "platform/Translations.h"
 #include "shell/CommandLine.h"
 
+#include <QFile>
 #include <QLocale>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTranslator>
 
@@ -16,6 +18,8 @@ private slots:
     void commandLineSpeaksTheTranslation();
     void programSpeaksTheLocalesLanguageFromItsStart_data();
     void programSpeaksTheLocalesLanguageFromItsStart();
+    void commandLineQuotesInTheLanguage_data();
+    void commandLineQuotesInTheLanguage();
 };
 
 void TestTranslations::cleanup() {
@@ -99,6 +103,48 @@ void TestTranslations::programSpeaksTheLocalesLanguageFromItsStart() {
     QCOMPARE(program.exitCode(), 0);
     const QString help = QString::fromUtf8(program.readAllStandardOutput());
     QVERIFY2(help.startsWith(usage), qPrintable(help));
+}
+
+void TestTranslations::commandLineQuotesInTheLanguage_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("note"); // of "kiwi!", after the list's name and a colon
+    QTest::newRow("en") << "en"
+                        << "\"kiwi!\" taken as \"kiwi\": characters left out";
+    QTest::newRow("de") << "de"
+                        << "\u201ekiwi!\u201c \u00fcbernommen als \u201ekiwi\u201c: Zeichen "
+                           "weggelassen";
+    QTest::newRow("fr")
+        << "fr"
+        << "\u00ab\u00a0kiwi!\u00a0\u00bb devient \u00ab\u00a0kiwi\u00a0\u00bb\u00a0: "
+           "caract\u00e8res omis";
+    QTest::newRow("es") << "es"
+                        << "\u00abkiwi!\u00bb se toma como \u00abkiwi\u00bb: caracteres "
+                           "omitidos";
+}
+
+// The program's notes on a list's entries quote them in the language's own marks.
+void TestTranslations::commandLineQuotesInTheLanguage() {
+    QFETCH(QString, language);
+    QFETCH(QString, note);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString list = dir.filePath(QStringLiteral("Zoo.txt"));
+    QFile file(list);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("LION\nkiwi!\n");
+    file.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(QV_PROGRAM),
+                  {QStringLiteral("--pdf"), dir.filePath(QStringLiteral("Zoo.pdf")), list});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
+             QStringLiteral("quorvalith: %1: %2\n").arg(list, note));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)
