@@ -735,7 +735,7 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Creates word-search puzzles: up to 40 words per puzzle, automatic puzzle sizing from 10 X 10 to 30 X 30, automatic alphabetizing of the word list, saving and editing of word lists.</source>
         <extracomment>A label 361 by 49 pixels: three lines.</extracomment>
-        <translation>Crea sopas de letras: hasta 40 palabras por sopa, tamaño automático de 10 × 10 a 30 × 30, orden alfabético automático de la lista de palabras, guardado y edición de listas de palabras.</translation>
+        <translation>Crea sopas de letras de hasta 40 palabras cada una, con tamaño automático de 10 × 10 a 30 × 30, orden alfabético automático de la lista de palabras, guardado y edición de listas de palabras.</translation>
     </message>
     <message>
         <source>Copyright © Brindlock</source>
