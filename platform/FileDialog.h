@@ -6,7 +6,7 @@
 
 // The title of a command's file dialog: where the interface is translated, the command's name;
 // in English, none, so that the dialog keeps the toolkit's title ("Open", "Save As") as the
-// program's own dialogs always had. `command` is marked with QT_TRANSLATE_NOOP in `context`.
+// puzzle's Open and Save As dialogs do. `command` is marked with QT_TRANSLATE_NOOP in `context`.
 inline QString FileDialogTitle(const char* context, const char* command) {
     const QString title = QCoreApplication::translate(context, command);
     return title == QLatin1String(command) ? QString() : title;
