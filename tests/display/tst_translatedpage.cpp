@@ -1,6 +1,7 @@
 #include "DrawingTestData.h"
 #include "PdfText.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "TsFile.h"
 #include "display/PuzzleDrawing.h"
 #include "platform/PrinterSurface.h"
@@ -163,5 +164,5 @@ void TestTranslatedPage::englishPageIsUnchanged() {
     QCOMPARE(PdfPageImage(english, 72), PdfPageImage(plain, 72));
 }
 
-QTEST_MAIN(TestTranslatedPage)
+QV_TEST_MAIN(TestTranslatedPage)
 #include "tst_translatedpage.moc"

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
+#include "TestMain.h"
 #include "platform/GreyPng.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureSurface.h"
@@ -658,5 +659,5 @@ void TestSurfaces::greyPngReadsBackAsWritten() {
     QVERIFY(!WriteGreyPng(image.convertToFormat(QImage::Format_RGB32), png));
 }
 
-QTEST_MAIN(TestSurfaces)
+QV_TEST_MAIN(TestSurfaces)
 #include "tst_surfaces.moc"

@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ScriptedRandomSource.h"
 #include "SmallDisk.h"
+#include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
 #include "platform/RandomSource.h"
@@ -1873,5 +1874,5 @@ void TestCommandLine::namedFileIsSavedBackToIt() {
                           {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HEN")}));
 }
 
-QTEST_MAIN(TestCommandLine)
+QV_TEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -1,6 +1,7 @@
 #include "DarkDesktop.h"
 #include "MainWindowFixture.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "display/PrintFileName.h"
 #include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
@@ -1025,5 +1026,5 @@ void TestShell::windowsShowTheProgramIcon() {
     QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
 }
 
-QTEST_MAIN(TestShell)
+QV_TEST_MAIN(TestShell)
 #include "tst_shell.moc"

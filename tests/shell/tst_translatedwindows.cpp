@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "display/frmPuzzle.h"
 #include "engine/PuzzleOptions.h"
 #include "platform/WordListBox.h"
@@ -291,7 +292,7 @@ void TestTranslatedWindows::mnemonicsDoNotClash() {
 
 int main(int argc, char** argv) {
     // The screens are the platform's: they are named before the application starts.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_SCREENS);
+    const TestSurroundings surroundings(QV_SCREENS);
     QApplication app(argc, argv);
     TestTranslatedWindows test;
     return QTest::qExec(&test, argc, argv);

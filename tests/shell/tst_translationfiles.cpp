@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TsFile.h"
 
 #include <QDebug>
@@ -164,5 +165,5 @@ void TestTranslationFiles::translationsKeepWhatTheProgramFillsIn() {
     VerifyNone(broken, "translations that change what the program fills in");
 }
 
-QTEST_GUILESS_MAIN(TestTranslationFiles)
+QV_TEST_GUILESS_MAIN(TestTranslationFiles)
 #include "tst_translationfiles.moc"

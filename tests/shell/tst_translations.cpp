@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/Translations.h"
 #include "shell/CommandLine.h"
 
@@ -101,5 +102,5 @@ void TestTranslations::programSpeaksTheLocalesLanguageFromItsStart() {
     QVERIFY2(help.startsWith(usage), qPrintable(help));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QV_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 #include "wordlist/TextList.h"
@@ -567,5 +568,5 @@ void TestPaste::broughtTextIsCappedAsAFileIs() {
     }
 }
 
-QTEST_MAIN(TestPaste)
+QV_TEST_MAIN(TestPaste)
 #include "tst_paste.moc"
