@@ -1,5 +1,6 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
+#include "PrivateX.h"
 #include "TestMain.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
@@ -262,8 +263,11 @@ void TestPaste::everyWayIntoTheWordBox() {
 
 void TestPaste::middleClickPastesTheSelectionThroughTheFilter() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection())
-        QSKIP("this platform has no selection to paste");
+    // The selection is X's: without one here, the case runs on an X server of its own.
+    if (!clipboard->supportsSelection()) {
+        VerifyOnPrivateX();
+        return;
+    }
     clipboard->setText(QStringLiteral("1 é"), QClipboard::Selection);
     Box()->setText(QStringLiteral("ab"));
     QTest::mouseClick(Box(), Qt::MiddleButton, {}, QPoint(Box()->width() - 2, Box()->height() / 2));
