@@ -3,9 +3,11 @@
 # those that are missing.
 set -euo pipefail
 # The user-interface benchmark runs the program on a desktop of its own (Xvfb, openbox), drives
-# it through XTEST and xdotool and watches its windows through DAMAGE. The translations are made
-# with Qt Linguist's lupdate and lrelease (qt6-l10n-tools), which CMake finds through
-# qt6-tools-dev; Qt's own translations of its dialogs come with qt6-translations-l10n.
+# it through XTEST and xdotool and watches its windows through DAMAGE. The tests paste the X
+# selection with the middle button on an Xvfb of their own, as no headless platform has one. The
+# translations are made with Qt Linguist's lupdate and lrelease (qt6-l10n-tools), which CMake
+# finds through qt6-tools-dev; Qt's own translations of its dialogs come with
+# qt6-translations-l10n.
 packages=(qt6-base-dev qt6-svg-dev zlib1g-dev libqt6svg6 cmake ninja-build g++ fonts-liberation2 poppler-utils
           qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
           libbenchmark-dev xvfb openbox xdotool libx11-dev libxdamage-dev libxtst-dev "$@")

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh
 cmake --preset default -DQV_WERROR=ON >/dev/null
 cmake --build --preset default
-# Every test program runs headless: its CTest entry names the platform.
+# Every test program runs headless: its own main names the offscreen platform.
 ctest --preset default -j"$(nproc)" "$@"

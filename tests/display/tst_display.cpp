@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
 #include "SmallDisk.h"
+#include "TestMain.h"
 #include "WindowControls.h"
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
@@ -918,5 +919,5 @@ void TestDisplay::savedAsAPicture() {
     QVERIFY(QFileInfo(folderName).isDir());
 }
 
-QTEST_MAIN(TestDisplay)
+QV_TEST_MAIN(TestDisplay)
 #include "tst_display.moc"

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "PdfText.h"
+#include "TestMain.h"
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
@@ -236,5 +237,5 @@ void TestLetters::sharpSInCapitalsAndSmallLetters() {
     QVERIFY(Struck(*puzzle, 1));
 }
 
-QTEST_MAIN(TestLetters)
+QV_TEST_MAIN(TestLetters)
 #include "tst_letters.moc"

@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "TestMain.h"
 #include "WindowControls.h"
 #include "display/PuzzleFonts.h"
 #include "display/frmPuzzle.h"
@@ -53,6 +54,7 @@ void TestNoFonts::theUserHearsOfMissingFontsOnce() {
 }
 
 int main(int argc, char* argv[]) {
+    const TestSurroundings surroundings;
     const QTemporaryDir folder;
     const QString setup = QDir(folder.path()).filePath(QStringLiteral("fonts.conf"));
     QFile file(setup);

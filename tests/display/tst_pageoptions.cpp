@@ -1,6 +1,7 @@
 #include "DrawingTestData.h"
 #include "PdfText.h"
 #include "RecordingSurface.h"
+#include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "display/ShownLetters.h"
 #include "platform/PrinterSurface.h"
@@ -544,5 +545,5 @@ void TestPageOptions::everyOptionOnThePaper() {
     QVERIFY(inside > 1000);
 }
 
-QTEST_MAIN(TestPageOptions)
+QV_TEST_MAIN(TestPageOptions)
 #include "tst_pageoptions.moc"

@@ -2,6 +2,7 @@
 #include "ImageChanges.h"
 #include "PdfText.h"
 #include "RecordingSurface.h"
+#include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "platform/PageImage.h"
 #include "platform/PrinterSurface.h"
@@ -662,5 +663,5 @@ void TestPrintedPage::printedRingsStayApart() {
     QCOMPARE(rings.Both, 0);
 }
 
-QTEST_MAIN(TestPrintedPage)
+QV_TEST_MAIN(TestPrintedPage)
 #include "tst_printedpage.moc"

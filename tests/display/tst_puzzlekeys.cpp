@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "TestMain.h"
 #include "WindowControls.h"
 #include "display/frmPuzzle.h"
 #include "platform/PictureBox.h"
@@ -146,7 +147,7 @@ void TestPuzzleKeys::gridReadsItsLetters() {
     }
 }
 
-QTEST_MAIN(TestPuzzleKeys)
+QV_TEST_MAIN(TestPuzzleKeys)
 #include "tst_puzzlekeys.moc"
 
 void TestPuzzleKeys::fullScreen_data() {

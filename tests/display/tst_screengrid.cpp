@@ -1,5 +1,6 @@
 #include "DrawingTestData.h"
 #include "RecordingSurface.h"
+#include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 
 #include <QTest>
@@ -134,5 +135,5 @@ void TestScreenGrid::cellsUnderPoints() {
         QCOMPARE(layout.CellAt(outside), std::optional<GridCell>());
 }
 
-QTEST_MAIN(TestScreenGrid)
+QV_TEST_MAIN(TestScreenGrid)
 #include "tst_screengrid.moc"

@@ -2,6 +2,7 @@
 #include "ImageChanges.h"
 #include "PdfText.h"
 #include "ScriptedPlatform.h"
+#include "TestMain.h"
 #include "WindowControls.h"
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
@@ -578,5 +579,5 @@ void TestSolving::smallLettersSolveAlike() {
     QVERIFY(PixelsOf(Picture(), QColor(192, 40, 24)) > 0);
 }
 
-QTEST_MAIN(TestSolving)
+QV_TEST_MAIN(TestSolving)
 #include "tst_solving.moc"

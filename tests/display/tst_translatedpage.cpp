@@ -1,6 +1,7 @@
 #include "DrawingTestData.h"
 #include "PdfText.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "TsFile.h"
 #include "display/PuzzleDrawing.h"
 #include "platform/PrinterSurface.h"
@@ -223,5 +224,5 @@ void TestTranslatedPage::pageSpeaksToPupils() {
              qPrintable(QStringLiteral("\"%1\" is not on the page:\n%2").arg(line, page)));
 }
 
-QTEST_MAIN(TestTranslatedPage)
+QV_TEST_MAIN(TestTranslatedPage)
 #include "tst_translatedpage.moc"

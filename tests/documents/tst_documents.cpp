@@ -2,6 +2,7 @@
 #include "MainWindowFixture.h"
 #include "Permissions.h"
 #include "SmallDisk.h"
+#include "TestMain.h"
 #include "documents/PuzzleFile.h"
 #include "documents/ReadableFile.h"
 #include "documents/TitleValidator.h"
@@ -1586,5 +1587,5 @@ void TestDocuments::terminateClosesWindowsMostRecentFirst() {
     QCOMPARE(platform.Messages.size(), cancel ? 1 : 0);
 }
 
-QTEST_MAIN(TestDocuments)
+QV_TEST_MAIN(TestDocuments)
 #include "tst_documents.moc"

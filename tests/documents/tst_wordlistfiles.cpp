@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "Permissions.h"
+#include "TestMain.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
@@ -273,5 +274,5 @@ void TestWordListFiles::exportOfAnEmptyList() {
     QVERIFY(platform.FileDialogs.isEmpty());
 }
 
-QTEST_MAIN(TestWordListFiles)
+QV_TEST_MAIN(TestWordListFiles)
 #include "tst_wordlistfiles.moc"

@@ -1,4 +1,5 @@
 #include "ScriptedRandomSource.h"
+#include "TestMain.h"
 
 #include "documents/PuzzleFile.h"
 #include "engine/Alphabets.h"
@@ -387,5 +388,5 @@ void TestAlphabets::letterOfAFileJoinsTheFill() {
              qPrintable(QStringLiteral("%1 of %2").arg(fillHoldingE).arg(fillCells)));
 }
 
-QTEST_GUILESS_MAIN(TestAlphabets)
+QV_TEST_GUILESS_MAIN(TestAlphabets)
 #include "tst_alphabets.moc"

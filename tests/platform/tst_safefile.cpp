@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "Permissions.h"
 #include "SmallDisk.h"
+#include "TestMain.h"
 #include "platform/SafeFileWriter.h"
 #include "platform/WriteFully.h"
 
@@ -411,5 +412,5 @@ void TestSafeFile::writersInOneFolderLoseNothing() {
         QCOMPARE(ReadBytes(Path(name)), "the words of save " + QByteArray::number(Writes - 1));
 }
 
-QTEST_GUILESS_MAIN(TestSafeFile)
+QV_TEST_GUILESS_MAIN(TestSafeFile)
 #include "tst_safefile.moc"

@@ -1,5 +1,6 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
+#include "TestMain.h"
 #include "platform/GreyPng.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureSurface.h"
@@ -70,6 +71,25 @@ QImage Snapshot(PictureBox& box) {
     return box.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture surface as it would be without its glyph runs: its text drawn by drawText at every
+// paint, as the printer draws it.
+class DrawTextSurface final : public PainterSurface {
+public:
+    explicit DrawTextSurface(PictureBox& box)
+        : PainterSurface(box.font(), box.palette().color(QPalette::WindowText)), box_(box) {}
+
+    double ScaleWidth() const override { return box_.TwipsWidth(); }
+    double ScaleHeight() const override { return box_.TwipsHeight(); }
+    bool EndDoc() override { return true; }
+
+private:
+    const QPaintDevice& Device() const override { return twips_; }
+    void Paint(const std::function<void(QPainter&)>& step) override { box_.Record(step); }
+
+    PictureBox& box_;
+    TwipsPicture twips_;
+};
+
 } // namespace
 
 class TestSurfaces : public QObject {
@@ -102,6 +122,8 @@ private slots:
     void picturePaintedAheadFollowsTheLastChange();
     void pictureCapsuleRoundsItsSegment_data();
     void pictureCapsuleRoundsItsSegment();
+    void glyphRunsPaintWhatDrawTextPaints_data();
+    void glyphRunsPaintWhatDrawTextPaints();
 
     void recordingKeepsEveryOperation();
     void recordingMeasuresByItsRules();
@@ -571,6 +593,85 @@ void TestSurfaces::printEndsTheLine() {
     QVERIFY2(advance >= 8.25 * 20 && advance < 2 * 8.25 * 20, qPrintable(QString::number(advance)));
 }
 
+void TestSurfaces::glyphRunsPaintWhatDrawTextPaints_data() {
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("scale");
+
+    // The grid's letters, the puzzle's title and its word list, in the faces the fonts package
+    // gives them; the box from smaller than its design to the largest screens'.
+    struct Face {
+        const char* Family;
+        bool Bold;
+        double Points;
+    };
+    for (const Face& face : {Face{"Courier New", false, 8.25}, Face{"Courier New", true, 14},
+                             Face{"Times New Roman", true, 26}, Face{"Times New Roman", false, 11}})
+        for (const double scale : {0.75, 1.0, 1.5, 2.25, 3.0})
+            QTest::addRow("%s%s %g pt at %g", face.Family, face.Bold ? " bold" : "", face.Points,
+                          scale)
+                << QString::fromLatin1(face.Family) << face.Bold << face.Points << scale;
+}
+
+void TestSurfaces::glyphRunsPaintWhatDrawTextPaints() {
+    QFETCH(QString, family);
+    QFETCH(bool, bold);
+    QFETCH(double, points);
+    QFETCH(double, scale);
+    // Capitals and small letters with accents, composed and with combining marks, and a grid's
+    // row of letters and spaces.
+    const QStringList lines = {QStringLiteral(u"ÀÉÎÕÜ ÇÑ ÅØÆ"), QStringLiteral(u"àéîõü çñ ßÿ"),
+                               QStringLiteral(u"E\u0301 A\u0300 N\u0303 O\u0308"),
+                               QStringLiteral(u"Q W É R T Y")};
+
+    PictureBox shaped;
+    PictureBox drawn;
+    PictureSurface runs(shaped);
+    DrawTextSurface text(drawn);
+    for (PictureBox* box : {&shaped, &drawn}) {
+        box->resize(960, 640);
+        box->SetBackColor(LightYellow);
+        box->SetScale(scale);
+    }
+    for (TwipsSurface* surface : std::initializer_list<TwipsSurface*>{&runs, &text}) {
+        surface->SetFontName(family);
+        surface->SetFontBold(bold);
+        surface->SetFontSize(points);
+        surface->SetCurrentX(150);
+        surface->SetCurrentY(90);
+        for (const QString& line : lines) {
+            surface->SetCurrentX(150 + 7.5 / scale); // off the pixel grid too
+            surface->Print(line);
+        }
+        // A line shaped before, in a smaller font: shaped again, not taken from the last.
+        surface->SetFontSize(points * 0.75);
+        surface->SetCurrentX(150);
+        surface->Print(lines[0]);
+    }
+    // The real face, not a fallback that the fonts package would replace.
+    QFont font(family);
+    font.setBold(bold);
+    QVERIFY2(QFontInfo(font).family().startsWith(QLatin1String("Liberation")),
+             qPrintable(QFontInfo(font).family()));
+
+    for (PictureBox* box : {&shaped, &drawn}) {
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+    }
+    const QImage expected = Snapshot(drawn);
+    // Every line drawn, whole inside the box.
+    const QRect ink = InkBounds(expected, LightYellow);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(QRect(QPoint(1, 1), expected.size() - QSize(2, 2)).contains(ink),
+             qPrintable(QStringLiteral("%1,%2 %3x%4")
+                            .arg(ink.x())
+                            .arg(ink.y())
+                            .arg(ink.width())
+                            .arg(ink.height())));
+    QCOMPARE(Snapshot(shaped), expected);
+}
+
 void TestSurfaces::recordingKeepsEveryOperation() {
     using Kind = RecordedOperation::Kind;
     RecordingSurface surface({QStringLiteral("Courier New"), 8.25, false, false});
@@ -658,5 +759,5 @@ void TestSurfaces::greyPngReadsBackAsWritten() {
     QVERIFY(!WriteGreyPng(image.convertToFormat(QImage::Format_RGB32), png));
 }
 
-QTEST_MAIN(TestSurfaces)
+QV_TEST_MAIN(TestSurfaces)
 #include "tst_surfaces.moc"

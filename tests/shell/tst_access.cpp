@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "display/frmPuzzle.h"
 #include "platform/WordListBox.h"
 #include "shell/Maker.h"
@@ -232,5 +233,5 @@ void TestAccess::makerLabelByKeyboard() {
     QCOMPARE(platform.OpenedPages.size(), 3);
 }
 
-QTEST_MAIN(TestAccess)
+QV_TEST_MAIN(TestAccess)
 #include "tst_access.moc"

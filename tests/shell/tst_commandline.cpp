@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "ScriptedRandomSource.h"
 #include "SmallDisk.h"
+#include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
 #include "platform/RandomSource.h"
@@ -26,6 +27,7 @@
 #include <QSet>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QThread>
 
@@ -40,6 +42,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -117,6 +121,22 @@ Finished RunFedInPieces(const QStringList& arguments, const QList<QByteArray>& p
     }
     program.closeWriteChannel();
     return WaitForProgram(program);
+}
+
+// What the call writes on the standard error, caught in a file while it runs.
+QString StandardErrorOf(const std::function<void()>& call) {
+    QTemporaryFile caught;
+    if (!caught.open())
+        qFatal("cannot catch the standard error: %s", qPrintable(caught.errorString()));
+    std::fflush(stderr);
+    const int kept = dup(STDERR_FILENO);
+    dup2(caught.handle(), STDERR_FILENO);
+    call();
+    std::fflush(stderr);
+    dup2(kept, STDERR_FILENO);
+    close(kept);
+    caught.seek(0);
+    return QString::fromLocal8Bit(caught.readAll());
 }
 
 QByteArray FixtureBytes(const char* name) {
@@ -252,7 +272,7 @@ enum class Output {
     SizeLimit, // the program may write no file larger than a few kilobytes
 };
 // Whose name the failure starts with.
-enum class Named { Input, Pdf, Neither };
+enum class Named { Input, Pdf };
 // The sheets a page can be printed on.
 enum class Paper { A4, Letter };
 } // namespace
@@ -288,6 +308,8 @@ private slots:
     // The command line as a GNU tool's.
     void refusalNamesTheArgumentAndTheHelp_data();
     void refusalNamesTheArgumentAndTheHelp();
+    void refusedLineEndsTheRunBeforeAnythingIsDone_data();
+    void refusedLineEndsTheRunBeforeAnythingIsDone();
     void gnuSpellingsAreTaken_data();
     void gnuSpellingsAreTaken();
     void versionNamesCopyrightAndLicense_data();
@@ -572,31 +594,6 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf_data() {
     }
     pdfRow("PDF's folder missing", Output::MissingFolder,
            "cannot be written: No such file or directory");
-
-    const auto lineRow = [&](const char* name, const QStringList& arguments, const char* said) {
-        QTest::newRow(name) << Input::Written << animals << arguments << Output::OldPdf
-                            << Named::Neither << QString::fromUtf8(said);
-    };
-    const auto copies = [&](const char* count) {
-        return QStringList{QStringLiteral("--copies"), QString::fromLatin1(count)} + pdf;
-    };
-    lineRow("no copies", copies("0"), "--copies takes a number from 1 to 100, not \"0\".");
-    lineRow("too many copies", copies("101"),
-            "--copies takes a number from 1 to 100, not \"101\".");
-    lineRow("copies not a number", copies("three"),
-            "--copies takes a number from 1 to 100, not \"three\".");
-    lineRow("unknown option", QStringList{QStringLiteral("--bogus")} + pdf,
-            "Unknown option '--bogus'.");
-    lineRow("answers without a PDF", {QStringLiteral("--answers"), QStringLiteral("IN")},
-            "--answers works only with --pdf, --png or --svg.");
-    lineRow("a PDF and a picture",
-            {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("--png"),
-             QStringLiteral("OUT"), QStringLiteral("IN")},
-            "--pdf and --png cannot be given together.");
-    lineRow("two files", pdf + QStringList{QStringLiteral("IN")},
-            "Only one puzzle file can be given.");
-    lineRow("PDF without a puzzle file", {QStringLiteral("--pdf"), QStringLiteral("OUT")},
-            "--pdf needs a puzzle file to take the words from.");
 }
 
 void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
@@ -685,14 +682,9 @@ void TestCommandLine::failureIsOneLineAndLeavesNoPdf() {
     QCOMPARE(finished.Status, 1);
     QCOMPARE(finished.Out, QString());
     said.replace(QStringLiteral("DIR"), folder->path());
-    const QString name = named == Named::Input ? in + QStringLiteral(": ")
-                         : named == Named::Pdf ? out + QStringLiteral(": ")
-                                               : QString();
-    // A wrong command line is refused with the way to the help after the reason.
-    const QString help = named == Named::Neither
-                             ? QStringLiteral("Try 'quorvalith --help' for more information.\n")
-                             : QString();
-    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + name + said + QLatin1Char('\n') + help);
+    const QString name = named == Named::Input ? in : out;
+    QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + name + QStringLiteral(": ") + said +
+                               QLatin1Char('\n'));
     // No PDF, not even a part of one, and an old one as it was.
     QCOMPARE(FolderContents(folder->path()), before);
 }
@@ -719,6 +711,24 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
     const auto row = [](const char* name, const QStringList& arguments, const char* said) {
         QTest::newRow(name) << arguments << QString::fromUtf8(said);
     };
+    const auto copies = [&](const char* count) {
+        return QStringList{QStringLiteral("--copies"), QString::fromLatin1(count)} + pdf;
+    };
+    row("no copies", copies("0"), "--copies takes a number from 1 to 100, not \"0\".");
+    row("too many copies", copies("101"), "--copies takes a number from 1 to 100, not \"101\".");
+    row("copies not a number", copies("three"),
+        "--copies takes a number from 1 to 100, not \"three\".");
+    row("unknown option", QStringList{QStringLiteral("--bogus")} + pdf,
+        "Unknown option '--bogus'.");
+    row("answers without a PDF", {QStringLiteral("--answers"), QStringLiteral("IN")},
+        "--answers works only with --pdf, --png or --svg.");
+    row("a PDF and a picture",
+        {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("--png"),
+         QStringLiteral("OUT"), QStringLiteral("IN")},
+        "--pdf and --png cannot be given together.");
+    row("two files", pdf + QStringList{QStringLiteral("IN")}, "Only one puzzle file can be given.");
+    row("PDF without a puzzle file", {QStringLiteral("--pdf"), QStringLiteral("OUT")},
+        "--pdf needs a puzzle file to take the words from.");
     // A word after one dash is refused whole, as Qt's options are, not read letter by letter.
     row("Qt's -platform",
         QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + pdf,
@@ -815,10 +825,47 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
     }
 }
 
+// Read and told as the program reads and tells them: a new program each adds nothing to that,
+// what only a run shows is in refusedLineEndsTheRunBeforeAnythingIsDone.
 void TestCommandLine::refusalNamesTheArgumentAndTheHelp() {
     QFETCH(QStringList, arguments);
     QFETCH(QString, said);
+
+    const CommandLine line =
+        ParseCommandLine(QStringList{QStringLiteral("quorvalith")} +
+                         WithPaths(arguments, Path("Animals.qvl"), Path("Animals.pdf")));
+    QCOMPARE(line.Do, CommandLine::Action::Refused);
+    QCOMPARE(StandardErrorOf([&] { PrintRefusal(line.Text); }),
+             QStringLiteral("quorvalith: ") + said +
+                 QStringLiteral("\nTry 'quorvalith --help' for more information.\n"));
+}
+
+void TestCommandLine::refusedLineEndsTheRunBeforeAnythingIsDone_data() {
+    QTest::addColumn<QStringList>("arguments"); // IN and OUT stand for the files' paths
+    QTest::addColumn<QString>("said");
+
+    const QStringList pdf = {QStringLiteral("--pdf"), QStringLiteral("OUT"), QStringLiteral("IN")};
+    // Qt is given none of the arguments, so it takes no option of its own from them.
+    QTest::newRow("Qt's -platform")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen")} + pdf
+        << QStringLiteral("Unknown option '-platform'.");
+    // A PDF that would be written over is left as it was.
+    QTest::newRow("too many copies")
+        << QStringList{QStringLiteral("--copies"), QStringLiteral("101")} + pdf
+        << QStringLiteral("--copies takes a number from 1 to 100, not \"101\".");
+    // The terminal gets the escapes, not the control characters.
+    QTest::newRow("control characters in an option")
+        << QStringList{QStringLiteral("--bo\ngus\x1b[31m")}
+        << QStringLiteral("Unknown option '--bo\\ngus\\x1b[31m'.");
+    QTest::newRow("non-ASCII name") << QStringList{QStringLiteral("--größe")} + pdf
+                                    << QStringLiteral("Unknown option '--größe'.");
+}
+
+void TestCommandLine::refusedLineEndsTheRunBeforeAnythingIsDone() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, said);
     WriteBytes(Path("Animals.qvl"), FixtureBytes("animals.qvl"));
+    WriteBytes(Path("Animals.pdf"), QByteArrayLiteral("%PDF-1.4 the old pages"));
     const QMap<QString, QByteArray> before = FolderContents(folder->path());
 
     const Finished finished =
@@ -827,7 +874,7 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp() {
     QCOMPARE(finished.Out, QString());
     QCOMPARE(finished.Err, QStringLiteral("quorvalith: ") + said +
                                QStringLiteral("\nTry 'quorvalith --help' for more information.\n"));
-    // Refused before anything is done.
+    // Refused before anything is done: the old PDF is as it was.
     QCOMPARE(FolderContents(folder->path()), before);
 }
 
@@ -1873,5 +1920,5 @@ void TestCommandLine::namedFileIsSavedBackToIt() {
                           {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HEN")}));
 }
 
-QTEST_MAIN(TestCommandLine)
+QV_TEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
 #include "Permissions.h"
+#include "TestMain.h"
 #include "display/frmPuzzle.h"
 #include "platform/SettingsStore.h"
 #include "shell/OptionSettings.h"
@@ -818,7 +819,7 @@ void TestOptions::firstInterfaceLanguageWithAnAlphabet() {
 
 int main(int argc, char** argv) {
     // The screens are the platform's: they are named before the application starts.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_SCREENS);
+    const TestSurroundings surroundings(QV_SCREENS);
     // The letters' default follows the interface: the tests' is English, whatever the machine's.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QApplication app(argc, argv);

@@ -1,4 +1,5 @@
 #include "ScriptedPlatform.h"
+#include "TestMain.h"
 #include "WindowControls.h"
 #include "display/PuzzleScale.h"
 #include "display/frmPuzzle.h"
@@ -195,7 +196,7 @@ void TestScreens::fullScreenIsLaidOutForTheScreen() {
 
 int main(int argc, char** argv) {
     // The screens are the platform's: they are named before the application starts.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_SCREENS);
+    const TestSurroundings surroundings(QV_SCREENS);
     QApplication app(argc, argv);
     TestScreens test;
     return QTest::qExec(&test, argc, argv);

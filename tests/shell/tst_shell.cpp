@@ -1,6 +1,7 @@
 #include "DarkDesktop.h"
 #include "MainWindowFixture.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "display/PrintFileName.h"
 #include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
@@ -285,8 +286,8 @@ void TestShell::enterKeyPressesEnterUnlessAButtonHasFocus() {
 
 void TestShell::makerLabelOpensTheMakerPage() {
     QTest::mouseClick(Control("lblBrindlock"), Qt::LeftButton);
-    // The address the build was given.
-    QCOMPARE(platform.OpenedPages, QList<QUrl>{QUrl(QStringLiteral(QV_MAKER_URL))});
+    // The address the build is given by default.
+    QCOMPARE(platform.OpenedPages, QList<QUrl>{QUrl(QStringLiteral("https://www.example.com/"))});
 }
 
 void TestShell::aboutBox() {
@@ -298,7 +299,6 @@ void TestShell::aboutBox() {
     QCOMPARE(about.palette().color(QPalette::Window), QColor(Qt::white));
     QCOMPARE(about.focusWidget(), about.findChild<QWidget*>(QStringLiteral("cmdOK")));
     auto* version = about.findChild<QLabel*>(QStringLiteral("lblVersion"));
-    QCOMPARE(version->text(), QStringLiteral("Version " QV_PROGRAM_VERSION));
     QCOMPARE(version->text(), QStringLiteral("Version 2.2"));
     auto* description = about.findChild<QLabel*>(QStringLiteral("lblDescription"));
     for (const char* feature :
@@ -312,7 +312,7 @@ void TestShell::aboutBox() {
     QCOMPARE(maker->cursor().shape(), Qt::PointingHandCursor);
     QTest::mouseClick(maker, Qt::LeftButton);
     QTest::mouseClick(maker, Qt::LeftButton);
-    const QUrl page(QStringLiteral(QV_MAKER_URL));
+    const QUrl page(QStringLiteral("https://www.example.com/"));
     QCOMPARE(platform.OpenedPages, (QList<QUrl>{page, page}));
     QVERIFY(about.isVisible());
 
@@ -1025,5 +1025,5 @@ void TestShell::windowsShowTheProgramIcon() {
     QCOMPARE(QApplication::windowIcon().cacheKey(), icon.cacheKey());
 }
 
-QTEST_MAIN(TestShell)
+QV_TEST_MAIN(TestShell)
 #include "tst_shell.moc"

@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 #include "SpokenLanguage.h"
+#include "TestMain.h"
 #include "display/frmPuzzle.h"
 #include "engine/PuzzleOptions.h"
 #include "platform/QtPlatformServices.h"
@@ -463,7 +464,7 @@ void TestTranslatedWindows::messagesQuoteEntriesInTheLanguage() {
 
 int main(int argc, char** argv) {
     // The screens are the platform's: they are named before the application starts.
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_SCREENS);
+    const TestSurroundings surroundings(QV_SCREENS);
     QApplication app(argc, argv);
     TestTranslatedWindows test;
     return QTest::qExec(&test, argc, argv);

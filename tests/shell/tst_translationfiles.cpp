@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "TsFile.h"
 
 #include <QDebug>
@@ -336,5 +337,5 @@ void TestTranslationFiles::desktopSpeaksTheLanguage() {
              QStringList{entry.value(QStringLiteral("Comment[%1]").arg(language))});
 }
 
-QTEST_GUILESS_MAIN(TestTranslationFiles)
+QV_TEST_GUILESS_MAIN(TestTranslationFiles)
 #include "tst_translationfiles.moc"

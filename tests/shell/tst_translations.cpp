@@ -1,3 +1,4 @@
+#include "TestMain.h"
 #include "platform/Translations.h"
 #include "shell/CommandLine.h"
 
@@ -147,5 +148,5 @@ void TestTranslations::commandLineQuotesInTheLanguage() {
              QStringLiteral("quorvalith: %1: %2\n").arg(list, note));
 }
 
-QTEST_GUILESS_MAIN(TestTranslations)
+QV_TEST_GUILESS_MAIN(TestTranslations)
 #include "tst_translations.moc"

@@ -1,5 +1,7 @@
 #include "FileBytes.h"
 #include "MainWindowFixture.h"
+#include "PrivateX.h"
+#include "TestMain.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 #include "wordlist/TextList.h"
@@ -261,8 +263,11 @@ void TestPaste::everyWayIntoTheWordBox() {
 
 void TestPaste::middleClickPastesTheSelectionThroughTheFilter() {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard->supportsSelection())
-        QSKIP("this platform has no selection to paste");
+    // The selection is X's: without one here, the case runs on an X server of its own.
+    if (!clipboard->supportsSelection()) {
+        VerifyOnPrivateX();
+        return;
+    }
     clipboard->setText(QStringLiteral("1 é"), QClipboard::Selection);
     Box()->setText(QStringLiteral("ab"));
     QTest::mouseClick(Box(), Qt::MiddleButton, {}, QPoint(Box()->width() - 2, Box()->height() / 2));
@@ -567,5 +572,5 @@ void TestPaste::broughtTextIsCappedAsAFileIs() {
     }
 }
 
-QTEST_MAIN(TestPaste)
+QV_TEST_MAIN(TestPaste)
 #include "tst_paste.moc"

@@ -1,4 +1,5 @@
 #include "MainWindowFixture.h"
+#include "TestMain.h"
 #include "platform/WordListBox.h"
 #include "shell/frmMain.h"
 
@@ -846,5 +847,5 @@ void TestWordList::onlyTheUserPicks() {
     QCOMPARE(window->Edit.SelectedWord, QStringLiteral("BANANA"));
 }
 
-QTEST_MAIN(TestWordList)
+QV_TEST_MAIN(TestWordList)
 #include "tst_wordlist.moc"
