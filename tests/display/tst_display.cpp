@@ -861,7 +861,8 @@ void TestDisplay::optionsReachTheCopyAndThePage() {
             letters += CellText(engine.PuzzleArray[row][column]).toLower();
         QCOMPARE(lines.takeFirst().remove(QLatin1Char(' ')), letters);
     }
-    QCOMPARE(lines, (QStringList{QString(), "cat", "dog", QString()}));
+    // With small letters the list stays as typed.
+    QCOMPARE(lines, (QStringList{QString(), "Cat", "DOG", QString()}));
 
     // The printed page follows the same options.
     platform.PrinterAnswers.enqueue(true);
@@ -870,8 +871,8 @@ void TestDisplay::optionsReachTheCopyAndThePage() {
     QStringList texts;
     for (const PdfWord& word : page.Words)
         texts << word.Text;
-    QCOMPARE(texts.mid(0, 8), (QStringList{"Pets", "Name:", "________", "Date:", "________", "cat",
-                                           "dog", CellText(engine.PuzzleArray[1][1]).toLower()}));
+    QCOMPARE(texts.mid(0, 8), (QStringList{"Pets", "Name:", "________", "Date:", "________", "Cat",
+                                           "DOG", CellText(engine.PuzzleArray[1][1]).toLower()}));
 }
 
 void TestDisplay::savedAsAPicture_data() {

@@ -202,7 +202,8 @@ void TestLetters::sharpSInCapitalsAndSmallLetters_data() {
 
     QTest::newRow("capitals: SS") << false << "STRASSE"
                                   << "STRASSE";
-    QTest::newRow("small letters: \u00DF") << true << u"STRA\u00DFE"_qs << u"stra\u00DFe"_qs;
+    QTest::newRow("small letters: \u00DF, the list as typed")
+        << true << u"STRA\u00DFE"_qs << u"Stra\u00DFe"_qs;
 }
 
 void TestLetters::sharpSInCapitalsAndSmallLetters() {

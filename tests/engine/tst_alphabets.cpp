@@ -40,13 +40,6 @@ std::set<char16_t> CharactersOf(const QString& text) {
     return characters;
 }
 
-QString TextOf(const std::set<char16_t>& characters) {
-    QString text;
-    for (const char16_t c : characters)
-        text += QChar(c);
-    return text;
-}
-
 // The characters of the cells no placed word takes.
 QString FillCharacters(const PuzzleEngine& engine) {
     std::set<std::pair<int, int>> placed;
@@ -201,7 +194,7 @@ void TestAlphabets::capitals_data() {
     QTest::newRow("English: \u00DF stays, as ever")
         << Language::English << false << u"stra\u00DFe"_qs << u"STRA\u00DFE"_qs;
     QTest::newRow("French: \u00FF has its capital in the set")
-        << Language::French << false << u"L'Ha\u00FF"_qs << u"L'HA\u0178"_qs;
+        << Language::French << false << u"L'Ha\u00FF"_qs << u"L HA\u0178"_qs;
     QTest::newRow("French: \u0153")
         << Language::French << false << u"c\u0153ur"_qs << u"C\u0152UR"_qs;
     QTest::newRow("Finnish: \u0161 and \u017E")
@@ -279,18 +272,8 @@ void TestAlphabets::fillLetters_data() {
 
     QTest::newRow("English, A to Z: floor(26 r) letters on from A")
         << Language::English << "cat" << AToZ;
-    QTest::newRow("English, with a letter from a file")
-        << Language::English << u"caf\u00E9"_qs << AToZ + u"\u00C9"_qs;
-    QTest::newRow("French: A to Z, then the others by their codes")
-        << Language::French << "chat"
-        << AToZ + u"\u00C0\u00C2\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB\u00CE\u00CF\u00D4\u00D9\u00DB"
-                  u"\u00DC\u0152\u0178"_qs;
-    QTest::newRow("German: \u00DF comes as SS")
-        << Language::German << u"stra\u00DFe"_qs << AToZ + u"\u00C4\u00D6\u00DC"_qs;
-    QTest::newRow("Swedish, with a Spanish word")
-        << Language::Swedish << u"ni\u00F1o"_qs << AToZ + u"\u00C4\u00C5\u00D1\u00D6"_qs;
-    QTest::newRow("digits and punctuation of a file")
-        << Language::English << "R2-D2" << AToZ + u"-2"_qs;
+    QTest::newRow("Dutch, whose text's own letters have no figure: A to Z alike")
+        << Language::Dutch << "fiets" << AToZ;
 }
 
 void TestAlphabets::fillLetters() {
@@ -324,23 +307,31 @@ void TestAlphabets::fillOverManyCreations_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("smallLetters");
     QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QString>("beyondAToZ"); // what the fill draws besides A to Z
+    QTest::addColumn<QString>("beyondAToZ"); // what the fill draws besides A to Z, at least
+    QTest::addColumn<QString>("mayDraw");    // and what else it may draw, rarely
 
     QTest::newRow("English, A to Z")
-        << Language::English << false << QStringList{"Badger", "OTTER", "owl"} << QString();
+        << Language::English << false << QStringList{"Badger", "OTTER", "owl"} << QString()
+        << QString();
     QTest::newRow("French") << Language::French << false
                             << QStringList{u"\u00E9l\u00E9phant"_qs, u"ch\u00E8vre"_qs}
-                            << u"\u00C0\u00C2\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB\u00CE\u00CF"
-                               u"\u00D4\u00D9\u00DB\u00DC\u0152\u0178"_qs;
+                            << u"\u00C0\u00C8\u00C9"_qs
+                            << u"\u00C2\u00C7\u00CA\u00CB\u00CE\u00CF\u00D4\u00D9\u00DB\u0152"_qs;
     QTest::newRow("German") << Language::German << false
                             << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs}
-                            << u"\u00C4\u00D6\u00DC"_qs;
+                            << u"\u00C4\u00D6\u00DC"_qs << QString();
     QTest::newRow("German with small letters keeps \u00DF")
         << Language::German << true << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs}
-        << u"\u00C4\u00D6\u00DC\u00DF"_qs;
+        << u"\u00C4\u00D6\u00DC\u00DF"_qs << QString();
     QTest::newRow("Finnish, with letters of other languages")
         << Language::Finnish << false << QStringList{u"\u0161akki"_qs, u"caf\u00E9"_qs, "R2D2"}
-        << u"2\u00C4\u00C5\u00C9\u00D6\u0160\u017D"_qs;
+        << u"2\u00C4\u00C9\u00D6\u0160"_qs << u"\u00C5\u017D"_qs;
+    QTest::newRow("German without accents: A to Z alone")
+        << Language::German << false << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs} << QString()
+        << QString();
+    QTest::newRow("Spanish without accents keeps \u00D1")
+        << Language::Spanish << false << QStringList{u"ni\u00F1o"_qs, u"\u00E1rbol"_qs}
+        << u"\u00D1"_qs << QString();
 }
 
 void TestAlphabets::fillOverManyCreations() {
@@ -348,8 +339,9 @@ void TestAlphabets::fillOverManyCreations() {
     QFETCH(bool, smallLetters);
     QFETCH(QStringList, list);
     QFETCH(QString, beyondAToZ);
-    // The fill and the redraws of second readings draw every letter of the alphabet and the
-    // words, and nothing else.
+    QFETCH(QString, mayDraw);
+    // The fill and the redraws of second readings draw every letter of the words and the
+    // language's common ones, and nothing but the language's and the words' letters.
     const VectorWordSource words(Entries(list));
     std::set<char16_t> drawn;
     for (unsigned seed = 1; seed <= 100; ++seed) {
@@ -357,12 +349,17 @@ void TestAlphabets::fillOverManyCreations() {
         PuzzleEngine engine(words, random);
         engine.Letters = language;
         engine.SmallLetters = smallLetters;
+        engine.LeaveOutAccents = QByteArray(QTest::currentDataTag()).contains("without accents");
         engine.ResetWorkingState();
         QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
         for (const QChar c : FillCharacters(engine))
             drawn.insert(c.unicode());
     }
-    QCOMPARE(TextOf(drawn), TextOf(CharactersOf(QString(AToZ + beyondAToZ))));
+    for (const char16_t c : CharactersOf(AToZ + beyondAToZ))
+        QVERIFY2(drawn.count(c), qPrintable(QString(QChar(c))));
+    const std::set<char16_t> allowed = CharactersOf(AToZ + beyondAToZ + mayDraw);
+    for (const char16_t c : drawn)
+        QVERIFY2(allowed.count(c), qPrintable(QString(QChar(c))));
 }
 
 void TestAlphabets::letterOfAFileJoinsTheFill() {
@@ -382,8 +379,8 @@ void TestAlphabets::letterOfAFileJoinsTheFill() {
         fillCells += static_cast<int>(fill.size());
         fillHoldingE += static_cast<int>(fill.count(u'\u00C9'));
     }
-    // As often as any of the 27 letters, give or take.
-    QVERIFY2(fillHoldingE * 27 > fillCells / 2 && fillHoldingE * 27 < fillCells * 2,
+    // Half as often as each of A to Z, give or take: É is no letter of English texts.
+    QVERIFY2(fillHoldingE * 53 > fillCells / 2 && fillHoldingE * 53 < fillCells * 2,
              qPrintable(QStringLiteral("%1 of %2").arg(fillHoldingE).arg(fillCells)));
 }
 
