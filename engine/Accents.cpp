@@ -6,8 +6,9 @@
 namespace {
 // The Windows-1252 capitals from À (0xC0) to ß (0xDF) by their base letters; × has none.
 constexpr std::array<std::u16string_view, 32> LatinOneBase = {
-    u"A", u"A", u"A", u"A", u"A", u"A", u"AE", u"C", u"E", u"E", u"E",  u"E", u"I", u"I", u"I", u"I",
-    u"D", u"N", u"O", u"O", u"O", u"O", u"O",  u"",  u"O", u"U", u"U",  u"U", u"U", u"Y", u"TH", u"SS"};
+    u"A", u"A", u"A", u"A", u"A", u"A", u"AE", u"C", u"E",  u"E", u"E",
+    u"E", u"I", u"I", u"I", u"I", u"D", u"N",  u"O", u"O",  u"O", u"O",
+    u"O", u"",  u"O", u"U", u"U", u"U", u"U",  u"Y", u"TH", u"SS"};
 
 constexpr std::array<std::pair<char16_t, std::u16string_view>, 4> German = {{
     {u'\u00C4', u"AE"},

@@ -30,8 +30,8 @@ constexpr Share Spanish[] = {
     {u'\u00F3', 0.827}, {u'\u00FA', 0.168}, {u'\u00FC', 0.012},
 };
 constexpr Share Italian[] = {
-    {u'\u00E0', 0.635}, {u'\u00E8', 0.263}, {u'\u00EC', 0.030}, {u'\u00F2', 0.002},
-    {u'\u00F9', 0.166},
+    {u'\u00E0', 0.635}, {u'\u00E8', 0.263}, {u'\u00EC', 0.030},
+    {u'\u00F2', 0.002}, {u'\u00F9', 0.166},
 };
 constexpr Share Portuguese[] = {
     {u'\u00E0', 0.072}, {u'\u00E2', 0.562}, {u'\u00E1', 0.118}, {u'\u00E3', 0.733},
@@ -40,8 +40,11 @@ constexpr Share Portuguese[] = {
 };
 constexpr Share Swedish[] = {{u'\u00E5', 1.338}, {u'\u00E4', 1.797}, {u'\u00F6', 1.305}};
 constexpr Share Danish[] = {{u'\u00E6', 0.872}, {u'\u00F8', 0.939}, {u'\u00E5', 1.190}};
-constexpr Share Finnish[] = {{u'\u00E5', 0.003}, {u'\u00E4', 3.577}, {u'\u00F6', 0.444},
-                             {u'\u0161', 0.001}, {u'\u017E', 0.001}};
+constexpr Share Finnish[] = {{u'\u00E5', 0.003},
+                             {u'\u00E4', 3.577},
+                             {u'\u00F6', 0.444},
+                             {u'\u0161', 0.001},
+                             {u'\u017E', 0.001}};
 
 std::span<const Share> SharesOf(Language language) {
     switch (language) {

@@ -31,8 +31,7 @@ char16_t UpperCase1252(char16_t character) {
 }
 
 bool IsWordBreak(char16_t character) {
-    return character == u' ' || character == u'-' || character == u'\'' ||
-           character == u'\u2019';
+    return character == u' ' || character == u'-' || character == u'\'' || character == u'\u2019';
 }
 
 std::u16string WrittenCapitals(std::u16string_view word, Language language) {

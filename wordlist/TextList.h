@@ -52,9 +52,9 @@ private:
 // Every entry of the text, judged by the rules of a list, one after another, to `judged`: of
 // its characters it keeps the letters of the puzzle files' character set, whatever the
 // language's alphabet (a French "forêt" is FORÊT under English letters too), and the spaces,
-// hyphens and apostrophes between them; at most PuzzleEngine::MaxLetters of them as the grid takes them in the
-// language's capitals (or with small letters); no word the list holds already (compared exactly,
-// as the Enter command compares), and no word once the list holds PuzzleEngine::MaxWords.
+// hyphens and apostrophes between them; at most PuzzleEngine::MaxLetters of them as the grid takes
+// them in the language's capitals (or with small letters); no word the list holds already (compared
+// exactly, as the Enter command compares), and no word once the list holds PuzzleEngine::MaxWords.
 // `listed` is what the list holds before; the entries taken go into it in this order.
 void JudgeTextList(QStringView text, const QStringList& listed, Language letters, bool smallLetters,
                    const std::function<void(const TextEntry&)>& judged);

@@ -31,7 +31,7 @@ int WordKeyRule(int keyAscii, QStringView text, QStringView selected, Language l
         return 0;
     // The length limit holds for typing only: a longer word put there by the program stays.
     const char16_t typed = static_cast<char16_t>(keyAscii);
-    const qsizetype length =
-        GridLength(text, capitals) - GridLength(selected, capitals) + GridLength({&typed, 1}, capitals);
+    const qsizetype length = GridLength(text, capitals) - GridLength(selected, capitals) +
+                             GridLength({&typed, 1}, capitals);
     return length <= PuzzleEngine::MaxLetters ? keyAscii : 0;
 }

@@ -26,7 +26,7 @@ void TestListOrder::languagesSort_data() {
     QTest::newRow("French: \u00E9 with e, \u0153 with oe")
         << Language::French
         << QStringList{u"\u00E0 bient\u00F4t"_qs, u"C\u0153ur"_qs, u"cr\u00E8me"_qs,
-                       u"\u00E9l\u00E8ve"_qs, u"\u0153uf"_qs, u"p\u00E8re"_qs};
+                       u"\u00E9l\u00E8ve"_qs,     u"\u0153uf"_qs,  u"p\u00E8re"_qs};
     QTest::newRow("German: \u00E4 with a")
         << Language::German
         << QStringList{u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"Stra\u00DFe"_qs, u"T\u00FCr"_qs,
@@ -64,11 +64,12 @@ void TestListOrder::plainWordsKeepTheListsOwnOrder() {
     // Words of A to Z and spaces among the language's own: they stand as the list always put
     // them, and every word is in order with every other, so a sorted add finds one place.
     QFETCH(Language, letters);
-    const QStringList plain = {"ant",  "Ant",  "AN T", "an",     "van",  "Wal", "w", "NEW YORK",
-                               "NEWT", "newt", "Aal",  "zebra",  "Z Z",  "ij",  "y", "vw"};
+    const QStringList plain = {"ant",  "Ant",  "AN T", "an",    "van", "Wal", "w", "NEW YORK",
+                               "NEWT", "newt", "Aal",  "zebra", "Z Z", "ij",  "y", "vw"};
     QStringList words = plain;
     for (const char16_t letter : AlphabetOf(letters).Letters)
-        words << QString(QChar(letter)) + QStringLiteral("ber") << QStringLiteral("n") + QChar(letter);
+        words << QString(QChar(letter)) + QStringLiteral("ber")
+              << QStringLiteral("n") + QChar(letter);
     const ListOrder order(letters);
     std::stable_sort(words.begin(), words.end(), order);
     for (qsizetype i = 0; i < words.size(); ++i)

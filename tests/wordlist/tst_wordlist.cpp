@@ -317,9 +317,11 @@ void TestWordList::lettersOfTheChosenLanguage_data() {
         << Language::French << u"l\u00E0-bas aujourd\u2019hui"_qs
         << u"l\u00E0-bas aujourd\u2019hui"_qs << u"L\u00C0 BAS AUJOURD HUI"_qs;
     QTest::newRow("English drops hyphens and apostrophes, as ever")
-        << Language::English << "ice-cream o'clock" << "icecream oclock"
+        << Language::English << "ice-cream o'clock"
+        << "icecream oclock"
         << "ICECREAM OCLOCK";
-    QTest::newRow("a hyphen cannot begin a word") << Language::German << "-'Ufer" << "Ufer"
+    QTest::newRow("a hyphen cannot begin a word") << Language::German << "-'Ufer"
+                                                  << "Ufer"
                                                   << "UFER";
     QTest::newRow("Finnish: beyond Latin-1")
         << Language::Finnish << u"\u0161\u017E\u0160\u017D"_qs << u"\u0161\u017E\u0160\u017D"_qs
@@ -463,16 +465,18 @@ void TestWordList::orderOfTheLanguage_data() {
     QTest::addColumn<Language>("letters");
     QTest::addColumn<QStringList>("typed");
     QTest::addColumn<QStringList>("listed");
-    QTest::newRow("French")
-        << Language::French
-        << QStringList{u"p\u00E8re"_qs, u"\u00E0 bient\u00F4t"_qs, u"\u00E9l\u00E8ve"_qs,
-                       u"\u0153uf"_qs, u"cr\u00E8me"_qs, u"c\u0153ur"_qs}
-        << QStringList{u"\u00E0 bient\u00F4t"_qs, u"c\u0153ur"_qs, u"cr\u00E8me"_qs,
-                       u"\u00E9l\u00E8ve"_qs, u"\u0153uf"_qs, u"p\u00E8re"_qs};
-    QTest::newRow("German")
-        << Language::German
-        << QStringList{u"T\u00FCr"_qs, u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"\u00DCbung"_qs, "Affe"}
-        << QStringList{"Affe", u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"T\u00FCr"_qs, u"\u00DCbung"_qs};
+    QTest::newRow("French") << Language::French
+                            << QStringList{u"p\u00E8re"_qs,       u"\u00E0 bient\u00F4t"_qs,
+                                           u"\u00E9l\u00E8ve"_qs, u"\u0153uf"_qs,
+                                           u"cr\u00E8me"_qs,      u"c\u0153ur"_qs}
+                            << QStringList{
+                                   u"\u00E0 bient\u00F4t"_qs, u"c\u0153ur"_qs, u"cr\u00E8me"_qs,
+                                   u"\u00E9l\u00E8ve"_qs,     u"\u0153uf"_qs,  u"p\u00E8re"_qs};
+    QTest::newRow("German") << Language::German
+                            << QStringList{u"T\u00FCr"_qs, u"\u00C4pfel"_qs, u"\u00D6l"_qs,
+                                           u"\u00DCbung"_qs, "Affe"}
+                            << QStringList{"Affe", u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"T\u00FCr"_qs,
+                                           u"\u00DCbung"_qs};
     QTest::newRow("Spanish: \u00F1 after n")
         << Language::Spanish
         << QStringList{"zapato", u"\u00C1rbol"_qs, u"\u00D1and\u00FA"_qs, "nube", "oso"}
