@@ -324,9 +324,16 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         FindControl<QWidget>(&dialog, "optAllDirections")->setFocus();
-        const QStringList tabOrder = {"optAllDirections",   "optCapitals", "cboLetters",
-                                      "chkLargePrint",      "chkNameLine", "chkInstructionsLine",
-                                      "cmdRestoreDefaults", "cmdOK",       "cmdCancel"};
+        const QStringList tabOrder = {"optAllDirections",
+                                      "optCapitals",
+                                      "cboLetters",
+                                      "cboAccents",
+                                      "chkLargePrint",
+                                      "chkNameLine",
+                                      "chkInstructionsLine",
+                                      "cmdRestoreDefaults",
+                                      "cmdOK",
+                                      "cmdCancel"};
         QStringList visited;
         for (qsizetype i = 0; i < tabOrder.size(); ++i) {
             visited << QApplication::focusWidget()->objectName();
