@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -80,6 +81,10 @@ private slots:
     void capitals();
     void capacityCountsAsLoaded_data();
     void capacityCountsAsLoaded();
+    void withoutAccents_data();
+    void withoutAccents();
+    void fillLooksLikeTheLanguage_data();
+    void fillLooksLikeTheLanguage();
 
     void fillLetters_data();
     void fillLetters();
@@ -263,6 +268,107 @@ void TestAlphabets::capacityCountsAsLoaded() {
     engine.LoadWordsArray();
     QCOMPARE(engine.LoadPuzzleArray(),
              tooLong ? PuzzleResult::BeyondCapacity : PuzzleResult::Complete);
+}
+
+void TestAlphabets::withoutAccents_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("loaded"); // the slot's 20 characters at most
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("French: the base letters, \u0152 as OE")
+        << Language::French << u"\u00C9l\u00E8ve c\u0153ur No\u00EBl \u00E7a"_qs
+        << "ELEVE COEUR NOEL CA" << true;
+    QTest::newRow("French: hyphens and apostrophes take no cell")
+        << Language::French << u"l\u00E0-bas aujourd'hui"_qs << "LA BAS AUJOURD HUI" << true;
+    QTest::newRow("German: \u00C4 as AE, \u00DF as SS")
+        << Language::German << u"\u00C4pfel \u00D6l \u00DCbung"_qs << "AEPFEL OEL UEBUNG" << true;
+    QTest::newRow("German: \u00DF as SS")
+        << Language::German << u"Stra\u00DFe"_qs << "STRASSE" << true;
+    QTest::newRow("German: 20 characters, 21 without accents")
+        << Language::German << u"\u00DCbungsaufgabenhefter"_qs << "UEBUNGSAUFGABENHEFTE" << false;
+    QTest::newRow("German: a French word by the base letter")
+        << Language::German << u"Caf\u00E9"_qs << "CAFE" << true;
+    QTest::newRow("Spanish keeps \u00D1")
+        << Language::Spanish << u"\u00D1and\u00FA ping\u00FCino \u00E1rbol"_qs
+        << u"\u00D1ANDU PINGUINO ARBOL"_qs << true;
+    QTest::newRow("Portuguese") << Language::Portuguese << u"cora\u00E7\u00E3o"_qs << "CORACAO"
+                                << true;
+    QTest::newRow("Dutch") << Language::Dutch << u"\u00E9\u00E9n ge\u00EFnd"_qs << "EEN GEIND"
+                           << true;
+    QTest::newRow("English: a file's accents by the base letter")
+        << Language::English << u"na\u00EFve \u00C6sop"_qs << "NAIVE AESOP" << true;
+    QTest::newRow("Swedish has no such rule")
+        << Language::Swedish << u"\u00E5ska \u00E4ra"_qs << u"\u00C5SKA \u00C4RA"_qs << true;
+    QTest::newRow("Danish has no such rule")
+        << Language::DanishNorwegian << u"\u00E6ble \u00F8"_qs << u"\u00C6BLE \u00D8"_qs << true;
+    QTest::newRow("Finnish has no such rule")
+        << Language::Finnish << u"p\u00E4iv\u00E4"_qs << u"P\u00C4IV\u00C4"_qs << true;
+}
+
+void TestAlphabets::withoutAccents() {
+    QFETCH(Language, language);
+    QFETCH(QString, entry);
+    QFETCH(QString, loaded);
+    QFETCH(bool, fits);
+    const VectorWordSource words(Entries({entry}));
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    PuzzleOptions options;
+    options.Letters = language;
+    options.LeaveOutAccents = true;
+    engine.TakeOptions(options);
+    engine.LoadWordsArray();
+    QCOMPARE(SlotText(engine, 1), loaded);
+    // The capacity counts the word as it goes in: a German word of 20 gets longer.
+    QCOMPARE(engine.CheckCapacity().WithinCapacity(), fits);
+}
+
+void TestAlphabets::fillLooksLikeTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<double>("least"); // of the fill beyond A to Z, in percent
+    QTest::addColumn<double>("most");
+
+    const QStringList french = {
+        u"\u00E9l\u00E8ve"_qs, u"for\u00EAt"_qs, "maison", "jardin", "livre", "cahier", "stylo"};
+    // É È Ê are the words' own, half an A to Z letter each at least; the others as French text.
+    QTest::newRow("French") << Language::French << french << 4.5 << 9.0;
+    QTest::newRow("German") << Language::German << QStringList{"Haus", "Garten", "Buch", "Tisch"}
+                            << 1.2 << 3.0;
+    QTest::newRow("Swedish") << Language::Swedish << QStringList{"hus", "bok", "bord", "stol"}
+                             << 3.0 << 6.0;
+}
+
+void TestAlphabets::fillLooksLikeTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, list);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    const VectorWordSource words(Entries(list));
+    qsizetype cells = 0;
+    qsizetype beyond = 0;
+    std::map<char16_t, qsizetype> each;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.Letters = language;
+        engine.ResetWorkingState();
+        QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
+        for (const QChar c : FillCharacters(engine)) {
+            ++cells;
+            ++each[c.unicode()];
+            if (c < u'A' || c > u'Z')
+                ++beyond;
+        }
+    }
+    const double share = 100.0 * static_cast<double>(beyond) / static_cast<double>(cells);
+    QVERIFY2(share >= least && share <= most, qPrintable(QString::number(share)));
+    // A to Z alike among themselves, give or take.
+    const auto [fewest, most_] = std::minmax_element(
+        each.begin(), each.find(u'Z') == each.end() ? each.end() : std::next(each.find(u'Z')),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
+    QVERIFY(fewest->second * 3 > most_->second * 2);
 }
 
 void TestAlphabets::fillLetters_data() {
