@@ -1401,6 +1401,16 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
         << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")} << "en"
         << "Wörter.txt" << german << QStringList{u"B\u00E4r"_qs, u"Stra\u00DFe"_qs}
         << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs} << QStringList();
+    // Hidden without accents, listed as written.
+    QTest::newRow("German without accents")
+        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--no-accents")} << "en"
+        << "Wörter.txt" << german << QStringList{u"B\u00C4R"_qs, "STRASSE"}
+        << QStringList{"STRASSE", "BAER"} << QStringList();
+    QTest::newRow("Spanish without accents keeps \u00D1")
+        << QStringList{QStringLiteral("--alphabet=es"), QStringLiteral("--no-accents")} << "en"
+        << "Palabras.txt" << QStringLiteral("\u00D1and\u00FA\n\u00C1rbol\n").toUtf8()
+        << QStringList{u"\u00C1RBOL"_qs, u"\u00D1AND\u00DA"_qs}
+        << QStringList{"ARBOL", u"\u00D1ANDU"_qs} << QStringList();
     // A word of 20 letters with a ß: 21 characters in capitals, over a word's 20 cells.
     const QString long20 = u"Stra\u00DFenbahnschaffner"_qs;
     QTest::newRow("German: a \u00DF that makes a word too long")
