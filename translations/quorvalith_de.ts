@@ -192,6 +192,11 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 Buchstaben in Großbuchstaben, da ß zu SS wird)</translation>
     </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 Buchstaben ohne Akzente, da Ä zu AE wird)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

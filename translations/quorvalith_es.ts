@@ -192,6 +192,11 @@ Si vuelve a pulsar «Crear sopa», puede que quepan; si no, elimine o acorte alg
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 letras en mayúsculas, pues ß pasa a ser SS)</translation>
     </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 letras sin acentos, pues Ä pasa a ser AE)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

@@ -192,6 +192,11 @@ Un nouveau clic sur Créer la grille peut les placer&#xa0;; sinon, supprimez ou 
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 lettres en majuscules, car ß devient SS)</translation>
     </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 lettres sans accents, car Ä devient AE)</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

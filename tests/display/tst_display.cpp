@@ -117,6 +117,7 @@ private slots:
     void refusedList();
     void sharpSWordsSayWhyTheyAreLong_data();
     void sharpSWordsSayWhyTheyAreLong();
+    void wordsLongWithoutAccentsSayWhy();
     void wordsThatDoNotFit();
 
     // Printing.
@@ -519,6 +520,22 @@ void TestDisplay::sharpSWordsSayWhyTheyAreLong() {
     QCOMPARE(platform.Messages.size(), 1);
     const QStringList lines = platform.Messages[0].Prompt.split(u'\n');
     QVERIFY2(lines.contains(said), qPrintable(platform.Messages[0].Prompt));
+}
+
+void TestDisplay::wordsLongWithoutAccentsSayWhy() {
+    // 20 characters as written, 21 in the grid once Ü is written UE.
+    PuzzleOptions german;
+    german.Letters = Language::German;
+    german.LeaveOutAccents = true;
+    window->TakeOptions(german);
+    SetWords({QStringLiteral("Katze"), u"\u00DCbungsaufgabenhefter"_qs});
+    QVERIFY(!Create());
+
+    QCOMPARE(platform.Messages.size(), 1);
+    const QStringList lines = platform.Messages[0].Prompt.split(u'\n');
+    QVERIFY2(lines.contains(u"\"\u00DCbungsaufgabenhefter\" (21 letters without accents, as "
+                            u"\u00C4 becomes AE)"_qs),
+             qPrintable(platform.Messages[0].Prompt));
 }
 
 void TestDisplay::wordsThatDoNotFit() {
