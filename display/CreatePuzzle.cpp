@@ -30,7 +30,8 @@ QString TooManyWords(const CapacityReport& report) {
         .arg(report.ExtraEntries.size());
 }
 
-QString WordsTooLong(const CapacityReport& report) {
+// `withoutAccents`: the grid writes the words without their accents, Ä as AE.
+QString WordsTooLong(const CapacityReport& report, bool withoutAccents) {
     QString text =
         QCoreApplication::translate(
             "CreatePuzzle", "A word of a puzzle has at most %1 characters. Shorten or delete "
@@ -41,7 +42,12 @@ QString WordsTooLong(const CapacityReport& report) {
         const CapacityEntry& entry = report.LongEntries[static_cast<std::size_t>(i)];
         // A word that is too long only once its ß became SS says why.
         QString line;
-        if (entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters)) {
+        if (entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters) && withoutAccents) {
+            //: %1 is a word of the list in quotes, %2 how many letters it has in the grid (more
+            //: than 20), where each Ä became AE, each Œ OE.
+            line = QCoreApplication::translate(
+                "CreatePuzzle", "%1 (%2 letters without accents, as \u00C4 becomes AE)");
+        } else if (entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters)) {
             //: %1 is a word of the list in quotes, %2 how many letters it has in capitals (more
             //: than 20), where each ß became SS.
             line = QCoreApplication::translate("CreatePuzzle",
@@ -59,12 +65,12 @@ QString WordsTooLong(const CapacityReport& report) {
     return text;
 }
 
-QString CapacityRefusal(const CapacityReport& report) {
+QString CapacityRefusal(const CapacityReport& report, bool withoutAccents) {
     QStringList parts;
     if (report.TooManyEntries())
         parts << TooManyWords(report);
     if (report.EntriesTooLong())
-        parts << WordsTooLong(report);
+        parts << WordsTooLong(report, withoutAccents);
     parts << QCoreApplication::translate("CreatePuzzle", "Then press Create Puzzle again.");
     return parts.join(QStringLiteral("\n\n"));
 }
@@ -87,8 +93,8 @@ void frmMain::cmdCreatePuzzle_Click() {
     // is loaded, and stays as it is so the user can mend it.
     const CapacityReport capacity = Engine.CheckCapacity();
     if (!capacity.WithinCapacity()) {
-        Platform.MsgBox(this, CapacityRefusal(capacity), MsgBoxButtons::OK, MsgBoxResult::OK,
-                        ProgramTitle);
+        Platform.MsgBox(this, CapacityRefusal(capacity, Engine.Capitals().LeavesOutAccents()),
+                        MsgBoxButtons::OK, MsgBoxResult::OK, ProgramTitle);
         return;
     }
 

@@ -10,21 +10,19 @@ LetterCase LetterCaseOf(const PuzzleOptions& options) {
 QString ShownText(const QString& text, LetterCase letters) {
     // Qt's small letter of every capital of the alphabets is the one of Windows-1252, Ÿ's ÿ too;
     // and the grid keeps ß with small letters, so the word made small is the grid's word.
-    if (letters.Shown == LetterCase::Small)
-        return text.toLower();
-    if (letters.Letters == Language::English)
-        return text;
-    const std::u16string typed = text.toStdU16String();
-    const GridCapitals capitals(letters.Letters, false);
-    std::u16string shown(static_cast<std::size_t>(capitals.Write(typed, {})), u' ');
-    capitals.Write(typed, shown);
-    return QString::fromStdU16String(shown);
+    return letters.Shown == LetterCase::Small ? text.toLower() : text;
+}
+
+QString ShownWord(const QString& word, LetterCase letters) {
+    if (letters.Shown == LetterCase::Small || letters.Letters == Language::English)
+        return word;
+    return QString::fromStdU16String(WrittenCapitals(word.toStdU16String(), letters.Letters));
 }
 
 QStringList ShownWords(const QStringList& words, LetterCase letters) {
     QStringList shown;
     for (const QString& word : words)
-        shown << ShownText(word, letters);
+        shown << ShownWord(word, letters);
     return shown;
 }
 

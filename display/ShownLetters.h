@@ -24,10 +24,14 @@ struct LetterCase {
 
 LetterCase LetterCaseOf(const PuzzleOptions& options);
 
-// A word as the puzzle shows it, the one place that decides how a letter looks: in small letters
-// as the grid holds them made small; in capitals as typed in English, the program's own, and in
-// another language as the grid holds it (Straße as STRASSE).
+// The grid's text as the puzzle shows it: made small with small letters, as the grid holds it
+// in capitals.
 QString ShownText(const QString& text, LetterCase letters);
+// A listed word as the puzzle shows it, the one place that decides how the list looks: as typed
+// in English and with small letters in every language (a German noun keeps its capital); in
+// another language's capitals as the language writes it (Straße as STRASSE, là-bas as LÀ-BAS),
+// accents kept even where the grid leaves them out.
+QString ShownWord(const QString& word, LetterCase letters);
 QStringList ShownWords(const QStringList& words, LetterCase letters);
 // The grid's letters as shown, cell by cell; free cells stay free.
 PuzzleCells ShownCells(PuzzleGrid grid, LetterCase letters);

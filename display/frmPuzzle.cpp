@@ -288,7 +288,7 @@ void frmPuzzle::SetLetterCase(LetterCase letters) {
 void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
     const qsizetype shown = std::min<qsizetype>(words.size(), WordLabelCount);
     for (qsizetype k = 0; k < shown; ++k)
-        SetWordCaption(static_cast<int>(k), ShownText(words[k], letters_));
+        SetWordCaption(static_cast<int>(k), ShownWord(words[k], letters_));
     ui->lblBigTitle->setText(title);
     title_ = title;
     // In full screen the texts' sizes choose the layout.

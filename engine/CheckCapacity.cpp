@@ -5,7 +5,7 @@
 CapacityReport PuzzleEngine::CheckCapacity() const {
     CapacityReport report;
     // An entry is as long as the grid takes it: a German ß takes two cells.
-    const GridCapitals capitals(Letters, SmallLetters);
+    const GridCapitals capitals = Capitals();
     for (;; ++report.EntryCount) {
         const std::u16string entry = words_.Entry(report.EntryCount);
         if (entry.empty())

@@ -24,12 +24,13 @@ void PuzzleEngine::TakeOptions(const PuzzleOptions& options) {
     AllowedDirections = options.Directions;
     Letters = options.Letters;
     SmallLetters = options.SmallLetters;
+    LeaveOutAccents = options.LeaveOutAccents;
 }
 
 void PuzzleEngine::LoadWordsArray() {
     TotalLetters = 0;
     LongestWord = 0;
-    const GridCapitals capitals(Letters, SmallLetters);
+    const GridCapitals capitals = Capitals();
     for (int slot = 1; slot <= MaxWords; ++slot) {
         const std::u16string entry = words_.Entry(slot - 1);
         if (entry.empty())

@@ -2,8 +2,10 @@
 
 #include "engine/Alphabets.h"
 #include "engine/CapacityReport.h"
+#include "engine/FillLetters.h"
 #include "engine/PuzzleOptions.h"
 #include "engine/SlotLetters.h"
+#include "engine/UpperCase.h"
 #include "engine/WordSource.h"
 #include "platform/RandomSource.h"
 
@@ -76,6 +78,11 @@ public:
     // With small letters on the page the grid keeps ß as it is; its other letters are capitals
     // either way, and the page makes them small.
     bool SmallLetters = false;
+    // Whether each word goes into the grid as its language writes it without accents (Ä as AE,
+    // É as E); a language without such a rule keeps its letters.
+    bool LeaveOutAccents = false;
+    // How the words go into the grid under these options.
+    GridCapitals Capitals() const { return {Letters, SmallLetters, LeaveOutAccents}; }
 
     // Takes the options that change how puzzles are made: the directions and the letters.
     void TakeOptions(const PuzzleOptions& options);
@@ -138,8 +145,7 @@ private:
     ClockRandomSource* const clockRandom_;
     // Each slot's letters, taken from WordsArray at the start of a creation.
     std::array<WordLetters, MaxWords + 1> letters_;
-    // What the fill draws from: A to Z first, in their order, then the language's letters and
-    // every other character of the loaded words, in the order of their codes. Chosen by each
-    // fill, and kept for the redraws after it.
-    std::u16string fillLetters_ = u"ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    // What the fill draws from: A to Z, the language's letters and every other character of the
+    // loaded words. Chosen by each fill, and kept for the redraws after it.
+    FillLetters fillLetters_;
 };

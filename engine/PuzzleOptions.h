@@ -26,6 +26,9 @@ struct PuzzleOptions {
     bool InstructionsLine = false; // one sentence under the title on where the words run
     // The letters the word box takes, the capitals the words go into the grid in, and the fill's.
     Language Letters = Language::English;
+    // Each word hidden as its language writes it without accents, where the language has a rule
+    // for it; the list keeps the words as typed.
+    bool LeaveOutAccents = false;
 
     friend bool operator==(const PuzzleOptions&, const PuzzleOptions&) = default;
 };

@@ -116,7 +116,7 @@ int PuzzleEngine::DrawBelow(int count) {
 }
 
 char16_t PuzzleEngine::DrawLetter() {
-    return ::DrawLetter(random_, fillLetters_);
+    return fillLetters_.Draw(random_);
 }
 
 void PuzzleEngine::TestWordForFit() {

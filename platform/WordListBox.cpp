@@ -5,6 +5,7 @@
 #include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 // Items run down four columns side by side, and further columns scroll sideways.
@@ -52,12 +53,28 @@ void WordListBox::AddItem(const QString& text) {
     int high = count();
     while (low < high) {
         const int middle = (low + high) / 2;
-        if (ComesBefore(text, List(middle)))
+        if (order_(text, List(middle)))
             high = middle;
         else
             low = middle + 1;
     }
     insertItem(low, text);
+}
+
+void WordListBox::SetOrder(Order order) {
+    order_ = std::move(order);
+    QListWidgetItem* selected = ListIndex() < 0 ? nullptr : item(ListIndex());
+    QList<QListWidgetItem*> items;
+    while (count() > 0)
+        items << takeItem(0);
+    std::stable_sort(items.begin(), items.end(),
+                     [this](const QListWidgetItem* a, const QListWidgetItem* b) {
+                         return order_(a->text(), b->text());
+                     });
+    for (QListWidgetItem* each : items)
+        addItem(each);
+    if (selected)
+        setCurrentItem(selected);
 }
 
 void WordListBox::AddItem(const QString& text, int position) {

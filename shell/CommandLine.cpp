@@ -30,6 +30,7 @@ const QCommandLineOption DirectionsOption(QStringLiteral("directions"), QString(
 const QCommandLineOption AlphabetOption(QStringLiteral("alphabet"), QString(),
                                         QStringLiteral("CODE"));
 const QCommandLineOption LowercaseOption(QStringLiteral("lowercase"));
+const QCommandLineOption NoAccentsOption(QStringLiteral("no-accents"));
 const QCommandLineOption LargePrintOption(QStringLiteral("large-print"));
 const QCommandLineOption NameLineOption(QStringLiteral("name-line"));
 const QCommandLineOption InstructionsOption(QStringLiteral("instructions"));
@@ -42,7 +43,7 @@ struct OptionHelp {
 };
 
 // In the order the help lists them.
-const std::array<OptionHelp, 14> Options = {{
+const std::array<OptionHelp, 15> Options = {{
     {&HelpOption, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
     {&VersionOption, QT_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit.")},
     //: <OUT.pdf> is the name the option takes, as the help's list of options shows it.
@@ -80,6 +81,14 @@ const std::array<OptionHelp, 14> Options = {{
                        "window (en where it is none of them).")},
     {&LowercaseOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
                                                         "the words in small letters.")},
+    {&NoAccentsOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --pdf, --png or --svg: each word hidden in the grid as its language "
+                       "writes it without accents (\u00C4 as AE in German, \u00C9 as E in French, "
+                       "Spanish keeping \u00D1), and the grid's other letters A to Z; the page "
+                       "lists the words as written. Swedish, Danish, Norwegian and Finnish keep "
+                       "their letters: \u00C5 \u00C4 \u00D6 \u00C6 \u00D8 are letters of "
+                       "their own.")},
     {&LargePrintOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid as wide as the "
                                       "frame of the words, in large bold letters.")},
@@ -96,13 +105,14 @@ const std::array<OptionHelp, 14> Options = {{
 }};
 
 // The options that change only what a run writes, and so need one of the Outputs.
-const std::array<const QCommandLineOption*, 9> OutputOptions = {
-    &AnswersOption,    &CopiesOption,   &DirectionsOption,   &AlphabetOption, &LowercaseOption,
-    &LargePrintOption, &NameLineOption, &InstructionsOption, &PageSizeOption};
+const std::array<const QCommandLineOption*, 10> OutputOptions = {
+    &AnswersOption,   &CopiesOption,     &DirectionsOption, &AlphabetOption,     &LowercaseOption,
+    &NoAccentsOption, &LargePrintOption, &NameLineOption,   &InstructionsOption, &PageSizeOption};
 
-// The switches of the printed page, with the option each sets.
-const std::array<std::pair<const QCommandLineOption*, bool PuzzleOptions::*>, 4> PageSwitches = {{
+// The switches of the grid and the printed page, with the option each sets.
+const std::array<std::pair<const QCommandLineOption*, bool PuzzleOptions::*>, 5> PageSwitches = {{
     {&LowercaseOption, &PuzzleOptions::SmallLetters},
+    {&NoAccentsOption, &PuzzleOptions::LeaveOutAccents},
     {&LargePrintOption, &PuzzleOptions::LargePrint},
     {&NameLineOption, &PuzzleOptions::NameLine},
     {&InstructionsOption, &PuzzleOptions::InstructionsLine},

@@ -21,8 +21,9 @@ struct Switch {
     QString Key;
     bool PuzzleOptions::*Option;
 };
-const std::array<Switch, 4> Switches = {{
+const std::array<Switch, 5> Switches = {{
     {QStringLiteral("Puzzle/SmallLetters"), &PuzzleOptions::SmallLetters},
+    {QStringLiteral("Puzzle/LeaveOutAccents"), &PuzzleOptions::LeaveOutAccents},
     {QStringLiteral("Puzzle/LargePrint"), &PuzzleOptions::LargePrint},
     {QStringLiteral("Puzzle/NameLine"), &PuzzleOptions::NameLine},
     {QStringLiteral("Puzzle/InstructionsLine"), &PuzzleOptions::InstructionsLine},

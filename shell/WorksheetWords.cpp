@@ -3,6 +3,7 @@
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
+#include "wordlist/ListOrder.h"
 #include "wordlist/TextList.h"
 #include "wordlist/TextListMessage.h"
 
@@ -51,7 +52,10 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, 
     }
     list.Title = title;
     const TextListReading reading = ReadTextList(read.Text, {}, letters, smallLetters);
-    for (const QString& word : reading.Taken)
+    // In the order the window lists the same words, so the page is the same either way.
+    QStringList sorted = reading.Taken;
+    std::stable_sort(sorted.begin(), sorted.end(), ListOrder(letters));
+    for (const QString& word : sorted)
         list.Contents.Words.push_back(word.toStdU16String());
     // As the window's message names them: the first few, then how many more.
     for (const TextEntry& entry : reading.Told)

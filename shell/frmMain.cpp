@@ -112,6 +112,7 @@ void frmMain::Form_Load() {
     setWindowTitle(tr("Quorvalith - New Puzzle"));
     // The user's options of the last runs, before any puzzle is made.
     TakeOptions(ReadOptionSettings());
+    SortWordList();
 }
 
 void frmMain::Start() {
@@ -170,8 +171,12 @@ void frmMain::mnuPuzzleOptions_Click() {
 }
 
 void frmMain::TakeOptions(const PuzzleOptions& options) {
+    const bool otherLetters = options.Letters != Options.Letters;
     Options = options;
     Engine.TakeOptions(options);
+    // The list already there goes into the new language's order.
+    if (otherLetters)
+        SortWordList();
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {

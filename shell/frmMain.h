@@ -70,6 +70,9 @@ public:
     void cmdEnter_Click();
     // What a word added to the list changes besides the list.
     void WordsAdded();
+    // Sorts the list by the order of the language its words are written in, which every word
+    // added from now on keeps; a word being edited stays the one edited.
+    void SortWordList();
     // Text pasted into the word box: one entry is typed there, more go into the list.
     void txtNewWords_Paste(const QString& text);
     // A list of words pasted into the list, dropped onto the window or imported: its entries

@@ -1,5 +1,7 @@
 #include "shell/frmOptions.h"
 
+#include "engine/Accents.h"
+
 #include "platform/Forms.h"
 #include "platform/WindowLook.h"
 #include "shell/OptionSettings.h"
@@ -13,6 +15,14 @@ frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
     // Each language by its own name, as its speakers look for it.
     for (const Alphabet& alphabet : Alphabets())
         ui->cboLetters->addItem(QStringView(alphabet.Name).toString());
+    // The note is as wide as its widest text when the dialog takes its size.
+    QString widest;
+    for (const Alphabet& alphabet : Alphabets())
+        if (const QString note = AccentsNote(alphabet.Id);
+            fontMetrics().horizontalAdvance(note) > fontMetrics().horizontalAdvance(widest))
+            widest = note;
+    ui->lblAccentsNote->setText(widest);
+    connect(ui->cboLetters, &QComboBox::currentIndexChanged, this, &frmOptions::cboLetters_Change);
     // It opens over its owner, on the owner's screen.
     if (owner)
         setScreen(owner->screen());
@@ -70,6 +80,33 @@ void frmOptions::ShowOptions(const PuzzleOptions& options) {
     ui->chkNameLine->setChecked(options.NameLine);
     ui->chkInstructionsLine->setChecked(options.InstructionsLine);
     ui->cboLetters->setCurrentIndex(static_cast<int>(options.Letters));
+    ui->cboAccents->setCurrentIndex(options.LeaveOutAccents ? 1 : 0);
+    cboLetters_Change();
+}
+
+Language frmOptions::ChosenLetters() const {
+    // The list stands in the order of the alphabets, whose places are their languages'.
+    return Alphabets()[static_cast<std::size_t>(ui->cboLetters->currentIndex())].Id;
+}
+
+QString frmOptions::AccentsNote(Language language) {
+    const Alphabet& alphabet = AlphabetOf(language);
+    if (WritesWithoutAccents(language))
+        return tr("Left out, the list keeps them.");
+    QStringList letters;
+    for (const char16_t letter : alphabet.Letters)
+        letters << QString(QChar(letter));
+    //: %1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).
+    return tr("%1: %2 are letters of their own.")
+        .arg(QStringView(alphabet.Name).toString(), letters.join(QLatin1Char(' ')));
+}
+
+void frmOptions::cboLetters_Change() {
+    const Language letters = ChosenLetters();
+    const bool offered = WritesWithoutAccents(letters);
+    ui->lblAccents->setEnabled(offered);
+    ui->cboAccents->setEnabled(offered);
+    ui->lblAccentsNote->setText(AccentsNote(letters));
 }
 
 PuzzleOptions frmOptions::Chosen() const {
@@ -82,8 +119,8 @@ PuzzleOptions frmOptions::Chosen() const {
     options.LargePrint = ui->chkLargePrint->isChecked();
     options.NameLine = ui->chkNameLine->isChecked();
     options.InstructionsLine = ui->chkInstructionsLine->isChecked();
-    // The list stands in the order of the alphabets, whose places are their languages'.
-    options.Letters = Alphabets()[static_cast<std::size_t>(ui->cboLetters->currentIndex())].Id;
+    options.Letters = ChosenLetters();
+    options.LeaveOutAccents = ui->cboAccents->currentIndex() == 1;
     return options;
 }
 

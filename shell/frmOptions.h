@@ -26,6 +26,11 @@ public:
 private:
     void LayOutInColumns();
     void ShowOptions(const PuzzleOptions& options);
+    // Offers the accents' choice where the chosen language has a rule for leaving them out,
+    // and says why not where it has none.
+    void cboLetters_Change();
+    static QString AccentsNote(Language language);
+    Language ChosenLetters() const;
 
     Ui::frmOptions* ui;
 };

@@ -146,6 +146,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
         <translation>Mit --pdf, --png oder --svg: nach den Suchseln ihre Lösungen, in derselben Reihenfolge; eine Lösung und ihr Suchsel zeigen unter dem Titel denselben Code ihres Gitters.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
+        <translation>Mit --pdf, --png oder --svg: jedes Wort im Gitter so versteckt, wie seine Sprache es ohne Akzente schreibt (Ä als AE im Deutschen, É als E im Französischen, das Spanische behält Ñ), und die übrigen Buchstaben des Gitters von A bis Z; die Seite listet die Wörter, wie sie geschrieben sind. Schwedisch, Dänisch, Norwegisch und Finnisch behalten ihre Buchstaben: Å Ä Ö Æ Ø sind eigene Buchstaben.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -187,6 +191,11 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 Buchstaben in Großbuchstaben, da ß zu SS wird)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 Buchstaben ohne Akzente, da Ä zu AE wird)</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1053,31 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>Letters of</source>
         <translation>Buchstaben der Sprache</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ents in the grid:</source>
+        <translation>Akzen&amp;te im Gitter:</translation>
+    </message>
+    <message>
+        <source>Accents in the grid</source>
+        <translation>Akzente im Gitter</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Behalten</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Weglassen</translation>
+    </message>
+    <message>
+        <source>Left out, the list keeps them.</source>
+        <translation>Weggelassen: die Liste behält sie.</translation>
+    </message>
+    <message>
+        <source>%1: %2 are letters of their own.</source>
+        <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
+        <translation>%1: %2 sind eigene Buchstaben.</translation>
     </message>
 </context>
 <context>

@@ -146,6 +146,10 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
         <translation>Con --pdf, --png o --svg: tras las sopas de letras, sus soluciones, en el mismo orden; una solución y su sopa de letras muestran bajo el título el mismo código de su cuadrícula.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
+        <translation>Con --pdf, --png o --svg: cada palabra escondida en la cuadrícula como su idioma la escribe sin acentos (Ä como AE en alemán, É como E en francés, el español conserva la Ñ), y las demás letras de la cuadrícula de la A a la Z; la página muestra las palabras tal como están escritas. El sueco, el danés, el noruego y el finés conservan sus letras: Å Ä Ö Æ Ø son letras propias.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -187,6 +191,11 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
         <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 letras en mayúsculas, pues ß pasa a ser SS)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 letras sin acentos, pues Ä pasa a ser AE)</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1053,31 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>Letters of</source>
         <translation>Letras del idioma</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ents in the grid:</source>
+        <translation>&amp;Acentos en la cuadrícula:</translation>
+    </message>
+    <message>
+        <source>Accents in the grid</source>
+        <translation>Acentos en la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Conservar</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Left out, the list keeps them.</source>
+        <translation>Quitados, la lista los conserva.</translation>
+    </message>
+    <message>
+        <source>%1: %2 are letters of their own.</source>
+        <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
+        <translation>%1: %2 son letras propias.</translation>
     </message>
 </context>
 <context>

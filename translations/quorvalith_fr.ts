@@ -146,6 +146,10 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>With --pdf, --png or --svg: after the puzzles, their answer keys, in the same order; a key and its puzzle show the same code of their grid under the title.</source>
         <translation>Avec --pdf, --png ou --svg&#xa0;: après les grilles, leurs solutions, dans le même ordre&#xa0;; une solution et sa grille portent sous le titre le même code de leur grille.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: chaque mot caché dans la grille tel que sa langue l&apos;écrit sans accents (Ä en AE en allemand, É en E en français, l&apos;espagnol gardant le Ñ), et les autres lettres de la grille de A à Z&#xa0;; la page donne les mots tels qu&apos;ils sont écrits. Le suédois, le danois, le norvégien et le finnois gardent leurs lettres&#xa0;: Å Ä Ö Æ Ø sont des lettres à part entière.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -187,6 +191,11 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
         <source>%1 (%2 letters in capitals, as ß becomes SS)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in capitals (more than 20), where each ß became SS.</extracomment>
         <translation>%1 (%2 lettres en majuscules, car ß devient SS)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
+        <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
+        <translation>%1 (%2 lettres sans accents, car Ä devient AE)</translation>
     </message>
 </context>
 <context>
@@ -1044,6 +1053,31 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>Letters of</source>
         <translation>Lettres de la langue</translation>
+    </message>
+    <message>
+        <source>Acc&amp;ents in the grid:</source>
+        <translation>&amp;Accents dans la grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Accents in the grid</source>
+        <translation>Accents dans la grille</translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation>Garder</translation>
+    </message>
+    <message>
+        <source>Leave out</source>
+        <translation>Enlever</translation>
+    </message>
+    <message>
+        <source>Left out, the list keeps them.</source>
+        <translation>Enlevés, la liste les garde.</translation>
+    </message>
+    <message>
+        <source>%1: %2 are letters of their own.</source>
+        <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
+        <translation>%1&#xa0;: %2 sont des lettres à part entière.</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "wordlist/TextList.h"
 
 #include "engine/PuzzleEngine.h"
+#include "engine/UpperCase.h"
 #include "platform/Cp1252.h"
 #include "platform/ShortText.h"
 #include "wordlist/WordRules.h"
@@ -25,15 +26,15 @@ bool IsSeparator(QChar c) {
     }
 }
 
-// The letters of the entry that a puzzle file can keep, and the spaces between them. A space
-// before characters left out would end the word unseen, so it goes too.
+// The letters of the entry that a puzzle file can keep, and the spaces, hyphens and apostrophes
+// between them. One before characters left out would end the word unseen, so it goes too.
 QString KeptCharacters(QStringView entry) {
     QString word;
     for (const QChar c : entry)
         if ((c.isLetter() && Cp1252CanEncode(c.unicode())) ||
-            (c == QLatin1Char(' ') && !word.isEmpty()))
+            (IsWordBreak(c.unicode()) && !word.isEmpty()))
             word += c;
-    while (word.endsWith(QLatin1Char(' ')))
+    while (!word.isEmpty() && IsWordBreak(word.back().unicode()))
         word.chop(1);
     return word;
 }
@@ -78,7 +79,7 @@ void JudgeTextList(QStringView text, const QStringList& listed, Language letters
     TextEntryReader reader(text);
     while (const std::optional<QStringView> entryText = reader.Next()) {
         TextEntry entry{entryText->toString(), KeptCharacters(*entryText)};
-        entry.GridLetters = GridLength(entry.Word, letters, smallLetters);
+        entry.GridLetters = GridLength(entry.Word, GridCapitals(letters, smallLetters));
         entry.Note = Judge(entry, words, count);
         if (entry.Taken()) {
             words.insert(entry.Word);

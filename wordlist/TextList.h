@@ -26,7 +26,7 @@ enum class EntryNote {
 
 struct TextEntry {
     QString Text; // the entry, trimmed
-    QString Word; // the letters and inner spaces of it
+    QString Word; // the letters of it, and its inner spaces, hyphens and apostrophes
     EntryNote Note = EntryNote::None;
     qsizetype GridLetters = 0; // how many cells Word takes in the grid
 
@@ -51,10 +51,10 @@ private:
 
 // Every entry of the text, judged by the rules of a list, one after another, to `judged`: of
 // its characters it keeps the letters of the puzzle files' character set, whatever the
-// language's alphabet (a French "forêt" is FORÊT under English letters too), and the spaces
-// between them; at most PuzzleEngine::MaxLetters of them as the grid takes them in the
-// language's capitals (or with small letters); no word the list holds already (compared exactly,
-// as the Enter command compares), and no word once the list holds PuzzleEngine::MaxWords.
+// language's alphabet (a French "forêt" is FORÊT under English letters too), and the spaces,
+// hyphens and apostrophes between them; at most PuzzleEngine::MaxLetters of them as the grid takes
+// them in the language's capitals (or with small letters); no word the list holds already (compared
+// exactly, as the Enter command compares), and no word once the list holds PuzzleEngine::MaxWords.
 // `listed` is what the list holds before; the entries taken go into it in this order.
 void JudgeTextList(QStringView text, const QStringList& listed, Language letters, bool smallLetters,
                    const std::function<void(const TextEntry&)>& judged);

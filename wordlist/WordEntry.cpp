@@ -3,12 +3,13 @@
 #include "platform/PlatformServices.h"
 #include "platform/WindowLook.h"
 #include "ui_frmMain.h"
+#include "wordlist/ListOrder.h"
 #include "wordlist/WordRules.h"
 
 void frmMain::txtNewWords_KeyPress(int& keyAscii) {
     const QLineEdit* box = ui->txtNewWords;
-    keyAscii = WordKeyRule(keyAscii, box->text(), box->selectedText(), Engine.Letters,
-                           Engine.SmallLetters);
+    keyAscii =
+        WordKeyRule(keyAscii, box->text(), box->selectedText(), Engine.Letters, Engine.Capitals());
 }
 
 void frmMain::TypeIntoWordBox(const QString& characters) {
@@ -66,6 +67,18 @@ void frmMain::WordsAdded() {
     WordCounter();
     DocumentChanged();
     HideWordButtons();
+}
+
+void frmMain::SortWordList() {
+    WordListBox* list = ui->lstWordlist;
+    const QStringList before = ListedWords();
+    QListWidgetItem* edited = Edit.EditMode ? list->item(Edit.EditIndex) : nullptr;
+    list->SetOrder(ListOrder(Options.Letters));
+    if (edited)
+        Edit.EditIndex = static_cast<qint16>(list->row(edited));
+    // The file keeps the list's order, so a new order is a change to save.
+    if (ListedWords() != before)
+        DocumentChanged();
 }
 
 void frmMain::ClearTextbox() {

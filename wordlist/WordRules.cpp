@@ -9,17 +9,21 @@ constexpr int Space = 32;
 } // namespace
 
 bool WordCharacterRule(int keyAscii, bool wordEmpty, Language letters) {
-    return (keyAscii >= 0 && AlphabetOf(letters).Holds(static_cast<char32_t>(keyAscii))) ||
-           (keyAscii == Space && !wordEmpty);
+    if (keyAscii >= 0 && AlphabetOf(letters).Holds(static_cast<char32_t>(keyAscii)))
+        return true;
+    if (wordEmpty || keyAscii < 0 || keyAscii > 0xFFFF ||
+        !IsWordBreak(static_cast<char16_t>(keyAscii)))
+        return false;
+    // The English word box stays the program's own: letters and spaces.
+    return keyAscii == Space || letters != Language::English;
 }
 
-qsizetype GridLength(QStringView word, Language letters, bool smallLetters) {
-    return GridCapitals(letters, smallLetters)
-        .Write({word.utf16(), static_cast<std::size_t>(word.size())}, {});
+qsizetype GridLength(QStringView word, const GridCapitals& capitals) {
+    return capitals.Write({word.utf16(), static_cast<std::size_t>(word.size())}, {});
 }
 
 int WordKeyRule(int keyAscii, QStringView text, QStringView selected, Language letters,
-                bool smallLetters) {
+                const GridCapitals& capitals) {
     if (keyAscii == Backspace)
         return keyAscii;
     // Only the empty box is tested, not where the caret is.
@@ -27,8 +31,7 @@ int WordKeyRule(int keyAscii, QStringView text, QStringView selected, Language l
         return 0;
     // The length limit holds for typing only: a longer word put there by the program stays.
     const char16_t typed = static_cast<char16_t>(keyAscii);
-    const qsizetype length = GridLength(text, letters, smallLetters) -
-                             GridLength(selected, letters, smallLetters) +
-                             GridLength({&typed, 1}, letters, smallLetters);
+    const qsizetype length = GridLength(text, capitals) - GridLength(selected, capitals) +
+                             GridLength({&typed, 1}, capitals);
     return length <= PuzzleEngine::MaxLetters ? keyAscii : 0;
 }

@@ -118,6 +118,7 @@ private slots:
     void refusedList();
     void sharpSWordsSayWhyTheyAreLong_data();
     void sharpSWordsSayWhyTheyAreLong();
+    void wordsLongWithoutAccentsSayWhy();
     void wordsThatDoNotFit();
 
     // Printing.
@@ -522,6 +523,22 @@ void TestDisplay::sharpSWordsSayWhyTheyAreLong() {
     QVERIFY2(lines.contains(said), qPrintable(platform.Messages[0].Prompt));
 }
 
+void TestDisplay::wordsLongWithoutAccentsSayWhy() {
+    // 20 characters as written, 21 in the grid once Ü is written UE.
+    PuzzleOptions german;
+    german.Letters = Language::German;
+    german.LeaveOutAccents = true;
+    window->TakeOptions(german);
+    SetWords({QStringLiteral("Katze"), u"\u00DCbungsaufgabenhefter"_qs});
+    QVERIFY(!Create());
+
+    QCOMPARE(platform.Messages.size(), 1);
+    const QStringList lines = platform.Messages[0].Prompt.split(u'\n');
+    QVERIFY2(lines.contains(u"\"\u00DCbungsaufgabenhefter\" (21 letters without accents, as "
+                            u"\u00C4 becomes AE)"_qs),
+             qPrintable(platform.Messages[0].Prompt));
+}
+
 void TestDisplay::wordsThatDoNotFit() {
     // 40 words of 20 letters pack a 30 by 30 grid only by a perfect tiling, which the random
     // passes do not find; the search is given no steps.
@@ -862,7 +879,8 @@ void TestDisplay::optionsReachTheCopyAndThePage() {
             letters += CellText(engine.PuzzleArray[row][column]).toLower();
         QCOMPARE(lines.takeFirst().remove(QLatin1Char(' ')), letters);
     }
-    QCOMPARE(lines, (QStringList{QString(), "cat", "dog", QString()}));
+    // With small letters the list stays as typed.
+    QCOMPARE(lines, (QStringList{QString(), "Cat", "DOG", QString()}));
 
     // The printed page follows the same options.
     platform.PrinterAnswers.enqueue(true);
@@ -871,8 +889,8 @@ void TestDisplay::optionsReachTheCopyAndThePage() {
     QStringList texts;
     for (const PdfWord& word : page.Words)
         texts << word.Text;
-    QCOMPARE(texts.mid(0, 8), (QStringList{"Pets", "Name:", "________", "Date:", "________", "cat",
-                                           "dog", CellText(engine.PuzzleArray[1][1]).toLower()}));
+    QCOMPARE(texts.mid(0, 8), (QStringList{"Pets", "Name:", "________", "Date:", "________", "Cat",
+                                           "DOG", CellText(engine.PuzzleArray[1][1]).toLower()}));
 }
 
 void TestDisplay::savedAsAPicture_data() {

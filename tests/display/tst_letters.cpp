@@ -141,6 +141,8 @@ private slots:
     void frenchWordsFromTypingToSolving();
     void sharpSInCapitalsAndSmallLetters_data();
     void sharpSInCapitalsAndSmallLetters();
+    void wordsWithoutAccentsAndHyphens_data();
+    void wordsWithoutAccentsAndHyphens();
 };
 
 void TestLetters::frenchWordsFromTypingToSolving() {
@@ -203,7 +205,8 @@ void TestLetters::sharpSInCapitalsAndSmallLetters_data() {
 
     QTest::newRow("capitals: SS") << false << "STRASSE"
                                   << "STRASSE";
-    QTest::newRow("small letters: \u00DF") << true << u"STRA\u00DFE"_qs << u"stra\u00DFe"_qs;
+    QTest::newRow("small letters: \u00DF, the list as typed")
+        << true << u"STRA\u00DFE"_qs << u"Stra\u00DFe"_qs;
 }
 
 void TestLetters::sharpSInCapitalsAndSmallLetters() {
@@ -235,6 +238,74 @@ void TestLetters::sharpSInCapitalsAndSmallLetters() {
 
     Solve(*puzzle, spans[0]);
     QVERIFY(Struck(*puzzle, 1));
+}
+
+void TestLetters::wordsWithoutAccentsAndHyphens_data() {
+    QTest::addColumn<Language>("letters");
+    QTest::addColumn<bool>("small");
+    QTest::addColumn<bool>("leaveOut");
+    QTest::addColumn<QStringList>("typed");  // as the list keeps them, in its order
+    QTest::addColumn<QStringList>("hidden"); // as the grid holds them
+    QTest::addColumn<QStringList>("shown");  // as the labels and the page show them
+
+    const QStringList french = {u"\u00E0 bient\u00F4t"_qs, u"aujourd'hui"_qs, u"l\u00E0-bas"_qs,
+                                u"\u0153uf"_qs};
+    QTest::newRow("French with accents")
+        << Language::French << false << false << french
+        << QStringList{u"\u00C0BIENT\u00D4T"_qs, "AUJOURDHUI", u"L\u00C0BAS"_qs, u"\u0152UF"_qs}
+        << QStringList{u"\u00C0 BIENT\u00D4T"_qs, u"AUJOURD'HUI"_qs, u"L\u00C0-BAS"_qs,
+                       u"\u0152UF"_qs};
+    QTest::newRow("French without accents")
+        << Language::French << false << true << french
+        << QStringList{"ABIENTOT", "AUJOURDHUI", "LABAS", "OEUF"}
+        << QStringList{u"\u00C0 BIENT\u00D4T"_qs, u"AUJOURD'HUI"_qs, u"L\u00C0-BAS"_qs,
+                       u"\u0152UF"_qs};
+    const QStringList german = {u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"T\u00FCr"_qs, u"\u00DCbung"_qs};
+    QTest::newRow("German without accents, in small letters")
+        << Language::German << true << true << german
+        << QStringList{"AEPFEL", "OEL", "TUER", "UEBUNG"} << german;
+}
+
+void TestLetters::wordsWithoutAccentsAndHyphens() {
+    QFETCH(Language, letters);
+    QFETCH(bool, small);
+    QFETCH(bool, leaveOut);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, hidden);
+    QFETCH(QStringList, shown);
+    PuzzleOptions options = InLetters(letters, small);
+    options.LeaveOutAccents = leaveOut;
+    window->TakeOptions(options);
+    QStringList reversed = typed;
+    std::reverse(reversed.begin(), reversed.end());
+    EnterWords(reversed);
+    QCOMPARE(Items(), typed);
+    platform.MessageAnswers.enqueue(MsgBoxResult::No); // not saved first
+    frmPuzzle* puzzle = CreatePuzzle();
+    QVERIFY(puzzle && puzzle->isVisible());
+    QCOMPARE(Labels(*puzzle, typed.size()), shown);
+
+    const std::vector<WordSpan> spans = PlacedWordSpans(window->Engine);
+    QCOMPARE(spans.size(), static_cast<std::size_t>(typed.size()));
+    for (const WordSpan& span : spans)
+        QCOMPARE(Placed(span), hidden[span.Slot - 1]);
+    const QString grid = GridLetters();
+    if (leaveOut)
+        for (const QChar c : grid)
+            QVERIFY2(c >= u'A' && c <= u'Z', qPrintable(QString(c)));
+
+    // The page lists them as the window does.
+    const PdfPage page = Print(*puzzle);
+    QStringList printed;
+    for (const PdfWord& word : page.Words)
+        printed << word.Text;
+    QCOMPARE(printed.mid(2).join(u' ').startsWith(shown.join(u' ')), true);
+
+    for (const WordSpan& span : spans) {
+        Solve(*puzzle, span);
+        QVERIFY2(Struck(*puzzle, span.Slot), qPrintable(shown[span.Slot - 1]));
+    }
+    QVERIFY(puzzle->windowTitle().endsWith(QStringLiteral("all 4 words found")));
 }
 
 QV_TEST_MAIN(TestLetters)

@@ -239,7 +239,7 @@ void TestPageOptions::linesUnderTheTitle() {
     const bool small = options.SmallLetters;
     for (qsizetype i = 0; i < Fruits.size(); ++i) {
         const RecordedOperation& word = prints[static_cast<std::size_t>(1 + lines.size() + i)];
-        QCOMPARE(word.text, small ? Fruits[i].toLower() : Fruits[i]);
+        QCOMPARE(word.text, Fruits[i]);
         QCOMPARE(word.from.y(), 1800.0 + lowered + (i % 10) * 330);
     }
     const std::vector<RecordedOperation> letters(prints.end() - 144, prints.end());

@@ -555,7 +555,7 @@ void TestSolving::smallLettersSolveAlike() {
     puzzle = window->PuzzleWindow;
     QVERIFY(puzzle);
     for (qsizetype i = 0; i < ZooWords.size(); ++i)
-        QCOMPARE(puzzle->lblWords[static_cast<std::size_t>(i)]->text(), ZooWords[i].toLower());
+        QCOMPARE(puzzle->lblWords[static_cast<std::size_t>(i)]->text(), ZooWords[i]);
     const QString made = GridRows(GridOf(window->Engine));
     QCOMPARE(Grid()->accessibleDescription(), made.toLower());
     QVERIFY(made != made.toLower());

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <map>
 #include <set>
 
 namespace {
@@ -39,13 +40,6 @@ std::set<char16_t> CharactersOf(const QString& text) {
     for (const QChar c : text)
         characters.insert(c.unicode());
     return characters;
-}
-
-QString TextOf(const std::set<char16_t>& characters) {
-    QString text;
-    for (const char16_t c : characters)
-        text += QChar(c);
-    return text;
 }
 
 // The characters of the cells no placed word takes.
@@ -88,6 +82,10 @@ private slots:
     void capitals();
     void capacityCountsAsLoaded_data();
     void capacityCountsAsLoaded();
+    void withoutAccents_data();
+    void withoutAccents();
+    void fillLooksLikeTheLanguage_data();
+    void fillLooksLikeTheLanguage();
 
     void fillLetters_data();
     void fillLetters();
@@ -202,7 +200,7 @@ void TestAlphabets::capitals_data() {
     QTest::newRow("English: \u00DF stays, as ever")
         << Language::English << false << u"stra\u00DFe"_qs << u"STRA\u00DFE"_qs;
     QTest::newRow("French: \u00FF has its capital in the set")
-        << Language::French << false << u"L'Ha\u00FF"_qs << u"L'HA\u0178"_qs;
+        << Language::French << false << u"L'Ha\u00FF"_qs << u"L HA\u0178"_qs;
     QTest::newRow("French: \u0153")
         << Language::French << false << u"c\u0153ur"_qs << u"C\u0152UR"_qs;
     QTest::newRow("Finnish: \u0161 and \u017E")
@@ -273,6 +271,107 @@ void TestAlphabets::capacityCountsAsLoaded() {
              tooLong ? PuzzleResult::BeyondCapacity : PuzzleResult::Complete);
 }
 
+void TestAlphabets::withoutAccents_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("loaded"); // the slot's 20 characters at most
+    QTest::addColumn<bool>("fits");
+
+    QTest::newRow("French: the base letters, \u0152 as OE")
+        << Language::French << u"\u00C9l\u00E8ve c\u0153ur No\u00EBl \u00E7a"_qs
+        << "ELEVE COEUR NOEL CA" << true;
+    QTest::newRow("French: hyphens and apostrophes take no cell")
+        << Language::French << u"l\u00E0-bas aujourd'hui"_qs << "LA BAS AUJOURD HUI" << true;
+    QTest::newRow("German: \u00C4 as AE, \u00DF as SS")
+        << Language::German << u"\u00C4pfel \u00D6l \u00DCbung"_qs << "AEPFEL OEL UEBUNG" << true;
+    QTest::newRow("German: \u00DF as SS")
+        << Language::German << u"Stra\u00DFe"_qs << "STRASSE" << true;
+    QTest::newRow("German: 20 characters, 21 without accents")
+        << Language::German << u"\u00DCbungsaufgabenhefter"_qs << "UEBUNGSAUFGABENHEFTE" << false;
+    QTest::newRow("German: a French word by the base letter")
+        << Language::German << u"Caf\u00E9"_qs << "CAFE" << true;
+    QTest::newRow("Spanish keeps \u00D1")
+        << Language::Spanish << u"\u00D1and\u00FA ping\u00FCino \u00E1rbol"_qs
+        << u"\u00D1ANDU PINGUINO ARBOL"_qs << true;
+    QTest::newRow("Portuguese") << Language::Portuguese << u"cora\u00E7\u00E3o"_qs << "CORACAO"
+                                << true;
+    QTest::newRow("Dutch") << Language::Dutch << u"\u00E9\u00E9n ge\u00EFnd"_qs << "EEN GEIND"
+                           << true;
+    QTest::newRow("English: a file's accents by the base letter")
+        << Language::English << u"na\u00EFve \u00C6sop"_qs << "NAIVE AESOP" << true;
+    QTest::newRow("Swedish has no such rule")
+        << Language::Swedish << u"\u00E5ska \u00E4ra"_qs << u"\u00C5SKA \u00C4RA"_qs << true;
+    QTest::newRow("Danish has no such rule")
+        << Language::DanishNorwegian << u"\u00E6ble \u00F8"_qs << u"\u00C6BLE \u00D8"_qs << true;
+    QTest::newRow("Finnish has no such rule")
+        << Language::Finnish << u"p\u00E4iv\u00E4"_qs << u"P\u00C4IV\u00C4"_qs << true;
+}
+
+void TestAlphabets::withoutAccents() {
+    QFETCH(Language, language);
+    QFETCH(QString, entry);
+    QFETCH(QString, loaded);
+    QFETCH(bool, fits);
+    const VectorWordSource words(Entries({entry}));
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    PuzzleOptions options;
+    options.Letters = language;
+    options.LeaveOutAccents = true;
+    engine.TakeOptions(options);
+    engine.LoadWordsArray();
+    QCOMPARE(SlotText(engine, 1), loaded);
+    // The capacity counts the word as it goes in: a German word of 20 gets longer.
+    QCOMPARE(engine.CheckCapacity().WithinCapacity(), fits);
+}
+
+void TestAlphabets::fillLooksLikeTheLanguage_data() {
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<double>("least"); // of the fill beyond A to Z, in percent
+    QTest::addColumn<double>("most");
+
+    const QStringList french = {
+        u"\u00E9l\u00E8ve"_qs, u"for\u00EAt"_qs, "maison", "jardin", "livre", "cahier", "stylo"};
+    // É È Ê are the words' own, half an A to Z letter each at least; the others as French text.
+    QTest::newRow("French") << Language::French << french << 4.5 << 9.0;
+    QTest::newRow("German") << Language::German << QStringList{"Haus", "Garten", "Buch", "Tisch"}
+                            << 1.2 << 3.0;
+    QTest::newRow("Swedish") << Language::Swedish << QStringList{"hus", "bok", "bord", "stol"}
+                             << 3.0 << 6.0;
+}
+
+void TestAlphabets::fillLooksLikeTheLanguage() {
+    QFETCH(Language, language);
+    QFETCH(QStringList, list);
+    QFETCH(double, least);
+    QFETCH(double, most);
+    const VectorWordSource words(Entries(list));
+    qsizetype cells = 0;
+    qsizetype beyond = 0;
+    std::map<char16_t, qsizetype> each;
+    for (unsigned seed = 1; seed <= 200; ++seed) {
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.Letters = language;
+        engine.ResetWorkingState();
+        QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
+        for (const QChar c : FillCharacters(engine)) {
+            ++cells;
+            ++each[c.unicode()];
+            if (c < u'A' || c > u'Z')
+                ++beyond;
+        }
+    }
+    const double share = 100.0 * static_cast<double>(beyond) / static_cast<double>(cells);
+    QVERIFY2(share >= least && share <= most, qPrintable(QString::number(share)));
+    // A to Z alike among themselves, give or take.
+    const auto [fewest, most_] = std::minmax_element(
+        each.begin(), each.find(u'Z') == each.end() ? each.end() : std::next(each.find(u'Z')),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
+    QVERIFY(fewest->second * 3 > most_->second * 2);
+}
+
 void TestAlphabets::fillLetters_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<QString>("word");
@@ -280,18 +379,8 @@ void TestAlphabets::fillLetters_data() {
 
     QTest::newRow("English, A to Z: floor(26 r) letters on from A")
         << Language::English << "cat" << AToZ;
-    QTest::newRow("English, with a letter from a file")
-        << Language::English << u"caf\u00E9"_qs << AToZ + u"\u00C9"_qs;
-    QTest::newRow("French: A to Z, then the others by their codes")
-        << Language::French << "chat"
-        << AToZ + u"\u00C0\u00C2\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB\u00CE\u00CF\u00D4\u00D9\u00DB"
-                  u"\u00DC\u0152\u0178"_qs;
-    QTest::newRow("German: \u00DF comes as SS")
-        << Language::German << u"stra\u00DFe"_qs << AToZ + u"\u00C4\u00D6\u00DC"_qs;
-    QTest::newRow("Swedish, with a Spanish word")
-        << Language::Swedish << u"ni\u00F1o"_qs << AToZ + u"\u00C4\u00C5\u00D1\u00D6"_qs;
-    QTest::newRow("digits and punctuation of a file")
-        << Language::English << "R2-D2" << AToZ + u"-2"_qs;
+    QTest::newRow("Dutch, whose text's own letters have no figure: A to Z alike")
+        << Language::Dutch << "fiets" << AToZ;
 }
 
 void TestAlphabets::fillLetters() {
@@ -325,23 +414,31 @@ void TestAlphabets::fillOverManyCreations_data() {
     QTest::addColumn<Language>("language");
     QTest::addColumn<bool>("smallLetters");
     QTest::addColumn<QStringList>("list");
-    QTest::addColumn<QString>("beyondAToZ"); // what the fill draws besides A to Z
+    QTest::addColumn<QString>("beyondAToZ"); // what the fill draws besides A to Z, at least
+    QTest::addColumn<QString>("mayDraw");    // and what else it may draw, rarely
 
     QTest::newRow("English, A to Z")
-        << Language::English << false << QStringList{"Badger", "OTTER", "owl"} << QString();
+        << Language::English << false << QStringList{"Badger", "OTTER", "owl"} << QString()
+        << QString();
     QTest::newRow("French") << Language::French << false
                             << QStringList{u"\u00E9l\u00E9phant"_qs, u"ch\u00E8vre"_qs}
-                            << u"\u00C0\u00C2\u00C6\u00C7\u00C8\u00C9\u00CA\u00CB\u00CE\u00CF"
-                               u"\u00D4\u00D9\u00DB\u00DC\u0152\u0178"_qs;
+                            << u"\u00C0\u00C8\u00C9"_qs
+                            << u"\u00C2\u00C7\u00CA\u00CB\u00CE\u00CF\u00D4\u00D9\u00DB\u0152"_qs;
     QTest::newRow("German") << Language::German << false
                             << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs}
-                            << u"\u00C4\u00D6\u00DC"_qs;
+                            << u"\u00C4\u00D6\u00DC"_qs << QString();
     QTest::newRow("German with small letters keeps \u00DF")
         << Language::German << true << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs}
-        << u"\u00C4\u00D6\u00DC\u00DF"_qs;
+        << u"\u00C4\u00D6\u00DC\u00DF"_qs << QString();
     QTest::newRow("Finnish, with letters of other languages")
         << Language::Finnish << false << QStringList{u"\u0161akki"_qs, u"caf\u00E9"_qs, "R2D2"}
-        << u"2\u00C4\u00C5\u00C9\u00D6\u0160\u017D"_qs;
+        << u"2\u00C4\u00C9\u00D6\u0160"_qs << u"\u00C5\u017D"_qs;
+    QTest::newRow("German without accents: A to Z alone")
+        << Language::German << false << QStringList{u"Stra\u00DFe"_qs, u"B\u00E4r"_qs} << QString()
+        << QString();
+    QTest::newRow("Spanish without accents keeps \u00D1")
+        << Language::Spanish << false << QStringList{u"ni\u00F1o"_qs, u"\u00E1rbol"_qs}
+        << u"\u00D1"_qs << QString();
 }
 
 void TestAlphabets::fillOverManyCreations() {
@@ -349,8 +446,9 @@ void TestAlphabets::fillOverManyCreations() {
     QFETCH(bool, smallLetters);
     QFETCH(QStringList, list);
     QFETCH(QString, beyondAToZ);
-    // The fill and the redraws of second readings draw every letter of the alphabet and the
-    // words, and nothing else.
+    QFETCH(QString, mayDraw);
+    // The fill and the redraws of second readings draw every letter of the words and the
+    // language's common ones, and nothing but the language's and the words' letters.
     const VectorWordSource words(Entries(list));
     std::set<char16_t> drawn;
     for (unsigned seed = 1; seed <= 100; ++seed) {
@@ -358,12 +456,17 @@ void TestAlphabets::fillOverManyCreations() {
         PuzzleEngine engine(words, random);
         engine.Letters = language;
         engine.SmallLetters = smallLetters;
+        engine.LeaveOutAccents = QByteArray(QTest::currentDataTag()).contains("without accents");
         engine.ResetWorkingState();
         QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
         for (const QChar c : FillCharacters(engine))
             drawn.insert(c.unicode());
     }
-    QCOMPARE(TextOf(drawn), TextOf(CharactersOf(QString(AToZ + beyondAToZ))));
+    for (const char16_t c : CharactersOf(AToZ + beyondAToZ))
+        QVERIFY2(drawn.count(c), qPrintable(QString(QChar(c))));
+    const std::set<char16_t> allowed = CharactersOf(AToZ + beyondAToZ + mayDraw);
+    for (const char16_t c : drawn)
+        QVERIFY2(allowed.count(c), qPrintable(QString(QChar(c))));
 }
 
 void TestAlphabets::letterOfAFileJoinsTheFill() {
@@ -383,8 +486,8 @@ void TestAlphabets::letterOfAFileJoinsTheFill() {
         fillCells += static_cast<int>(fill.size());
         fillHoldingE += static_cast<int>(fill.count(u'\u00C9'));
     }
-    // As often as any of the 27 letters, give or take.
-    QVERIFY2(fillHoldingE * 27 > fillCells / 2 && fillHoldingE * 27 < fillCells * 2,
+    // Half as often as each of A to Z, give or take: É is no letter of English texts.
+    QVERIFY2(fillHoldingE * 53 > fillCells / 2 && fillHoldingE * 53 < fillCells * 2,
              qPrintable(QStringLiteral("%1 of %2").arg(fillHoldingE).arg(fillCells)));
 }
 

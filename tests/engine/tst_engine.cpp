@@ -378,7 +378,7 @@ void TestEngine::loadWordsArray_data() {
         << QStringList{u"ice cream"_qs} << QStringList{u"ICE CREAM"_qs} << 9 << 9;
     QTest::newRow("Windows-1252 letters and others")
         << QStringList{u"\u00E0\u00E9\u00FE\u00F7\u00FF\u0161\u0153\u017E\u00DF\u00B5 1-'z"_qs}
-        << QStringList{u"\u00C0\u00C9\u00DE\u00F7\u0178\u0160\u0152\u017D\u00DF\u00B5 1-'Z"_qs}
+        << QStringList{u"\u00C0\u00C9\u00DE\u00F7\u0178\u0160\u0152\u017D\u00DF\u00B5 1  Z"_qs}
         << 15 << 15;
     QTest::newRow("the first empty entry ends the list")
         << QStringList{u"AB"_qs, QString(), u"CD"_qs} << QStringList{u"AB"_qs} << 2 << 2;

@@ -1061,7 +1061,7 @@ void TestCommandLine::textListsAreRead_data() {
 
     QTest::newRow("lines, commas and semicolons")
         << "Farm Animals.txt" << QByteArray("COW\nPIG, HORSE;\tHEN\r\n") << "Farm Animals"
-        << QStringList{"COW", "PIG", "HORSE", "HEN"} << QStringList();
+        << QStringList{"COW", "HEN", "HORSE", "PIG"} << QStringList();
     QTest::newRow("UTF-8 with a byte-order mark, in another folder's name")
         << "list.csv"
         << QByteArray("\xEF\xBB\xBF"
@@ -1069,12 +1069,12 @@ void TestCommandLine::textListsAreRead_data() {
         << "list" << QStringList{"CAT", "DOG"} << QStringList();
     QTest::newRow("entries left out and changed")
         << "Zoo" << QByteArray("LION\nkiwi!\n123\nLION\nABCDEFGHIJKLMNOPQRSTU\n") << "Zoo"
-        << QStringList{"LION", "kiwi"}
+        << QStringList{"kiwi", "LION"}
         << QStringList{"\"kiwi!\" taken as \"kiwi\": characters left out",
                        "\"123\" left out: no letters", "\"LION\" left out: already in the list",
                        "\"ABCDEFGHIJKLMNOPQRSTU\" left out: over 20 characters"};
     QTest::newRow("the standard input") << "-" << QByteArray("OWL\nEMU\n") << "New Puzzle"
-                                        << QStringList{"OWL", "EMU"} << QStringList();
+                                        << QStringList{"EMU", "OWL"} << QStringList();
 }
 
 void TestCommandLine::textListsAreRead() {
@@ -1117,7 +1117,9 @@ void TestCommandLine::standardInputIsReadWhole_data() {
     QByteArray list;
     for (const QString& fruit : Fruits)
         list += QByteArray(14 * 1024, '\n') + fruit.toLatin1();
-    QTest::newRow("a list of 160 KB") << QList<QByteArray>{list} << Fruits;
+    QStringList sorted = Fruits;
+    sorted.sort(Qt::CaseInsensitive);
+    QTest::newRow("a list of 160 KB") << QList<QByteArray>{list} << sorted;
 }
 
 void TestCommandLine::standardInputIsReadWhole() {
@@ -1356,7 +1358,7 @@ void TestCommandLine::pageOptionsReachThePage() {
     QCOMPARE(finished.Status, 0);
     QStringList words;
     for (const QString& word : Fruits)
-        words << (small ? word.toLower() : word);
+        words << word;
     const QList<PrintedSheet> sheets =
         ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), words);
     QCOMPARE(sheets.size(), 1);
@@ -1373,7 +1375,10 @@ void TestCommandLine::pageOptionsReachThePage() {
         QVERIFY2(sheet.Words.contains(word), qPrintable(word));
     for (const QString& row : sheet.GridRows)
         QCOMPARE(row, small ? row.toLower() : row.toUpper());
-    VerifyPuzzle(sheet, words);
+    QStringList hidden;
+    for (const QString& word : words)
+        hidden << (small ? word.toLower() : word);
+    VerifyPuzzle(sheet, hidden);
     // The frame stands 0.35 inch in from both sides of the printable area, which is 10 points
     // in from the paper's edges.
     const double frame = ReadPdf(Path("Fruits.pdf")).Size.width() - 20 - 2 * 25.2;
@@ -1395,10 +1400,12 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
         QStringLiteral("\u00C9l\u00E9phant\nCr\u00E8me\nNo\u00EBl\n").toUtf8();
     const QStringList frenchCapitals = {u"\u00C9L\u00C9PHANT"_qs, u"CR\u00C8ME"_qs,
                                         u"NO\u00CBL"_qs};
+    // Listed as the window sorts them, in French.
+    const QStringList frenchListed = {u"CR\u00C8ME"_qs, u"\u00C9L\u00C9PHANT"_qs, u"NO\u00CBL"_qs};
     const QStringList fr = {QStringLiteral("--alphabet"), QStringLiteral("fr")};
     QTest::newRow("a French text list keeps its \u00C9")
         << fr << "en"
-        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+        << "Mots.txt" << french << frenchListed << frenchCapitals << QStringList();
     // What editors save as "Unicode": UTF-16 after a byte-order mark, either way round.
     for (const auto& [row, encoding] :
          {std::pair{"a French list in UTF-16 LE", QStringConverter::Utf16LE},
@@ -1407,14 +1414,14 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
                            << "Mots.txt"
                            << QByteArray(QStringEncoder(encoding, QStringEncoder::Flag::WriteBom)
                                              .encode(QString::fromUtf8(french)))
-                           << frenchCapitals << frenchCapitals << QStringList();
+                           << frenchListed << frenchCapitals << QStringList();
     QTest::newRow("in capitals, FR")
         << QStringList{QStringLiteral("--alphabet=FR")} << "en"
-        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+        << "Mots.txt" << french << frenchListed << frenchCapitals << QStringList();
     QTest::newRow("French with small letters")
         << fr + QStringList{QStringLiteral("--lowercase")} << "en"
         << "Mots.txt" << french
-        << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
+        << QStringList{u"Cr\u00E8me"_qs, u"\u00C9l\u00E9phant"_qs, u"No\u00EBl"_qs}
         << QStringList{u"\u00E9l\u00E9phant"_qs, u"cr\u00E8me"_qs, u"no\u00EBl"_qs}
         << QStringList();
     // English letters draw the grid's others from A to Z, but a list keeps every letter a
@@ -1422,25 +1429,35 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
     QTest::newRow("English letters, the default in English")
         << QStringList() << "en"
         << "Mots.txt" << french
-        << QStringList{u"\u00C9l\u00E9phant"_qs, u"Cr\u00E8me"_qs, u"No\u00EBl"_qs}
+        << QStringList{u"Cr\u00E8me"_qs, u"\u00C9l\u00E9phant"_qs, u"No\u00EBl"_qs}
         << frenchCapitals << QStringList();
     // Without the option the letters are the interface language's, as in the window.
     QTest::newRow("French letters, the default in French")
         << QStringList() << "fr"
-        << "Mots.txt" << french << frenchCapitals << frenchCapitals << QStringList();
+        << "Mots.txt" << french << frenchListed << frenchCapitals << QStringList();
     const QByteArray german = QStringLiteral("Stra\u00DFe\nB\u00E4r\n").toUtf8();
     QTest::newRow("German: \u00DF is SS in capitals")
         << QStringList{QStringLiteral("--alphabet=de")} << "en"
-        << "Wörter.txt" << german << QStringList{"STRASSE", u"B\u00C4R"_qs}
+        << "Wörter.txt" << german << QStringList{u"B\u00C4R"_qs, "STRASSE"}
         << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList();
     QTest::newRow("German letters, the default in German")
         << QStringList() << "de"
-        << "Wörter.txt" << german << QStringList{"STRASSE", u"B\u00C4R"_qs}
+        << "Wörter.txt" << german << QStringList{u"B\u00C4R"_qs, "STRASSE"}
         << QStringList{"STRASSE", u"B\u00C4R"_qs} << QStringList();
     QTest::newRow("German with small letters: \u00DF stays")
         << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")} << "en"
-        << "Wörter.txt" << german << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs}
+        << "Wörter.txt" << german << QStringList{u"B\u00E4r"_qs, u"Stra\u00DFe"_qs}
         << QStringList{u"stra\u00DFe"_qs, u"b\u00E4r"_qs} << QStringList();
+    // Hidden without accents, listed as written.
+    QTest::newRow("German without accents")
+        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--no-accents")} << "en"
+        << "Wörter.txt" << german << QStringList{u"B\u00C4R"_qs, "STRASSE"}
+        << QStringList{"STRASSE", "BAER"} << QStringList();
+    QTest::newRow("Spanish without accents keeps \u00D1")
+        << QStringList{QStringLiteral("--alphabet=es"), QStringLiteral("--no-accents")} << "en"
+        << "Palabras.txt" << QStringLiteral("\u00D1and\u00FA\n\u00C1rbol\n").toUtf8()
+        << QStringList{u"\u00C1RBOL"_qs, u"\u00D1AND\u00DA"_qs}
+        << QStringList{"ARBOL", u"\u00D1ANDU"_qs} << QStringList();
     // A word of 20 letters with a ß: 21 characters in capitals, over a word's 20 cells.
     const QString long20 = u"Stra\u00DFenbahnschaffner"_qs;
     QTest::newRow("German: a \u00DF that makes a word too long")

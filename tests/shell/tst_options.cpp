@@ -47,13 +47,15 @@ Q_DECLARE_METATYPE(Language)
 // The options as a failed comparison names them.
 char* toString(const PuzzleOptions& options) {
     const char* directions[] = {"all", "forward", "across-down"};
-    return qstrdup(QStringLiteral("{%1, small %2, large %3, name %4, instructions %5, letters %6}")
+    return qstrdup(QStringLiteral("{%1, small %2, large %3, name %4, instructions %5, letters %6, "
+                                  "no accents %7}")
                        .arg(QString::fromLatin1(directions[static_cast<int>(options.Directions)]))
                        .arg(options.SmallLetters)
                        .arg(options.LargePrint)
                        .arg(options.NameLine)
                        .arg(options.InstructionsLine)
                        .arg(QLatin1String(AlphabetOf(options.Letters).Code))
+                       .arg(options.LeaveOutAccents)
                        .toLatin1()
                        .constData());
 }
@@ -182,6 +184,7 @@ class TestOptions : public QObject, private MainWindowFixture {
                 ClickOn(box);
         }
         ChooseLetters(dialog, options.Letters);
+        FindControl<QComboBox>(&dialog, "cboAccents")->setCurrentIndex(options.LeaveOutAccents);
         QCOMPARE(dialog.Chosen(), options);
     }
     // Chooses the language by the keyboard: the label's access key, then the arrows down from
@@ -256,6 +259,7 @@ private slots:
     void dialogIsWholeOnEveryScreen();
     // Letters of a language.
     void lettersOfListsEveryAlphabet();
+    void accentsAreOfferedWhereTheLanguageWritesWithout();
     void lettersAreKeptForTheNextRun_data();
     void lettersAreKeptForTheNextRun();
     void defaultLettersFollowTheInterfaceLanguage_data();
@@ -325,9 +329,16 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         FindControl<QWidget>(&dialog, "optAllDirections")->setFocus();
-        const QStringList tabOrder = {"optAllDirections",   "optCapitals", "cboLetters",
-                                      "chkLargePrint",      "chkNameLine", "chkInstructionsLine",
-                                      "cmdRestoreDefaults", "cmdOK",       "cmdCancel"};
+        const QStringList tabOrder = {"optAllDirections",
+                                      "optCapitals",
+                                      "cboLetters",
+                                      "cboAccents",
+                                      "chkLargePrint",
+                                      "chkNameLine",
+                                      "chkInstructionsLine",
+                                      "cmdRestoreDefaults",
+                                      "cmdOK",
+                                      "cmdCancel"};
         QStringList visited;
         for (qsizetype i = 0; i < tabOrder.size(); ++i) {
             visited << QApplication::focusWidget()->objectName();
@@ -456,6 +467,16 @@ void TestOptions::unusableSettingsGiveTheDefaults_data() {
     QTest::newRow("letters of a language")
         << QByteArray("[Puzzle]\nLetters=sv\nSmallLetters=true\n") << false << QString()
         << InLetters(Language::Swedish, true);
+    QTest::newRow("accents left out")
+        << QByteArray("[Puzzle]\nLetters=fr\nLeaveOutAccents=true\n") << false << QString() << [] {
+               PuzzleOptions options = InLetters(Language::French);
+               options.LeaveOutAccents = true;
+               return options;
+           }();
+    QTest::newRow("accents out of range")
+        << QByteArray("[Puzzle]\nLeaveOutAccents=yes\n") << false
+        << QStringLiteral("Puzzle/LeaveOutAccents is \"yes\", not one of true, false")
+        << PuzzleOptions();
     QTest::newRow("letters of no language")
         << QByteArray("[Puzzle]\nLetters=pl\nLargePrint=true\n") << false
         << QStringLiteral("Puzzle/Letters is \"pl\", not one of en, fr, de, es, it, pt, nl, sv, "
@@ -692,6 +713,35 @@ void TestOptions::lettersAreKeptForTheNextRun_data() {
     QTest::newRow("a language, with every other option")
         << PuzzleOptions{DirectionChoice::Forward, true, true, true, true, Language::Portuguese}
         << QByteArray("Letters=pt");
+}
+
+void TestOptions::accentsAreOfferedWhereTheLanguageWritesWithout() {
+    WithDialog([&](frmOptions& dialog) {
+        auto* accents = FindControl<QComboBox>(&dialog, "cboAccents");
+        auto* note = FindControl<QLabel>(&dialog, "lblAccentsNote");
+        QCOMPARE(accents->currentText(), QStringLiteral("Keep"));
+        ChooseLetters(dialog, Language::Swedish);
+        QVERIFY(!accents->isEnabled());
+        QCOMPARE(note->text(), u"Svenska: \u00E5 \u00E4 \u00F6 are letters of their own."_qs);
+        // Wide enough for the note of every language, as the dialog does not grow.
+        ChooseLetters(dialog, Language::Finnish);
+        QVERIFY(note->width() >= note->sizeHint().width());
+        ChooseLetters(dialog, Language::German);
+        QVERIFY(accents->isEnabled());
+        QCOMPARE(note->text(), QStringLiteral("Left out, the list keeps them."));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, 'E', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), accents);
+        QTest::keyClick(accents, Qt::Key_Down);
+        QVERIFY(dialog.Chosen().LeaveOutAccents);
+        Press(dialog, "cmdOK");
+    });
+    QVERIFY(window->Engine.LeaveOutAccents);
+    QVERIFY(ReadBytes(SettingsFile()).split('\n').contains("LeaveOutAccents=true"));
+    RestartProgram();
+    QVERIFY(window->Options.LeaveOutAccents);
+    QCOMPARE(window->Options.Letters, Language::German);
 }
 
 void TestOptions::lettersAreKeptForTheNextRun() {

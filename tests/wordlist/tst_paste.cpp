@@ -162,8 +162,8 @@ void TestPaste::entriesOfAList_data() {
         << "  ant  \n\n , ;\t\n NEW YORK \n"
         << QStringList() << QStringList{"ant", "NEW YORK"} << QList<N>{N::None, N::None};
     QTest::newRow("characters left out, case kept")
-        << "kiwi!, rock-n-roll, R2D2, «café»" << QStringList()
-        << QStringList{"kiwi", "rocknroll", "RD", "café"} << QList<N>(4, N::CharactersLeftOut);
+        << "kiwi!, rock&roll, R2D2, «café»" << QStringList()
+        << QStringList{"kiwi", "rockroll", "RD", "café"} << QList<N>(4, N::CharactersLeftOut);
     // Whatever the language's alphabet: a puzzle file keeps them all.
     QTest::newRow("every letter of the files' character set")
         << "forêt, Straße, niño, cœur, Ærø, ŠŽ" << QStringList()
@@ -181,7 +181,7 @@ void TestPaste::entriesOfAList_data() {
         << QStringList{TwentyLetters, TwentyLetters + "U", "NEW YORK NEW YORK NEW"}
         << QList<N>{N::None, N::TooLong, N::TooLong};
     QTest::newRow("20 letters once the filter is through")
-        << "ABCDEFGHIJ-KLMNOPQRST" << QStringList() << QStringList{TwentyLetters}
+        << "ABCDEFGHIJ+KLMNOPQRST" << QStringList() << QStringList{TwentyLetters}
         << QList<N>{N::CharactersLeftOut};
     QTest::newRow("listed before, letter case counts")
         << "apple, Apple, apple!" << QStringList{"apple"} << QStringList{"apple", "Apple", "apple"}

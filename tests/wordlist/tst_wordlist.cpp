@@ -124,6 +124,9 @@ private slots:
     void addingAWord();
     void order_data();
     void order();
+    void orderOfTheLanguage_data();
+    void orderOfTheLanguage();
+    void newLettersSortTheList();
     void duplicateQuestion_data();
     void duplicateQuestion();
     void wordLimit_data();
@@ -311,6 +314,16 @@ void TestWordList::lettersOfTheChosenLanguage_data() {
     QTest::newRow("German: \u00DF is SS in the grid")
         << Language::German << u"Stra\u00DFe \u00C4\u00D6\u00DC"_qs
         << u"Stra\u00DFe \u00C4\u00D6\u00DC"_qs << u"STRASSE \u00C4\u00D6\u00DC"_qs;
+    QTest::newRow("French: a hyphen and an apostrophe take no cell")
+        << Language::French << u"l\u00E0-bas aujourd\u2019hui"_qs
+        << u"l\u00E0-bas aujourd\u2019hui"_qs << u"L\u00C0 BAS AUJOURD HUI"_qs;
+    QTest::newRow("English drops hyphens and apostrophes, as ever")
+        << Language::English << "ice-cream o'clock"
+        << "icecream oclock"
+        << "ICECREAM OCLOCK";
+    QTest::newRow("a hyphen cannot begin a word") << Language::German << "-'Ufer"
+                                                  << "Ufer"
+                                                  << "UFER";
     QTest::newRow("Finnish: beyond Latin-1")
         << Language::Finnish << u"\u0161\u017E\u0160\u017D"_qs << u"\u0161\u017E\u0160\u017D"_qs
         << u"\u0160\u017D\u0160\u017D"_qs;
@@ -447,6 +460,59 @@ void TestWordList::order() {
     EnterWords(typed);
     QCOMPARE(Items(), listed);
     QVERIFY(platform.Messages.isEmpty());
+}
+
+void TestWordList::orderOfTheLanguage_data() {
+    QTest::addColumn<Language>("letters");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("French") << Language::French
+                            << QStringList{u"p\u00E8re"_qs,       u"\u00E0 bient\u00F4t"_qs,
+                                           u"\u00E9l\u00E8ve"_qs, u"\u0153uf"_qs,
+                                           u"cr\u00E8me"_qs,      u"c\u0153ur"_qs}
+                            << QStringList{
+                                   u"\u00E0 bient\u00F4t"_qs, u"c\u0153ur"_qs, u"cr\u00E8me"_qs,
+                                   u"\u00E9l\u00E8ve"_qs,     u"\u0153uf"_qs,  u"p\u00E8re"_qs};
+    QTest::newRow("German") << Language::German
+                            << QStringList{u"T\u00FCr"_qs, u"\u00C4pfel"_qs, u"\u00D6l"_qs,
+                                           u"\u00DCbung"_qs, "Affe"}
+                            << QStringList{"Affe", u"\u00C4pfel"_qs, u"\u00D6l"_qs, u"T\u00FCr"_qs,
+                                           u"\u00DCbung"_qs};
+    QTest::newRow("Spanish: \u00F1 after n")
+        << Language::Spanish
+        << QStringList{"zapato", u"\u00C1rbol"_qs, u"\u00D1and\u00FA"_qs, "nube", "oso"}
+        << QStringList{u"\u00C1rbol"_qs, "nube", u"\u00D1and\u00FA"_qs, "oso", "zapato"};
+    QTest::newRow("French, A to Z: the list's own order")
+        << Language::French << QStringList{"NEWT", "cat", "NEW YORK", "CAT", "NEWARK"}
+        << QStringList{"cat", "CAT", "NEW YORK", "NEWARK", "NEWT"};
+}
+
+void TestWordList::orderOfTheLanguage() {
+    QFETCH(Language, letters);
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, listed);
+    PuzzleOptions options;
+    options.Letters = letters;
+    window->TakeOptions(options);
+    EnterWords(typed);
+    QCOMPARE(Items(), listed);
+}
+
+void TestWordList::newLettersSortTheList() {
+    // German \u00E4 goes with a; Swedish \u00E5 \u00E4 \u00F6 come after z.
+    PuzzleOptions options;
+    options.Letters = Language::German;
+    window->TakeOptions(options);
+    EnterWords({u"\u00E4ra"_qs, "zon", "alm"});
+    QCOMPARE(Items(), (QStringList{"alm", u"\u00E4ra"_qs, "zon"}));
+    window->Document.PuzzleSaved = true;
+    options.Letters = Language::Swedish;
+    window->TakeOptions(options);
+    QCOMPARE(Items(), (QStringList{"alm", "zon", u"\u00E4ra"_qs}));
+    QVERIFY(!window->Document.PuzzleSaved);
+    Enter(u"\u00F6ga"_qs);
+    Enter("bok");
+    QCOMPARE(Items(), (QStringList{"alm", "bok", "zon", u"\u00E4ra"_qs, u"\u00F6ga"_qs}));
 }
 
 void TestWordList::duplicateQuestion_data() {
