@@ -15,9 +15,9 @@
 #include "OwnSettings.h"
 #include "ScriptedPlatform.h"
 #include "documents/PuzzleFile.h"
-#include "platform/QtPlatformServices.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/widgets/QtPlatformServices.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

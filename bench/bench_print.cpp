@@ -5,8 +5,8 @@
 #include "BenchLists.h"
 #include "OwnSettings.h"
 #include "ScriptedPlatform.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

@@ -2,7 +2,7 @@
 
 #include "display/PuzzleDrawing.h"
 #include "engine/WordSpans.h"
-#include "platform/TwipsSurface.h"
+#include "platform/files/TwipsSurface.h"
 
 #include <QColor>
 #include <QPointF>

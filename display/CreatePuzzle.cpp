@@ -1,6 +1,6 @@
 #include "display/frmPuzzle.h"
-#include "platform/PlatformServices.h"
-#include "platform/ShortText.h"
+#include "platform/files/ShortText.h"
+#include "platform/widgets/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 #include "wordlist/TextListMessage.h"

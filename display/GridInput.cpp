@@ -2,8 +2,8 @@
 
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureSurface.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureSurface.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

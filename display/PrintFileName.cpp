@@ -1,5 +1,5 @@
 #include "display/PrintFileName.h"
-#include "platform/TitleFileName.h"
+#include "platform/files/TitleFileName.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "display/CellMarks.h"
 #include "display/PuzzleDrawing.h"
 #include "display/ShownLetters.h"
-#include "platform/TwipsSurface.h"
+#include "platform/files/TwipsSurface.h"
 
 #include <algorithm>
 #include <cmath>

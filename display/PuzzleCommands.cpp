@@ -5,11 +5,12 @@
 #include "display/ShownLetters.h"
 #include "display/frmPuzzle.h"
 #include "engine/WordSpans.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinting.h"
-#include "platform/PlatformServices.h"
-#include "platform/PrinterSurface.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/files/PageImage.h"
+#include "platform/files/PdfPrinting.h"
+#include "platform/files/PrinterSurface.h"
+#include "platform/files/SafeFileWriter.h"
+#include "platform/widgets/PlatformServices.h"
+#include "platform/widgets/PrinterPageSetup.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
@@ -76,7 +77,7 @@ void frmMain::Print_Puzzle() {
         // The printer's own PDF writer says nothing of a full disk: the file is written
         // through one that checks every write, and named only when whole.
         SafeFileWriter file(fileName);
-        if (!file.Open() || !PrintPdf(printer, file, print) || !file.Commit())
+        if (!file.Open() || !PrintPdf(PageSetupOf(printer), file, print) || !file.Commit())
             Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(fileName, file.Reason()),
                             MsgBoxButtons::OK, MsgBoxResult::OK, QString());
         return;
@@ -103,7 +104,7 @@ void frmMain::SaveImage_Puzzle() {
     const QPrinter printer(QPrinter::HighResolution);
     SafeFileWriter file(*chosen);
     if (!file.Open() ||
-        !WritePageImage(PageImageFormatOf(*chosen), printer, file,
+        !WritePageImage(PageImageFormatOf(*chosen), PageSetupOf(printer), file,
                         [this](PrinterSurface& page) { return DrawPrintedPage(page); }) ||
         !file.Commit())
         Platform.MsgBox(PuzzleWindow, ImageFailurePrompt(*chosen, file.Reason()), MsgBoxButtons::OK,

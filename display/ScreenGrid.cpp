@@ -1,6 +1,6 @@
 #include "display/CellMarks.h"
 #include "display/PuzzleDrawing.h"
-#include "platform/TwipsSurface.h"
+#include "platform/files/TwipsSurface.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
-#include "platform/DragAndDrop.h"
-#include "platform/EventHook.h"
-#include "platform/KeyText.h"
+#include "platform/widgets/DragAndDrop.h"
+#include "platform/widgets/EventHook.h"
+#include "platform/widgets/KeyText.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 

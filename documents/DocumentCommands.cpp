@@ -1,6 +1,6 @@
-#include "platform/Forms.h"
-#include "platform/PlatformServices.h"
-#include "platform/TitleFileName.h"
+#include "platform/files/TitleFileName.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 

@@ -5,8 +5,8 @@
 #include "documents/PuzzleFile.h"
 #include "documents/TitleValidator.h"
 #include "documents/WordListFile.h"
-#include "platform/PlatformServices.h"
-#include "platform/SafeFileWriter.h"
+#include "platform/files/SafeFileWriter.h"
+#include "platform/widgets/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/PlatformServices.h"
+#include "platform/widgets/PlatformServices.h"
 
 #include <QDir>
 #include <QString>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/PuzzleFile.h"
-#include "platform/ShortText.h"
+#include "platform/files/ShortText.h"
 
 #include <QCoreApplication>
 #include <QList>

@@ -1,7 +1,7 @@
 #include "documents/PuzzleFile.h"
 
 #include "documents/PuzzleFileReader.h"
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <algorithm>
 #include <optional>

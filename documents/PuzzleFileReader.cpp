@@ -1,6 +1,6 @@
 #include "documents/PuzzleFileReader.h"
 
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <algorithm>
 #include <array>

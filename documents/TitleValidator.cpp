@@ -1,6 +1,6 @@
 #include "documents/TitleValidator.h"
 
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <QLineEdit>
 

@@ -1,7 +1,7 @@
 #include "documents/WordListFile.h"
 
 #include "documents/ReadableFile.h"
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 #include "wordlist/TextList.h"
 
 #include <QCoreApplication>

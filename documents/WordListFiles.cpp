@@ -1,9 +1,9 @@
 #include "documents/FileFailure.h"
 #include "documents/WordListFile.h"
-#include "platform/FileDialog.h"
-#include "platform/PlatformServices.h"
-#include "platform/SafeFileWriter.h"
-#include "platform/TitleFileName.h"
+#include "platform/files/SafeFileWriter.h"
+#include "platform/files/TitleFileName.h"
+#include "platform/widgets/FileDialog.h"
+#include "platform/widgets/PlatformServices.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 

@@ -7,7 +7,7 @@
 #include "engine/SlotLetters.h"
 #include "engine/UpperCase.h"
 #include "engine/WordSource.h"
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 
 #include <array>
 #include <cstdint>

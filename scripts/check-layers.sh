@@ -2,6 +2,8 @@
 # Fails, naming the file and the include, when a lower layer includes a higher one. From the
 # bottom: platform/, then engine/ and the puzzle file codec (documents/PuzzleFile*), then the
 # windows (shell/, display/, wordlist/, the rest of documents/ and every generated ui_*.h).
+# platform/ has three rooms, from the bottom: core/ (no Qt at all), files/ (Qt Core and Gui, no
+# widgets: no header of Qt Widgets or Qt Print Support), widgets/.
 # documents/FileMessages.h builds Qt texts for the commands, so it is of the windows' layer.
 # Among the windows, a subsystem takes shell/frmMain.h from the shell and nothing else.
 # Usage: scripts/check-layers.sh [TREE]   (the repository this script is in by default)
@@ -40,12 +42,42 @@ forbid() {
         grep -vE "include[[:space:]]*[\"<]($allowed)" || true)
 }
 
+# forbidQt LAYER MODULES FILES...: no file of the layer includes a Qt header of the modules
+# (QtWidgets QtPrintSupport), by its class's name (<QWidget>) or with the module's (<QtWidgets/...>).
+# Which names are a module's, Qt's installed headers tell; without them the rule is not checked
+# here (the build, which links the room without those modules, still refuses the include).
+qtHeaders=$( (qtpaths6 --query QT_INSTALL_HEADERS || qmake6 -query QT_INSTALL_HEADERS) 2>/dev/null || true)
+forbidQt() {
+    local layer=$1 modules=$2
+    shift 2
+    if [ -z "$qtHeaders" ] || [ ! -d "$qtHeaders" ]; then
+        printf 'check-layers: no Qt headers installed: the Qt modules of %s are not checked\n' \
+            "$layer" >&2
+        return
+    fi
+    local line header module
+    while IFS= read -r line; do
+        header=$(sed -E 's/.*#[[:space:]]*include[[:space:]]*<([^>]+)>.*/\1/' <<<"$line")
+        for module in $modules; do
+            if [[ $header == "$module/"* ]] || [ -e "$qtHeaders/$module/$header" ]; then
+                printf '%s   <- %s includes Qt'"'"'s %s\n' "$line" "$layer" "$module" >&2
+                failed=1
+            fi
+        done
+    done < <(grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*<Q' "$@" || true)
+}
+
 mapfile -t platform < <(sources platform)
+mapfile -t platformCore < <(sources platform/core)
+mapfile -t platformFiles < <(sources platform/files)
 mapfile -t engine < <(sources engine)
 mapfile -t codec < <(sources documents 'PuzzleFile*')
 mapfile -t subsystems < <(sources display; sources wordlist; sources documents)
 
 forbid platform/ "$windows|${any}engine/" '^$' "${platform[@]}"
+forbid platform/core/ "${any}(platform|\.\.)/(files|widgets)/|Q" '^$' "${platformCore[@]}"
+forbid platform/files/ "${any}(platform|\.\.)/widgets/" '^$' "${platformFiles[@]}"
+forbidQt platform/files/ "QtWidgets QtPrintSupport" "${platformFiles[@]}"
 forbid engine/ "$windows" '^$' "${engine[@]}"
 # The codec includes its own files, and nothing else of documents/.
 forbid "the puzzle file codec" "$windows|${any}engine/" "${any}documents/PuzzleFile" "${codec[@]}"

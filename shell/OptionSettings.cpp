@@ -1,6 +1,6 @@
 #include "shell/OptionSettings.h"
 
-#include "platform/SettingsStore.h"
+#include "platform/files/SettingsStore.h"
 #include "shell/CommandLine.h"
 #include "shell/DirectionWords.h"
 

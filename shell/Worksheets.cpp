@@ -5,12 +5,13 @@
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
-#include "platform/PageImage.h"
-#include "platform/PdfPrinting.h"
-#include "platform/PrinterSurface.h"
-#include "platform/SafeFileWriter.h"
-#include "platform/Translations.h"
-#include "platform/WriteFully.h"
+#include "platform/core/WriteFully.h"
+#include "platform/files/PageImage.h"
+#include "platform/files/PdfPrinting.h"
+#include "platform/files/PrinterSurface.h"
+#include "platform/files/SafeFileWriter.h"
+#include "platform/files/Translations.h"
+#include "platform/widgets/PrinterPageSetup.h"
 #include "shell/CommandLine.h"
 #include "shell/WorksheetWords.h"
 
@@ -157,7 +158,7 @@ void DrawSheetPage(PrinterSurface& page, const Worksheets& sheets, const SheetPa
 bool PrintWorksheets(const QPrinter& printer, const Worksheets& sheets,
                      const std::vector<SheetPage>& pages, const PuzzleOptions& options,
                      QIODevice& pdf) {
-    return PrintPdf(printer, pdf, [&](PrinterSurface& page) {
+    return PrintPdf(PageSetupOf(printer), pdf, [&](PrinterSurface& page) {
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0 && !page.NewPage())
                 return false;
@@ -363,10 +364,11 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     for (std::size_t i = 0; i < files.size(); ++i) {
         const bool drawn =
             pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
-                : WritePageImage(picture, printer, files[i]->Device(), [&](PrinterSurface& page) {
-                      DrawSheetPage(page, sheets, pages[i], line.Options);
-                      return page.EndDoc();
-                  });
+                : WritePageImage(picture, PageSetupOf(printer), files[i]->Device(),
+                                 [&](PrinterSurface& page) {
+                                     DrawSheetPage(page, sheets, pages[i], line.Options);
+                                     return page.EndDoc();
+                                 });
         if (!drawn)
             //: A command-line failure, after the file's name and a colon.
             return Failed(

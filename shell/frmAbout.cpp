@@ -1,8 +1,8 @@
 #include "shell/frmAbout.h"
 
-#include "platform/Forms.h"
-#include "platform/PlatformServices.h"
-#include "platform/WindowLook.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/PlatformServices.h"
+#include "platform/widgets/WindowLook.h"
 #include "shell/Maker.h"
 #include "ui_frmAbout.h"
 

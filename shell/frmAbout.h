@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OwnedDialog.h"
+#include "platform/widgets/OwnedDialog.h"
 
 class PlatformServices;
 namespace Ui {

@@ -2,7 +2,7 @@
 
 #include "documents/DocumentState.h"
 #include "engine/PuzzleEngine.h"
-#include "platform/FileDialog.h"
+#include "platform/widgets/FileDialog.h"
 #include "wordlist/EditState.h"
 #include "wordlist/ListWordSource.h"
 

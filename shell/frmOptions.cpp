@@ -2,8 +2,8 @@
 
 #include "engine/Accents.h"
 
-#include "platform/Forms.h"
-#include "platform/WindowLook.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/WindowLook.h"
 #include "shell/OptionSettings.h"
 #include "ui_frmOptions.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/PuzzleOptions.h"
 
-#include "platform/OwnedDialog.h"
+#include "platform/widgets/OwnedDialog.h"
 
 namespace Ui {
 class frmOptions;

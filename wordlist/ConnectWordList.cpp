@@ -1,8 +1,8 @@
 #include "shell/frmMain.h"
 
 #include "documents/PuzzleFile.h"
-#include "platform/DragAndDrop.h"
-#include "platform/EventHook.h"
+#include "platform/widgets/DragAndDrop.h"
+#include "platform/widgets/EventHook.h"
 #include "ui_frmMain.h"
 #include "wordlist/ListPicks.h"
 #include "wordlist/TypedCharacters.h"

@@ -1,6 +1,6 @@
 #include "wordlist/ListOrder.h"
 
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 
 #include <QLocale>
 

@@ -1,7 +1,7 @@
 #include "wordlist/ListPicks.h"
 
-#include "platform/EventHook.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/EventHook.h"
+#include "platform/widgets/WordListBox.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/WordSource.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 
 // The engine reads the word list box through this: each item's text whole, the empty string at
 // or beyond the count, as the list box gives it.

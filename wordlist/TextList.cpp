@@ -2,8 +2,8 @@
 
 #include "engine/PuzzleEngine.h"
 #include "engine/UpperCase.h"
-#include "platform/Cp1252.h"
-#include "platform/ShortText.h"
+#include "platform/core/Cp1252.h"
+#include "platform/files/ShortText.h"
 #include "wordlist/WordRules.h"
 
 #include <QSet>

@@ -1,7 +1,7 @@
 #include "wordlist/TextListMessage.h"
 
 #include "engine/PuzzleEngine.h"
-#include "platform/ShortText.h"
+#include "platform/files/ShortText.h"
 
 #include <QCoreApplication>
 

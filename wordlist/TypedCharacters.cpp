@@ -1,6 +1,6 @@
 #include "wordlist/TypedCharacters.h"
 
-#include "platform/KeyText.h"
+#include "platform/widgets/KeyText.h"
 
 QString TypedCharacters(const QKeyEvent& key) {
     const int code = key.key();

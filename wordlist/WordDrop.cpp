@@ -1,6 +1,6 @@
 #include "shell/frmMain.h"
 
-#include "platform/DragAndDrop.h"
+#include "platform/widgets/DragAndDrop.h"
 #include "ui_frmMain.h"
 
 #include <functional>

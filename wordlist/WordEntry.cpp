@@ -1,7 +1,7 @@
 #include "shell/frmMain.h"
 
-#include "platform/PlatformServices.h"
-#include "platform/WindowLook.h"
+#include "platform/widgets/PlatformServices.h"
+#include "platform/widgets/WindowLook.h"
 #include "ui_frmMain.h"
 #include "wordlist/ListOrder.h"
 #include "wordlist/WordRules.h"

@@ -1,7 +1,7 @@
 #include "shell/frmMain.h"
 
 #include "documents/WordListFile.h"
-#include "platform/PlatformServices.h"
+#include "platform/widgets/PlatformServices.h"
 #include "ui_frmMain.h"
 #include "wordlist/TextList.h"
 #include "wordlist/TextListMessage.h"

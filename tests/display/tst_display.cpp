@@ -8,12 +8,12 @@
 #include "display/PrintFileName.h"
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
-#include "platform/Forms.h"
-#include "platform/ImageToolbar.h"
-#include "platform/PictureBox.h"
-#include "platform/PrinterSurface.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/files/PrinterSurface.h"
+#include "platform/widgets/Forms.h"
+#include "platform/widgets/ImageToolbar.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

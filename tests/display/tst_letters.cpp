@@ -6,10 +6,10 @@
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
 #include "engine/WordSpans.h"
-#include "platform/ImageToolbar.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureSurface.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/ImageToolbar.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureSurface.h"
+#include "platform/widgets/WordListBox.h"
 
 #include <QAction>
 #include <QDir>

@@ -3,8 +3,8 @@
 #include "WindowControls.h"
 #include "display/PuzzleFonts.h"
 #include "display/frmPuzzle.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

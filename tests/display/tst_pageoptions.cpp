@@ -4,7 +4,7 @@
 #include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "display/ShownLetters.h"
-#include "platform/PrinterSurface.h"
+#include "platform/files/PrinterSurface.h"
 
 #include <QImage>
 #include <QPageSize>

@@ -4,8 +4,9 @@
 #include "RecordingSurface.h"
 #include "TestMain.h"
 #include "display/PuzzleDrawing.h"
-#include "platform/PageImage.h"
-#include "platform/PrinterSurface.h"
+#include "platform/files/PageImage.h"
+#include "platform/files/PrinterSurface.h"
+#include "platform/widgets/PrinterPageSetup.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -608,7 +609,7 @@ void TestPrintedPage::pageAsPicture() {
     const LetterGrid grid = GridOfSide(12);
     QBuffer picture;
     QVERIFY(picture.open(QIODevice::WriteOnly));
-    QVERIFY(WritePageImage(format, printer, picture, [&](PrinterSurface& page) {
+    QVERIFY(WritePageImage(format, PageSetupOf(printer), picture, [&](PrinterSurface& page) {
         return PrintPuzzlePage(page, QStringLiteral("Zoo"),
                                {QStringLiteral("LION"), QStringLiteral("TIGER")}, grid.View());
     }));

@@ -2,9 +2,9 @@
 #include "TestMain.h"
 #include "WindowControls.h"
 #include "display/frmPuzzle.h"
-#include "platform/PictureBox.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QAccessible>

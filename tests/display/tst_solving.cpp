@@ -8,10 +8,10 @@
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleSolving.h"
 #include "display/frmPuzzle.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureSurface.h"
-#include "platform/RandomSource.h"
-#include "platform/WordListBox.h"
+#include "platform/core/RandomSource.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureSurface.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #include "documents/PuzzleFile.h"
 #include "documents/PuzzleFileReader.h"
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <QFile>
 #include <QStringDecoder>

@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "Permissions.h"
 #include "TestMain.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QAction>

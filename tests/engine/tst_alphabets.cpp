@@ -7,7 +7,7 @@
 #include "engine/PuzzleEngine.h"
 #include "engine/UpperCase.h"
 #include "engine/WordSpans.h"
-#include "platform/Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "Permissions.h"
 #include "SmallDisk.h"
 #include "TestMain.h"
-#include "platform/SafeFileWriter.h"
-#include "platform/WriteFully.h"
+#include "platform/core/WriteFully.h"
+#include "platform/files/SafeFileWriter.h"
 
 #include <QDir>
 #include <QFile>

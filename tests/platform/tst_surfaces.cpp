@@ -1,10 +1,10 @@
 #include "PdfText.h"
 #include "RecordingSurface.h"
 #include "TestMain.h"
-#include "platform/GreyPng.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureSurface.h"
-#include "platform/PrinterSurface.h"
+#include "platform/files/GreyPng.h"
+#include "platform/files/PrinterSurface.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureSurface.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -31,10 +31,20 @@ plant() {
         failures=1
     fi
 }
-plant platform/Forms.cpp '"../display/frmPuzzle.h"'
-plant platform/Forms.cpp '<display/frmPuzzle.h>'
-plant platform/WindowLook.h '"ui_frmMain.h"'
-plant platform/Cp1252.cpp '"engine/PuzzleEngine.h"'
+plant platform/widgets/Forms.cpp '"../display/frmPuzzle.h"'
+plant platform/widgets/Forms.cpp '<display/frmPuzzle.h>'
+plant platform/widgets/WindowLook.h '"ui_frmMain.h"'
+plant platform/core/Cp1252.cpp '"engine/PuzzleEngine.h"'
+# The platform's rooms: core takes no Qt and neither room above it; files takes no widget.
+plant platform/core/Cp1252.cpp '<QString>'
+plant platform/core/RandomSource.h '"platform/files/SafeFileWriter.h"'
+plant platform/core/sub/Planted.h '"../widgets/PictureBox.h"'
+plant platform/files/GreyPng.cpp '"platform/widgets/PictureBox.h"'
+if [ -n "$( (qtpaths6 --query QT_INSTALL_HEADERS || qmake6 -query QT_INSTALL_HEADERS) 2>/dev/null)" ]; then
+    plant platform/files/SafeFileWriter.cpp '<QWidget>'
+    plant platform/files/PageImage.cpp '<QPrinter>'
+    plant platform/files/Planted.h '<QtWidgets/QLabel>'
+fi
 plant engine/sub/Planted.h '"display/frmPuzzle.h"'
 plant engine/Planted.hpp '"shell/frmMain.h"'
 plant engine/PuzzleEngine.cpp '"src/wordlist/WordRules.h"'

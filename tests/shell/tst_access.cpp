@@ -1,7 +1,7 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
 #include "display/frmPuzzle.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/Maker.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"

@@ -3,7 +3,7 @@
 #include "Permissions.h"
 #include "TestMain.h"
 #include "display/frmPuzzle.h"
-#include "platform/SettingsStore.h"
+#include "platform/files/SettingsStore.h"
 #include "shell/OptionSettings.h"
 #include "shell/frmMain.h"
 #include "shell/frmOptions.h"

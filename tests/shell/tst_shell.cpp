@@ -5,9 +5,9 @@
 #include "display/PrintFileName.h"
 #include "display/frmPuzzle.h"
 #include "documents/PuzzleFile.h"
-#include "platform/QtPlatformServices.h"
-#include "platform/WindowLook.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/QtPlatformServices.h"
+#include "platform/widgets/WindowLook.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmAbout.h"
 #include "shell/frmMain.h"
 

@@ -1,5 +1,5 @@
 #include "TestMain.h"
-#include "platform/Translations.h"
+#include "platform/files/Translations.h"
 #include "shell/CommandLine.h"
 
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "ScriptedPlatform.h"
 #include "WindowControls.h"
-#include "platform/RandomSource.h"
+#include "platform/core/RandomSource.h"
 #include "shell/frmMain.h"
 
 #include <QTest>

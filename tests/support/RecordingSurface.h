@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/TwipsSurface.h"
+#include "platform/files/TwipsSurface.h"
 
 #include <QColor>
 #include <QPointF>

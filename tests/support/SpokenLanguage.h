@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Translations.h"
+#include "platform/files/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

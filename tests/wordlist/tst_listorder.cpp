@@ -1,6 +1,6 @@
 #include "TestMain.h"
 #include "engine/Alphabets.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "wordlist/ListOrder.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "MainWindowFixture.h"
 #include "TestMain.h"
-#include "platform/WordListBox.h"
+#include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
 #include <QAction>

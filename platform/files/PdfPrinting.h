@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class PrinterSurface;
+class QIODevice;
+struct PageSetup;
+
+// Prints a PDF to `device`, its pages laid out as `page` says (paper, margins, resolution,
+// document name): what a printer would write to a file, but through a device of the caller's,
+// which can check every write. `draw` draws the pages and ends the document, true when the
+// pages went out.
+bool PrintPdf(const PageSetup& page, QIODevice& device,
+              const std::function<bool(PrinterSurface&)>& draw);

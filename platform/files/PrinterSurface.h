@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/files/PainterSurface.h"
+
+#include <QPainter>
+#include <QRect>
+
+class QPagedPaintDevice;
+
+// Draws pages on a printer or a PDF writer, in twips from the top left corner of its printable
+// area, or one page on another device (an image, a vector drawing) whose printable area the
+// caller gives.
+// The document starts when the surface is made; a printer that cannot start it (no printer,
+// a file that cannot be written) leaves the surface inactive: it then draws nothing and its
+// EndDoc fails.
+class PrinterSurface final : public PainterSurface {
+public:
+    explicit PrinterSurface(QPagedPaintDevice& printer);
+    // One page on `page`, its printable area at `printable`, in the device's units.
+    PrinterSurface(QPaintDevice& page, const QRect& printable);
+
+    double ScaleWidth() const override;
+    double ScaleHeight() const override;
+    // Sends the page and starts the next, which draws from the top again; false when the
+    // printer failed, or the device has one page only.
+    bool NewPage();
+    // Sends the last page and ends the document.
+    bool EndDoc() override;
+
+private:
+    const QPaintDevice& Device() const override;
+    void Paint(const std::function<void(QPainter&)>& step) override;
+
+    QPaintDevice& device_;
+    QPagedPaintDevice* const printer_;
+    // The printable area's size in device units.
+    int width_;
+    int height_;
+    QPainter painter_;
+};
