@@ -17,7 +17,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QToolBar>
@@ -56,40 +55,6 @@ constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
     {"FullScreen", imlPuzzleToolbar[6].File, QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen"),
      QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen")},
 };
-
-// The picture box's layers under its letters: what the user found and selects, and above it the
-// answers.
-constexpr int SolvingLayer = 0;
-constexpr int AnswersLayer = 1;
-static_assert(AnswersLayer < PictureBox::DrawingLayer);
-
-// Design twips are 15 to the pixel.
-constexpr int WordColumnLeft[] = {8, 168};
-constexpr int WordTop = 104;
-constexpr int WordRowHeight = 16;
-constexpr int WordsPerColumn = frmPuzzle::WordLabelCount / 2;
-constexpr double TitlePoints = 15.75;
-constexpr double WordPoints = 8.25;
-
-// A label's font at the window's scale, keeping its other looks (a found word's stroke).
-void ScaleFont(QWidget* control, double designPoints, double scale) {
-    QFont font = control->font();
-    font.setPointSizeF(designPoints * scale);
-    control->setFont(font);
-}
-
-// The size a label's text asks for in its font at a size of its own.
-QSize TextSize(const QLabel& label, double points, const QString& text) {
-    QFont font = label.font();
-    font.setPointSizeF(points);
-    const int frame = 2 * label.frameWidth();
-    return QFontMetrics(font).size(Qt::TextSingleLine, text) + QSize(frame, frame);
-}
-
-bool LeavesFullScreen(const QWidget& window, const QKeyEvent& key) {
-    return window.isFullScreen() && key.key() == Qt::Key_Escape &&
-           !(key.modifiers() & ~Qt::KeypadModifier);
-}
 } // namespace
 
 frmPuzzle::frmPuzzle(frmMain& owner)
@@ -128,8 +93,7 @@ void frmPuzzle::BuildWordLabels() {
     fraWords->setObjectName(QStringLiteral("fraWords"));
     // It lies over the picture box, which the mouse and fingers still reach.
     fraWords->setAttribute(Qt::WA_TransparentForMouseEvents);
-    fraWords->setGeometry(WordColumnLeft[0], WordTop, width() - WordColumnLeft[0],
-                          height() - WordTop);
+    fraWords->setGeometry(QRect(WordPlace(0), rect().bottomRight()));
     for (int i = 0; i < WordLabelCount; ++i) {
         auto* label = new QLabel(tr("Words"), fraWords);
         label->setObjectName(QStringLiteral("lblWords%1").arg(i));
@@ -141,80 +105,9 @@ void frmPuzzle::BuildWordLabels() {
     }
 }
 
-QPoint frmPuzzle::WordPlace(int index) {
-    return {WordColumnLeft[index / WordsPerColumn],
-            WordTop + WordRowHeight * (index % WordsPerColumn)};
-}
-
-void frmPuzzle::LayOut() {
-    PuzzleToolbar->resize(width(), PuzzleToolbar->height());
-    if (isFullScreen())
-        LayOutForScreen();
-    else
-        LayOutDesign();
-}
-
-void frmPuzzle::LayOutDesign() {
-    const PuzzleScale scale(size());
-    ui->lblBigTitle->setGeometry(scale.Place(titleDesign_));
-    ScaleFont(ui->lblBigTitle, TitlePoints, scale.Scale());
-    // The grid keeps its twips: its letters, marks and cells scale with the box.
-    ui->pctPuzzle->setGeometry(scale.Place(gridDesign_));
-    ui->pctPuzzle->SetScale(scale.Scale());
-    const QPoint words = scale.Place(WordPlace(0));
-    fraWords->setGeometry(QRect(words, rect().bottomRight()));
-    for (int i = 0; i < WordLabelCount; ++i) {
-        QLabel* label = lblWords[static_cast<std::size_t>(i)];
-        ScaleFont(label, WordPoints, scale.Scale());
-        label->move(scale.Place(WordPlace(i)) - words);
-        label->adjustSize();
-    }
-}
-
-void frmPuzzle::LayOutForScreen() {
-    FullScreenLayout::Texts texts;
-    texts.Title = [this](double scale) {
-        return TextSize(*ui->lblBigTitle, TitlePoints * scale, ui->lblBigTitle->text());
-    };
-    int shown = 0;
-    while (shown < WordLabelCount && !lblWords[static_cast<std::size_t>(shown)]->text().isEmpty())
-        ++shown;
-    texts.WidestWord = [this, shown](double scale) {
-        int widest = 0;
-        for (int i = 0; i < shown; ++i) {
-            const QLabel& label = *lblWords[static_cast<std::size_t>(i)];
-            widest = std::max(widest, TextSize(label, WordPoints * scale, label.text()).width());
-        }
-        return widest;
-    };
-    texts.Words = shown;
-    texts.RowHeight = WordRowHeight;
-    const FullScreenLayout layout(size(), gridCells_, texts);
-    ui->lblBigTitle->setGeometry(layout.Title());
-    ScaleFont(ui->lblBigTitle, TitlePoints, layout.TitleScale());
-    ui->pctPuzzle->setGeometry(layout.Grid());
-    ui->pctPuzzle->SetScale(layout.GridScale());
-    fraWords->setGeometry(QRect(layout.Words(), rect().bottomRight()));
-    for (int i = 0; i < WordLabelCount; ++i) {
-        QLabel* label = lblWords[static_cast<std::size_t>(i)];
-        ScaleFont(label, WordPoints, layout.WordScale());
-        label->move(layout.WordPlace(i));
-        label->adjustSize();
-    }
-}
-
 void frmPuzzle::resizeEvent(QResizeEvent* event) {
     LayOut();
     QWidget::resizeEvent(event);
-}
-
-void frmPuzzle::ToggleFullScreen() {
-    btnFullScreen->toggle();
-}
-
-void frmPuzzle::ShowFullScreen(bool shown) {
-    if (shown != isFullScreen())
-        setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
 void frmPuzzle::changeEvent(QEvent* event) {
@@ -229,7 +122,7 @@ void frmPuzzle::changeEvent(QEvent* event) {
 bool frmPuzzle::event(QEvent* event) {
     // In full screen, Escape first leaves it; once out, Escape goes back.
     if (event->type() == QEvent::ShortcutOverride &&
-        LeavesFullScreen(*this, *static_cast<QKeyEvent*>(event))) {
+        LeavesFullScreen(*static_cast<QKeyEvent*>(event))) {
         event->accept();
         return true;
     }
@@ -237,7 +130,7 @@ bool frmPuzzle::event(QEvent* event) {
 }
 
 void frmPuzzle::keyPressEvent(QKeyEvent* event) {
-    if (LeavesFullScreen(*this, *event)) {
+    if (LeavesFullScreen(*event)) {
         ToggleFullScreen();
         return;
     }
@@ -316,11 +209,7 @@ void frmPuzzle::ShowGrid(PuzzleGrid made, std::vector<WordSpan> spans) {
     gridCells_ =
         QRectF(cells.x() / letters.ScaleWidth(), cells.y() / letters.ScaleHeight(),
                cells.width() / letters.ScaleWidth(), cells.height() / letters.ScaleHeight());
-    // The answers are drawn once, and shown or hidden by the button.
-    box.Cls(AnswersLayer);
-    PictureSurface answers(box, AnswersLayer);
-    DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
-    box.ShowLayer(AnswersLayer, AnswersShown());
+    DrawAnswers(grid);
     LayOut();
 }
 
@@ -381,60 +270,4 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
 
 void frmPuzzle::cmdPrint_Click() {
     owner_.Print_Puzzle();
-}
-
-QImage frmPuzzle::ShownPuzzle() {
-    // The toolbar is the window's, not the puzzle's: the window's paper shows in its place.
-    QImage shown(size(), QImage::Format_RGB32);
-    shown.fill(palette().color(QPalette::Window));
-    render(&shown, QPoint(), QRegion(rect()).subtracted(PuzzleToolbar->geometry()));
-    return shown;
-}
-
-void frmPuzzle::cmdShowAnswers_Click() {
-    ShowAnswers(btnAnswers->isChecked());
-}
-
-void frmPuzzle::ShowAnswers(bool shown) {
-    ui->pctPuzzle->ShowLayer(AnswersLayer, shown);
-}
-
-bool frmPuzzle::AnswersShown() const {
-    return btnAnswers->isChecked();
-}
-
-void frmPuzzle::WordFound(std::size_t found) {
-    const PuzzleSolving& solving = input_->Solving();
-    const int slot = solving.Spans()[found].Slot;
-    QString word;
-    if (slot >= 1 && slot <= WordLabelCount) {
-        QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
-        QFont font = label->font();
-        font.setStrikeOut(true);
-        label->setFont(font);
-        //: What a screen reader says of a word of the list the user has found in the grid.
-        label->setAccessibleDescription(tr("Found"));
-        word = label->text();
-    }
-    const std::size_t count = solving.Spans().size();
-    // The grid has the focus while the keys solve it, so a screen reader says its new name:
-    // the word found, until the keys move on to another cell and the name is that cell again.
-    //: What a screen reader says on the grid when a word is found: %1 is the word, %2 how many
-    //: words are found now, %3 how many the puzzle has (2 to 40).
-    QString news = tr("%1 found, %2 of %3 words")
-                       .arg(word, QString::number(solving.FoundCount()), QString::number(count));
-    if (count == 1)
-        //: What a screen reader says on the grid when the word of a puzzle of one word is found:
-        //: %1 is the word.
-        news = tr("%1 found, the only word").arg(word);
-    ui->pctPuzzle->setAccessibleName(news);
-    if (!solving.AllFound())
-        return;
-    //: The caption once every word is found: %1 is the caption, "Quorvalith-" and the title.
-    setWindowTitle(count == 1 ? tr("%1 — the word found").arg(DocumentCaption(title_))
-                              //: The caption once every word is found: %1 is the caption,
-                              //: "Quorvalith-" and the title, %n how many words there are (2 to
-                              //: 40).
-                              : tr("%1 — all %n words found", nullptr, static_cast<int>(count))
-                                    .arg(DocumentCaption(title_)));
 }

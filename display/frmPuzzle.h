@@ -82,6 +82,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The picture box's layers under its letters: what the user found and selects, and above it
+    // the answers.
+    static constexpr int SolvingLayer = 0;
+    static constexpr int AnswersLayer = 1;
+    // The title's and the words' fonts at the design size.
+    static constexpr double TitlePoints = 15.75;
+    static constexpr double WordPoints = 8.25;
+
     Ui::frmPuzzle* ui;
     // The toolbar's buttons, by their keys.
     QAction* btnPrint = nullptr;
@@ -107,6 +115,10 @@ private:
     void LayOutForScreen();
     // Into full screen or out of it, as the Full Screen button stands.
     void ShowFullScreen(bool shown);
+    // Escape alone, while in full screen.
+    bool LeavesFullScreen(const QKeyEvent& key) const;
+    // The answers on their own layer, shown as the Show Answers button stands.
+    void DrawAnswers(PuzzleGrid grid);
     void ShowAnswers(bool shown);
     // A found word is struck from the list; once all are, the caption says so.
     void WordFound(std::size_t found);

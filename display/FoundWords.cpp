@@ -1,0 +1,44 @@
+#include "display/GridInput.h"
+#include "display/PuzzleSolving.h"
+#include "display/frmPuzzle.h"
+#include "documents/DocumentTitle.h"
+#include "platform/PictureBox.h"
+#include "ui_frmPuzzle.h"
+
+#include <QLabel>
+
+void frmPuzzle::WordFound(std::size_t found) {
+    const PuzzleSolving& solving = input_->Solving();
+    const int slot = solving.Spans()[found].Slot;
+    QString word;
+    if (slot >= 1 && slot <= WordLabelCount) {
+        QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
+        QFont font = label->font();
+        font.setStrikeOut(true);
+        label->setFont(font);
+        //: What a screen reader says of a word of the list the user has found in the grid.
+        label->setAccessibleDescription(tr("Found"));
+        word = label->text();
+    }
+    const std::size_t count = solving.Spans().size();
+    // The grid has the focus while the keys solve it, so a screen reader says its new name:
+    // the word found, until the keys move on to another cell and the name is that cell again.
+    //: What a screen reader says on the grid when a word is found: %1 is the word, %2 how many
+    //: words are found now, %3 how many the puzzle has (2 to 40).
+    QString news = tr("%1 found, %2 of %3 words")
+                       .arg(word, QString::number(solving.FoundCount()), QString::number(count));
+    if (count == 1)
+        //: What a screen reader says on the grid when the word of a puzzle of one word is found:
+        //: %1 is the word.
+        news = tr("%1 found, the only word").arg(word);
+    ui->pctPuzzle->setAccessibleName(news);
+    if (!solving.AllFound())
+        return;
+    //: The caption once every word is found: %1 is the caption, "Quorvalith-" and the title.
+    setWindowTitle(count == 1 ? tr("%1 — the word found").arg(DocumentCaption(title_))
+                              //: The caption once every word is found: %1 is the caption,
+                              //: "Quorvalith-" and the title, %n how many words there are (2 to
+                              //: 40).
+                              : tr("%1 — all %n words found", nullptr, static_cast<int>(count))
+                                    .arg(DocumentCaption(title_)));
+}
