@@ -2,7 +2,7 @@
 #include "display/PuzzleSolving.h"
 #include "display/frmPuzzle.h"
 #include "documents/DocumentTitle.h"
-#include "platform/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "ui_frmPuzzle.h"
 
 #include <QLabel>

@@ -1,8 +1,8 @@
 #include "display/GridInput.h"
 #include "display/PuzzleDrawing.h"
 #include "display/frmPuzzle.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureSurface.h"
+#include "platform/widgets/PictureBox.h"
+#include "platform/widgets/PictureSurface.h"
 #include "ui_frmPuzzle.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleScale.h"
 #include "display/frmPuzzle.h"
-#include "platform/PictureBox.h"
+#include "platform/widgets/PictureBox.h"
 #include "ui_frmPuzzle.h"
 
 #include <QLabel>
