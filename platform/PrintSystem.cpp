@@ -93,8 +93,19 @@ PrintJobRefusal RefusalOf(ipp_status_t status, const Connection& connection) {
     }
 }
 
-PrintJobAnswer Refused(const Connection& connection) {
-    return {0, RefusalOf(cupsLastError(), connection), QString::fromUtf8(cupsLastErrorString())};
+PrintJobAnswer Refused(const Connection& connection, const char* queue) {
+    PrintJobAnswer answer{0, RefusalOf(cupsLastError(), connection),
+                          QString::fromUtf8(cupsLastErrorString())};
+    // A job for a queue that is gone fails as the connection's error: the print system is
+    // asked whether the queue is there.
+    if (answer.Refusal == PrintJobRefusal::Other) {
+        cups_dest_t* dest = cupsGetNamedDest(connection.http, queue, nullptr);
+        if (dest)
+            cupsFreeDests(1, dest);
+        else if (!connection.silent)
+            answer = {0, PrintJobRefusal::NoPrinter, QString::fromUtf8(cupsLastErrorString())};
+    }
+    return answer;
 }
 
 PrintJobAnswer Submit(const PrintJob& job, std::chrono::milliseconds deadline) {
@@ -112,13 +123,13 @@ PrintJobAnswer Submit(const PrintJob& job, std::chrono::milliseconds deadline) {
         cupsCreateJob(connection.http, queue.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (id == 0)
-        return Refused(connection);
+        return Refused(connection, queue.constData());
     if (cupsStartDocument(connection.http, queue.constData(), id, title.constData(),
                           CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
         cupsWriteRequestData(connection.http, job.Pdf.constData(),
                              static_cast<std::size_t>(job.Pdf.size())) != HTTP_STATUS_CONTINUE ||
         cupsFinishDocument(connection.http, queue.constData()) != IPP_STATUS_OK) {
-        const PrintJobAnswer refused = Refused(connection);
+        const PrintJobAnswer refused = Refused(connection, queue.constData());
         // A job without its document would wait in the queue for ever.
         cupsCancelJob2(connection.http, queue.constData(), id, 0);
         return refused;
