@@ -134,10 +134,10 @@ class TestPrinting : public QObject, private MainWindowFixture {
     QTemporaryDir home;
     frmPuzzle* puzzle = nullptr;
 
-    static void NeedCups() {
-        if (CupsFolder().isEmpty())
-            QSKIP(qPrintable(
-                qEnvironmentVariable("QV_CUPS_SKIP", QStringLiteral("no private print system"))));
+    // Why the print system's tests are skipped, as the test script found it.
+    static QByteArray SkipReason() {
+        return qgetenv("QV_CUPS_SKIP").isEmpty() ? QByteArray("no private print system")
+                                                 : qgetenv("QV_CUPS_SKIP");
     }
     QString InHome(const QString& name) const { return QDir(home.path()).filePath(name); }
     // Prints with the dialog answered by `choose`; the print system's new job on `queue`, when
@@ -191,7 +191,8 @@ private slots:
             << QStringLiteral("The puzzle was not printed: the print system is not running.");
     }
     void refusedJobIsTold() {
-        NeedCups();
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
         QFETCH(Mishap, mishap);
         QFETCH(QString, printer);
         QFETCH(QString, told);
@@ -230,7 +231,8 @@ private slots:
     // While the print system is silent the window's events go on; the user hears of it and
     // may print to a PDF file instead.
     void silentPrintSystemLeavesTheWindowRunning() {
-        NeedCups();
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
         const pid_t cupsd = qEnvironmentVariableIntValue("QV_CUPSD_PID");
         QVERIFY(cupsd > 0);
         QVERIFY(::kill(cupsd, SIGSTOP) == 0);
@@ -262,7 +264,8 @@ private slots:
         QTest::newRow("A4 on a Letter queue") << "Letter" << QPageSize::A4 << QSizeF(595, 842);
     }
     void chosenPaperIsPrinted() {
-        NeedCups();
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
         QFETCH(QString, queue);
         QFETCH(QPageSize::PageSizeId, paper);
         QFETCH(QSizeF, points);
@@ -332,7 +335,8 @@ private slots:
         Output(QStringLiteral(QV_PROGRAM), {QStringLiteral("--pdf"), made, list.fileName()});
         QCOMPARE(PdfTitle(made), QStringLiteral("Animals"));
 
-        NeedCups();
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
         const int job = Print([](QPrinter& chosen) {
             chosen.setPrinterName(QStringLiteral("PDF"));
             chosen.setCopyCount(3);
@@ -352,7 +356,8 @@ private slots:
     void lastChoiceIsOfferedAgain() {
         QFETCH(bool, toFile);
         if (!toFile)
-            NeedCups();
+            if (CupsFolder().isEmpty())
+                QSKIP(SkipReason().constData());
         const QString fileName = InHome(QStringLiteral("Last.pdf"));
         Print(
             [&](QPrinter& chosen) {
