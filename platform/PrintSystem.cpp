@@ -51,35 +51,35 @@ std::optional<T> AskInBackground(std::function<T()> ask, std::chrono::millisecon
     return answer->Value;
 }
 
-// A connection to the print system that gives up when it is silent for `deadline`; `silent`
+// A connection to the print system that gives up when it is silent for `deadline`; `Silent`
 // then tells so.
 struct Connection {
     explicit Connection(std::chrono::milliseconds deadline) {
         const int ms = static_cast<int>(deadline.count());
-        http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms,
+        Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms,
                             nullptr);
-        if (http)
+        if (Http)
             httpSetTimeout(
-                http, ms / 1000.0,
+                Http, ms / 1000.0,
                 [](http_t*, void* flag) {
                     *static_cast<bool*>(flag) = true;
                     return 0;
                 },
-                &silent);
+                &Silent);
     }
     ~Connection() {
-        if (http)
-            httpClose(http);
+        if (Http)
+            httpClose(Http);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    http_t* http = nullptr;
-    bool silent = false;
+    http_t* Http = nullptr;
+    bool Silent = false;
 };
 
 PrintJobRefusal RefusalOf(ipp_status_t status, const Connection& connection) {
-    if (connection.silent)
+    if (connection.Silent)
         return PrintJobRefusal::NoAnswer;
     switch (status) {
     case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
@@ -99,10 +99,10 @@ PrintJobAnswer Refused(const Connection& connection, const char* queue) {
     // A job for a queue that is gone fails as the connection's error: the print system is
     // asked whether the queue is there.
     if (answer.Refusal == PrintJobRefusal::Other) {
-        cups_dest_t* dest = cupsGetNamedDest(connection.http, queue, nullptr);
+        cups_dest_t* dest = cupsGetNamedDest(connection.Http, queue, nullptr);
         if (dest)
             cupsFreeDests(1, dest);
-        else if (!connection.silent)
+        else if (!connection.Silent)
             answer = {0, PrintJobRefusal::NoPrinter, QString::fromUtf8(cupsLastErrorString())};
     }
     return answer;
@@ -110,7 +110,7 @@ PrintJobAnswer Refused(const Connection& connection, const char* queue) {
 
 PrintJobAnswer Submit(const PrintJob& job, std::chrono::milliseconds deadline) {
     Connection connection(deadline);
-    if (!connection.http)
+    if (!connection.Http)
         return {0, PrintJobRefusal::NotRunning, QString::fromLocal8Bit(strerror(errno))};
     // The queue without the instance, whose options the dialog has already given.
     const QByteArray queue = job.Printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
@@ -120,18 +120,18 @@ PrintJobAnswer Submit(const PrintJob& job, std::chrono::milliseconds deadline) {
     for (const auto& [name, value] : job.Options)
         optionCount = cupsAddOption(name.constData(), value.constData(), optionCount, &options);
     const int id =
-        cupsCreateJob(connection.http, queue.constData(), title.constData(), optionCount, options);
+        cupsCreateJob(connection.Http, queue.constData(), title.constData(), optionCount, options);
     cupsFreeOptions(optionCount, options);
     if (id == 0)
         return Refused(connection, queue.constData());
-    if (cupsStartDocument(connection.http, queue.constData(), id, title.constData(),
+    if (cupsStartDocument(connection.Http, queue.constData(), id, title.constData(),
                           CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(connection.http, job.Pdf.constData(),
+        cupsWriteRequestData(connection.Http, job.Pdf.constData(),
                              static_cast<std::size_t>(job.Pdf.size())) != HTTP_STATUS_CONTINUE ||
-        cupsFinishDocument(connection.http, queue.constData()) != IPP_STATUS_OK) {
+        cupsFinishDocument(connection.Http, queue.constData()) != IPP_STATUS_OK) {
         const PrintJobAnswer refused = Refused(connection, queue.constData());
         // A job without its document would wait in the queue for ever.
-        cupsCancelJob2(connection.http, queue.constData(), id, 0);
+        cupsCancelJob2(connection.Http, queue.constData(), id, 0);
         return refused;
     }
     return {id, PrintJobRefusal::None, QString()};
@@ -147,11 +147,11 @@ bool PrintSystemAnswers(std::chrono::milliseconds deadline) {
     return AskInBackground<bool>(
                [deadline] {
                    Connection connection(deadline);
-                   if (connection.http) {
+                   if (connection.Http) {
                        cups_dest_t* dests = nullptr;
-                       cupsFreeDests(cupsGetDests2(connection.http, &dests), dests);
+                       cupsFreeDests(cupsGetDests2(connection.Http, &dests), dests);
                    }
-                   return !connection.silent;
+                   return !connection.Silent;
                },
                deadline)
         .value_or(false);
