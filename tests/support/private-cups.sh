@@ -27,7 +27,6 @@ trap stop EXIT
 skip() {
   echo "private-cups: $*; the print system's tests are skipped" >&2
   export QV_CUPS_SKIP="$*"
-  unset CUPS_SERVER
   "${program[@]}"
   exit $?
 }
