@@ -67,11 +67,11 @@ cupsd -f -c "$folder/cupsd.conf" -s "$folder/cups-files.conf" >"$folder/log/cups
 pid=$!
 export CUPS_SERVER=$folder/cups.sock
 for _ in $(seq 100); do
-  lpstat -r 2>/dev/null | grep -q 'is running' && break
+  timeout 5 lpstat -r 2>/dev/null | grep -q 'is running' && break
   kill -0 "$pid" 2>/dev/null || skip "cupsd did not start: $(tail -n 3 "$folder/log/error_log" "$folder/log/cupsd" 2>/dev/null)"
   sleep 0.1
 done
-lpstat -r 2>/dev/null | grep -q 'is running' || skip "cupsd did not answer within 10 s"
+timeout 5 lpstat -r 2>/dev/null | grep -q 'is running' || skip "cupsd did not answer within 10 s"
 for queue in PDF:A4 Letter:Letter; do
   name=${queue%%:*}
   timeout 30 lpadmin -p "$name" -E -v "file://$folder/out/$name.ps" -P "$ppd" \
