@@ -1,4 +1,6 @@
+#include "display/PrintChoice.h"
 #include "display/PrintFileName.h"
+#include "display/PrintJobPrompts.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleFonts.h"
 #include "display/PuzzleText.h"
@@ -10,12 +12,15 @@
 #include "platform/files/PrinterSurface.h"
 #include "platform/files/SafeFileWriter.h"
 #include "platform/widgets/PlatformServices.h"
+#include "platform/widgets/PrintSystem.h"
 #include "platform/widgets/PrinterPageSetup.h"
 #include "shell/frmMain.h"
 #include "ui_frmMain.h"
 
+#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMimeData>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -54,40 +59,102 @@ void frmMain::TellOfMissingFonts(QWidget* owner) {
                         QString());
 }
 
-bool frmMain::DrawPrintedPage(PrinterSurface& page) const {
+bool frmMain::DrawPrintedPage(PrinterSurface& page, int copies) const {
     // The page shows the answers when the window does; what the user found is not printed.
     const std::vector<WordSpan> answers =
         PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
-    return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers,
-                           Options);
+    const QString title = ui->lblBigTitle->text();
+    for (int copy = 1; copy < copies; ++copy) {
+        DrawPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, Options);
+        if (!page.NewPage())
+            return false;
+    }
+    return PrintPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, Options);
 }
 
 void frmMain::Print_Puzzle() {
-    TellOfMissingFonts(PuzzleWindow);
-    QPrinter printer(QPrinter::HighResolution);
-    // Without a printer the dialog offers only a file: give it one that can be written. With
-    // one, a file name would make the dialog choose the file over the printer.
-    if (QPrinterInfo::availablePrinterNames().isEmpty())
-        printer.setOutputFileName(PrintFileName(ui->lblBigTitle->text()));
-    if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
+    // The window goes on while the print system is asked: one Print at a time.
+    if (LastPrint.Waiting)
         return;
-    const auto print = [this](PrinterSurface& page) { return DrawPrintedPage(page); };
-    const QString fileName = printer.outputFileName();
-    if (printer.outputFormat() == QPrinter::PdfFormat && !fileName.isEmpty()) {
+    TellOfMissingFonts(PuzzleWindow);
+    const QString title = ui->lblBigTitle->text();
+    const auto printed = [this](PrinterSurface& page, int copies) {
+        return PuzzleWindow && DrawPrintedPage(page, copies);
+    };
+    const auto tell = [this](const QString& prompt) {
+        Platform.MsgBox(PuzzleWindow, prompt, MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+    };
+    const auto printToFile = [&](const QString& fileName, const auto& print) {
         // The printer's own PDF writer says nothing of a full disk: the file is written
         // through one that checks every write, and named only when whole.
         SafeFileWriter file(fileName);
-        if (!file.Open() || !PrintPdf(PageSetupOf(printer), file, print) || !file.Commit())
-            Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(fileName, file.Reason()),
-                            MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+        if (!file.Open() || !print(file) || !file.Commit())
+            tell(PrintFailurePrompt(fileName, file.Reason()));
+    };
+
+    // Qt asks the print system for its printers on this thread, and waits as long as it keeps
+    // silent: it is asked first in the background, and when silent a PDF file is offered.
+    LastPrint.Waiting = true;
+    const bool answers = PrintSystemAnswers();
+    LastPrint.Waiting = false;
+    if (!PuzzleWindow)
+        return;
+    if (!answers) {
+        if (Platform.MsgBox(PuzzleWindow, SilentPrintSystemPrompt(), MsgBoxButtons::YesNo,
+                            MsgBoxResult::Yes, QString()) != MsgBoxResult::Yes)
+            return;
+        const std::optional<QString> chosen = Platform.ShowFileDialog(
+            PuzzleWindow,
+            {FileDialogMode::Save, tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), 1,
+             PrintFileName(title)});
+        const QPageSize paper = LastPrint.Paper.value_or(
+            QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                                 : QPageSize::A4));
+        if (chosen)
+            printToFile(*chosen, [&](QIODevice& file) {
+                return PrintPdf(PdfPageSetup(paper, title), file,
+                                [&](PrinterSurface& page) { return printed(page, 1); });
+            });
         return;
     }
-    // A printer that cannot start (a printer gone) draws nothing: the user is told, as the page
-    // would otherwise vanish without a word.
-    PrinterSurface page(printer);
-    if (!print(page))
-        Platform.MsgBox(PuzzleWindow, PrintFailurePrompt(QString(), QString()), MsgBoxButtons::OK,
-                        MsgBoxResult::OK, QString());
+
+    QPrinter printer(QPrinter::HighResolution);
+    // The job's name in the queue and the PDF's title.
+    printer.setDocName(title);
+    // Without a printer the dialog offers only a file: give it one that can be written. With
+    // one, a file name would make the dialog choose the file over the printer.
+    if (QPrinterInfo::availablePrinterNames().isEmpty())
+        printer.setOutputFileName(PrintFileName(title));
+    OfferLastChoice(printer, LastPrint);
+    if (!Platform.ShowPrinterDialog(PuzzleWindow, printer))
+        return;
+    RememberChoice(LastPrint, printer);
+    const QString fileName = printer.outputFileName();
+    if (printer.outputFormat() == QPrinter::PdfFormat && !fileName.isEmpty()) {
+        // A file cannot make copies of its own: it holds the page as often as asked.
+        const int copies = printer.copyCount();
+        printToFile(fileName, [&](QIODevice& file) {
+            return PrintPdf(PageSetupOf(printer), file,
+                            [&](PrinterSurface& page) { return printed(page, copies); });
+        });
+        return;
+    }
+    // Qt's own job would leave no word of whether the print system took it: the page goes as a
+    // PDF of the program's own, and the print system's answer is heard.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    if (printer.printerName().isEmpty() ||
+        !PrintPdf(PageSetupOf(printer), pdf,
+                  [&](PrinterSurface& page) { return printed(page, 1); })) {
+        tell(PrintFailurePrompt(QString(), QString()));
+        return;
+    }
+    LastPrint.Waiting = true;
+    const PrintJobAnswer answer =
+        SubmitPrintJob({printer.printerName(), title, pdf.data(), JobOptionsOf(printer)});
+    LastPrint.Waiting = false;
+    if (answer.JobId == 0)
+        tell(NotPrintedPrompt(printer.printerName(), answer));
 }
 
 void frmMain::SaveImage_Puzzle() {

@@ -359,6 +359,8 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setPageSize(QPageSize(line.PageSize));
+    // The PDF's document information carries the puzzle's title, as a printed one does.
+    printer.setDocName(sheets.Title);
     const PageImageFormat picture =
         line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
     for (std::size_t i = 0; i < files.size(); ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/PrintChoice.h"
 #include "documents/DocumentState.h"
 #include "engine/PuzzleEngine.h"
 #include "platform/widgets/FileDialog.h"
@@ -140,6 +141,7 @@ public:
     void cmdCreatePuzzle_Click();
     void DrawToPictureBox();
     void Print_Puzzle();
+    PrintChoice LastPrint;
     // The printed page as a picture (PNG or SVG), to a file the user names.
     void SaveImage_Puzzle();
     // The puzzle on the clipboard, as a picture of the window and as text.
@@ -168,8 +170,9 @@ private:
 
     // The words of the list, in its order.
     QStringList ListedWords() const;
-    // The puzzle's printed page, with the answers when the window shows them.
-    bool DrawPrintedPage(PrinterSurface& page) const;
+    // The puzzle's printed page, with the answers when the window shows them; `copies` times, for
+    // a device that cannot repeat a page itself.
+    bool DrawPrintedPage(PrinterSurface& page, int copies = 1) const;
     // Whether text pasted or dropped is small enough for a list of words, as a file imported
     // must be; the user is told when it is not, and nothing is added.
     bool TakesBroughtText(const QString& text);

@@ -378,6 +378,45 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
     </message>
 </context>
 <context>
+    <name>PrintJobPrompts</name>
+    <message>
+        <source>The puzzle was not printed: the printer %1 does not accept jobs now.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Das Suchsel wurde nicht gedruckt: Der Drucker %1 nimmt zurzeit keine Aufträge an.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 is not there any more.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Das Suchsel wurde nicht gedruckt: Den Drucker %1 gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system is not running.</source>
+        <translation>Das Suchsel wurde nicht gedruckt: Das Drucksystem läuft nicht.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system does not answer.</source>
+        <translation>Das Suchsel wurde nicht gedruckt: Das Drucksystem antwortet nicht.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 refused it.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>Das Suchsel wurde nicht gedruckt: Der Drucker %1 hat den Auftrag abgelehnt.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <extracomment>After the program&apos;s own words, on a paragraph of its own; %1 is what the print system said, in its own words.</extracomment>
+        <translation>Das Drucksystem meldet: %1</translation>
+    </message>
+    <message>
+        <source>The print system does not answer, so no printer can be chosen now.
+
+Print the puzzle to a PDF file instead?</source>
+        <translation>Das Drucksystem antwortet nicht, daher kann jetzt kein Drucker gewählt werden.
+
+Das Suchsel stattdessen in eine PDF-Datei drucken?</translation>
+    </message>
+</context>
+<context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
@@ -982,6 +1021,10 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>The word list could not be opened.</source>
         <translation>Die Wortliste konnte nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
     </message>
 </context>
 <context>

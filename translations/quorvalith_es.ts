@@ -378,6 +378,45 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
     </message>
 </context>
 <context>
+    <name>PrintJobPrompts</name>
+    <message>
+        <source>The puzzle was not printed: the printer %1 does not accept jobs now.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No se ha impreso la sopa de letras: la impresora %1 no acepta trabajos ahora.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 is not there any more.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No se ha impreso la sopa de letras: la impresora %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system is not running.</source>
+        <translation>No se ha impreso la sopa de letras: el sistema de impresión no está en marcha.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system does not answer.</source>
+        <translation>No se ha impreso la sopa de letras: el sistema de impresión no responde.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 refused it.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>No se ha impreso la sopa de letras: la impresora %1 la ha rechazado.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <extracomment>After the program&apos;s own words, on a paragraph of its own; %1 is what the print system said, in its own words.</extracomment>
+        <translation>El sistema de impresión dice: %1</translation>
+    </message>
+    <message>
+        <source>The print system does not answer, so no printer can be chosen now.
+
+Print the puzzle to a PDF file instead?</source>
+        <translation>El sistema de impresión no responde, así que ahora no se puede elegir ninguna impresora.
+
+¿Imprimir la sopa de letras en un archivo PDF en su lugar?</translation>
+    </message>
+</context>
+<context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
@@ -982,6 +1021,10 @@ Elija una carpeta que exista.</translation>
     <message>
         <source>The word list could not be opened.</source>
         <translation>No se ha podido abrir la lista de palabras.</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -378,6 +378,45 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
     </message>
 </context>
 <context>
+    <name>PrintJobPrompts</name>
+    <message>
+        <source>The puzzle was not printed: the printer %1 does not accept jobs now.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La grille n&apos;a pas été imprimée&#xa0;: l&apos;imprimante %1 n&apos;accepte pas de travaux pour le moment.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 is not there any more.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La grille n&apos;a pas été imprimée&#xa0;: l&apos;imprimante %1 n&apos;existe plus.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system is not running.</source>
+        <translation>La grille n&apos;a pas été imprimée&#xa0;: le système d&apos;impression ne fonctionne pas.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the print system does not answer.</source>
+        <translation>La grille n&apos;a pas été imprimée&#xa0;: le système d&apos;impression ne répond pas.</translation>
+    </message>
+    <message>
+        <source>The puzzle was not printed: the printer %1 refused it.</source>
+        <extracomment>%1 is the printer&apos;s name.</extracomment>
+        <translation>La grille n&apos;a pas été imprimée&#xa0;: l&apos;imprimante %1 l&apos;a refusée.</translation>
+    </message>
+    <message>
+        <source>The print system says: %1</source>
+        <extracomment>After the program&apos;s own words, on a paragraph of its own; %1 is what the print system said, in its own words.</extracomment>
+        <translation>Le système d&apos;impression indique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The print system does not answer, so no printer can be chosen now.
+
+Print the puzzle to a PDF file instead?</source>
+        <translation>Le système d&apos;impression ne répond pas&#xa0;; aucune imprimante ne peut donc être choisie pour le moment.
+
+Imprimer plutôt la grille dans un fichier PDF&#xa0;?</translation>
+    </message>
+</context>
+<context>
     <name>PrintedPage</name>
     <message>
         <source>Answer Key</source>
@@ -982,6 +1021,10 @@ Choisissez un dossier existant.</translation>
     <message>
         <source>The word list could not be opened.</source>
         <translation>La liste de mots n&apos;a pas pu être ouverte.</translation>
+    </message>
+    <message>
+        <source>PDF Document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,8 @@
 
 class PrinterSurface;
 class QIODevice;
+class QPageSize;
+class QString;
 struct PageSetup;
 
 // Prints a PDF to `device`, its pages laid out as `page` says (paper, margins, resolution,
@@ -12,3 +14,7 @@ struct PageSetup;
 // pages went out.
 bool PrintPdf(const PageSetup& page, QIODevice& device,
               const std::function<bool(PrinterSurface&)>& draw);
+
+// A PDF printer's page on `paper`: its margins and resolution, for when no printer can be asked;
+// `title` is the document's.
+PageSetup PdfPageSetup(const QPageSize& paper, const QString& title);

@@ -33,6 +33,11 @@ public:
         // The program in English, its source language, whatever language the developer reads
         // (LANGUAGE comes before the locale's variables).
         qputenv("LANGUAGE", "en");
+        // Never the machine's print system, whose printers would take the pages the tests print
+        // to files; the printing tests bring a print system of their own (QV_CUPS_FOLDER).
+        if (qEnvironmentVariableIsEmpty("QV_CUPS_FOLDER"))
+            qputenv("CUPS_SERVER",
+                    QFile::encodeName(settings_.filePath(QStringLiteral("no-print-system.sock"))));
     }
 
 private:
