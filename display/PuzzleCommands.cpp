@@ -58,7 +58,7 @@ bool frmMain::DrawPrintedPage(PrinterSurface& page) const {
     const std::vector<WordSpan> answers =
         PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
     return PrintPuzzlePage(page, ui->lblBigTitle->text(), ListedWords(), GridOf(Engine), answers,
-                           Options);
+                           options_);
 }
 
 void frmMain::Print_Puzzle() {
@@ -115,6 +115,6 @@ void frmMain::Copy_Puzzle() {
     auto* copied = new QMimeData;
     copied->setImageData(PuzzleWindow->ShownPuzzle());
     copied->setText(PuzzleAsText(ui->lblBigTitle->text(), GridOf(Engine), ListedWords(),
-                                 LetterCaseOf(Options)));
+                                 LetterCaseOf(options_)));
     QGuiApplication::clipboard()->setMimeData(copied);
 }
