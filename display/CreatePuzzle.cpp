@@ -101,7 +101,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     TellOfMissingFonts(this);
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
-    PuzzleWindow->SetLetterCase(LetterCaseOf(Options));
+    PuzzleWindow->SetLetterCase(LetterCaseOf(options_));
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 

@@ -65,11 +65,11 @@ bool frmMain::DrawPrintedPage(PrinterSurface& page, int copies) const {
         PuzzleWindow->AnswersShown() ? PlacedWordSpans(Engine) : std::vector<WordSpan>();
     const QString title = ui->lblBigTitle->text();
     for (int copy = 1; copy < copies; ++copy) {
-        DrawPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, Options);
+        DrawPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, options_);
         if (!page.NewPage())
             return false;
     }
-    return PrintPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, Options);
+    return PrintPuzzlePage(page, title, ListedWords(), GridOf(Engine), answers, options_);
 }
 
 void frmMain::Print_Puzzle() {
@@ -183,6 +183,6 @@ void frmMain::Copy_Puzzle() {
     auto* copied = new QMimeData;
     copied->setImageData(PuzzleWindow->ShownPuzzle());
     copied->setText(PuzzleAsText(ui->lblBigTitle->text(), GridOf(Engine), ListedWords(),
-                                 LetterCaseOf(Options)));
+                                 LetterCaseOf(options_)));
     QGuiApplication::clipboard()->setMimeData(copied);
 }

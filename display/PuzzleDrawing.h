@@ -1,7 +1,7 @@
 #pragma once
 
+#include "display/PuzzleOptions.h"
 #include "engine/PuzzleGrid.h"
-#include "engine/PuzzleOptions.h"
 #include "engine/WordSpans.h"
 
 #include <QPointF>

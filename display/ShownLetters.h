@@ -1,8 +1,8 @@
 #pragma once
 
+#include "display/PuzzleOptions.h"
 #include "engine/Alphabets.h"
 #include "engine/PuzzleGrid.h"
-#include "engine/PuzzleOptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,12 +5,11 @@
 CapacityReport PuzzleEngine::CheckCapacity() const {
     CapacityReport report;
     // An entry is as long as the grid takes it: a German ß takes two cells.
-    const GridCapitals capitals = Capitals();
     for (;; ++report.EntryCount) {
         const std::u16string entry = words_.Entry(report.EntryCount);
         if (entry.empty())
             return report;
-        const int length = capitals.Write(entry, {});
+        const int length = capitals_.Write(entry, {});
         if (report.EntryCount >= MaxWords)
             report.ExtraEntries.push_back({report.EntryCount, entry, length});
         if (length > MaxLetters)

@@ -31,16 +31,15 @@ void PuzzleEngine::ChooseFillLetters() {
                 ofWords.insert(WordsArray[slot][position]);
     std::set<char16_t> others = ofWords;
     // A letter the grid holds as two (ß as SS, or Ä as AE without accents) brings nothing new.
-    const GridCapitals capitals = Capitals();
-    for (char16_t letter : AlphabetOf(Letters).Letters) {
+    for (char16_t letter : AlphabetOf(options_.Letters).Letters) {
         char16_t cell = 0;
-        if (capitals.Write({&letter, 1}, {&cell, 1}) == 1 && BeyondAToZ(cell))
+        if (capitals_.Write({&letter, 1}, {&cell, 1}) == 1 && BeyondAToZ(cell))
             others.insert(cell);
     }
-    const double eachOfAToZ = AToZShare(Letters) / AToZ;
+    const double eachOfAToZ = AToZShare(options_.Letters) / AToZ;
     std::vector<std::pair<char16_t, double>> weighed;
     for (const char16_t letter : others) {
-        double weight = TextShare(Letters, letter);
+        double weight = TextShare(options_.Letters, letter);
         if (ofWords.count(letter))
             weight = std::max(weight, eachOfAToZ / 2);
         if (weight > 0)

@@ -29,7 +29,7 @@ bool Diagonal(int direction) {
 
 bool PuzzleEngine::SearchAtLargestSide() {
     const auto masks =
-        std::make_unique<SlotMasks>(letters_, PuzzleSize, AllowedCodes(AllowedDirections));
+        std::make_unique<SlotMasks>(letters_, PuzzleSize, AllowedCodes(options_.Directions));
     int steps = 0;
     for (int deadEnds = 0; steps < SearchSteps; ++deadEnds) {
         ClearPuzzleArray();

@@ -20,24 +20,21 @@ PuzzleEngine::PuzzleEngine(const WordSource& words, RandomSource& random)
     Empty(PuzzleArray);
 }
 
-void PuzzleEngine::TakeOptions(const PuzzleOptions& options) {
-    AllowedDirections = options.Directions;
-    Letters = options.Letters;
-    SmallLetters = options.SmallLetters;
-    LeaveOutAccents = options.LeaveOutAccents;
+void PuzzleEngine::TakeOptions(const EngineOptions& options, bool smallLetters) {
+    options_ = options;
+    capitals_ = GridCapitals(options.Letters, smallLetters, options.LeaveOutAccents);
 }
 
 void PuzzleEngine::LoadWordsArray() {
     TotalLetters = 0;
     LongestWord = 0;
-    const GridCapitals capitals = Capitals();
     for (int slot = 1; slot <= MaxWords; ++slot) {
         const std::u16string entry = words_.Entry(slot - 1);
         if (entry.empty())
             return;
         // Characters after the 20th are not copied.
         const int copied =
-            std::min(capitals.Write(entry, std::span(WordsArray[slot]).subspan(1)), MaxLetters);
+            std::min(capitals_.Write(entry, std::span(WordsArray[slot]).subspan(1)), MaxLetters);
         LongestWord = std::max(LongestWord, copied);
         TotalLetters += copied;
     }

@@ -2,8 +2,8 @@
 
 #include "engine/Alphabets.h"
 #include "engine/CapacityReport.h"
+#include "engine/EngineOptions.h"
 #include "engine/FillLetters.h"
-#include "engine/PuzzleOptions.h"
 #include "engine/SlotLetters.h"
 #include "engine/UpperCase.h"
 #include "engine/WordSource.h"
@@ -70,22 +70,14 @@ public:
     // Each slot's word in the finished puzzle.
     std::array<WordPlacement, MaxWords + 1> Placements;
 
-    // The ways the words may run; with all eight, every draw is the program's own.
-    DirectionChoice AllowedDirections = DirectionChoice::All;
-    // The language the words are written in: how they go into the grid in capitals, and the
-    // letters the fill draws from besides those of the words. English is the program's own.
-    Language Letters = Language::English;
-    // With small letters on the page the grid keeps ß as it is; its other letters are capitals
-    // either way, and the page makes them small.
-    bool SmallLetters = false;
-    // Whether each word goes into the grid as its language writes it without accents (Ä as AE,
-    // É as E); a language without such a rule keeps its letters.
-    bool LeaveOutAccents = false;
-    // How the words go into the grid under these options.
-    GridCapitals Capitals() const { return {Letters, SmallLetters, LeaveOutAccents}; }
-
-    // Takes the options that change how puzzles are made: the directions and the letters.
-    void TakeOptions(const PuzzleOptions& options);
+    // Takes the options puzzles are made with from now on. `smallLetters`: the page shows small
+    // letters, so the grid keeps ß as it is, one letter; its other letters are capitals either
+    // way, and the page makes them small.
+    void TakeOptions(const EngineOptions& options, bool smallLetters);
+    // The options taken; with all eight directions, every draw is the program's own.
+    const EngineOptions& Options() const { return options_; }
+    // How the words go into the grid under the options taken.
+    const GridCapitals& Capitals() const { return capitals_; }
 
     // When six passes at the largest side fail, the search places the words, for at most this
     // many words placed: a count, not a time, so that whether a list fits never depends on how
@@ -140,6 +132,9 @@ private:
 
     const WordSource& words_;
     RandomSource& random_;
+    // Set together by TakeOptions only, so that the capitals always follow the options.
+    EngineOptions options_;
+    GridCapitals capitals_{options_.Letters, false, options_.LeaveOutAccents};
     // The program's own generator, when it is the one given: its draws are then made without a
     // call through the interface.
     ClockRandomSource* const clockRandom_;

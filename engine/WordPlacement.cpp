@@ -69,7 +69,7 @@ template <typename Source> bool PuzzleEngine::PlaceEveryWordWith(Source& random)
     int row = CurrentRow;
     int column = CurrentColumn;
     bool placed = true;
-    const std::span<const int> directions = AllowedCodes(AllowedDirections);
+    const std::span<const int> directions = AllowedCodes(options_.Directions);
     const int directionCount = static_cast<int>(directions.size());
     for (; placed && slot <= MaxWords; ++slot) {
         const WordLetters& word = letters_[slot];

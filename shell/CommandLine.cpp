@@ -40,10 +40,12 @@ const QCommandLineOption PageSizeOption(QStringLiteral("page-size"), QString(),
 struct OptionHelp {
     const QCommandLineOption* Option;
     const char* Description; // in English, translated when the help is made
+    // For a switch of the grid or the page, the option it turns on.
+    bool PuzzleOptions::*Switch = nullptr;
 };
 
 // In the order the help lists them.
-const std::array<OptionHelp, 15> Options = {{
+const auto Options = std::to_array<OptionHelp>({
     {&HelpOption, QT_TRANSLATE_NOOP("CommandLine", "Show this help and exit.")},
     {&VersionOption, QT_TRANSLATE_NOOP("CommandLine", "Show the program's version and exit.")},
     //: <OUT.pdf> is the name the option takes, as the help's list of options shows it.
@@ -79,8 +81,10 @@ const std::array<OptionHelp, 15> Options = {{
                        "is SS): en (A to Z), fr, de, es, it, pt, nl, sv, da (Danish and "
                        "Norwegian) or fi; by default those of the user's language, as in the "
                        "window (en where it is none of them).")},
-    {&LowercaseOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
-                                                        "the words in small letters.")},
+    {&LowercaseOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid and "
+                                      "the words in small letters."),
+     &PuzzleOptions::SmallLetters},
     {&NoAccentsOption,
      QT_TRANSLATE_NOOP("CommandLine",
                        "With --pdf, --png or --svg: each word hidden in the grid as its language "
@@ -88,35 +92,26 @@ const std::array<OptionHelp, 15> Options = {{
                        "Spanish keeping \u00D1), and the grid's other letters A to Z; the page "
                        "lists the words as written. Swedish, Danish, Norwegian and Finnish keep "
                        "their letters: \u00C5 \u00C4 \u00D6 \u00C6 \u00D8 are letters of "
-                       "their own.")},
+                       "their own."),
+     &PuzzleOptions::LeaveOutAccents},
     {&LargePrintOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the grid as wide as the "
-                                      "frame of the words, in large bold letters.")},
-    {&NameLineOption, QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a line for a "
-                                                       "name and the date under the title.")},
+                                      "frame of the words, in large bold letters."),
+     &PuzzleOptions::LargePrint},
+    {&NameLineOption,
+     QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a line for a "
+                                      "name and the date under the title."),
+     &PuzzleOptions::NameLine},
     {&InstructionsOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a sentence under the "
-                                      "title that says which ways the words run.")},
+                                      "title that says which ways the words run."),
+     &PuzzleOptions::InstructionsLine},
     //: A4 and Letter are what the option takes: keep them as they are.
     {&PageSizeOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the paper, A4 or Letter; by "
                                       "default the locale's (Letter where it measures in US "
                                       "units, A4 elsewhere).")},
-}};
-
-// The options that change only what a run writes, and so need one of the Outputs.
-const std::array<const QCommandLineOption*, 10> OutputOptions = {
-    &AnswersOption,   &CopiesOption,     &DirectionsOption, &AlphabetOption,     &LowercaseOption,
-    &NoAccentsOption, &LargePrintOption, &NameLineOption,   &InstructionsOption, &PageSizeOption};
-
-// The switches of the grid and the printed page, with the option each sets.
-const std::array<std::pair<const QCommandLineOption*, bool PuzzleOptions::*>, 5> PageSwitches = {{
-    {&LowercaseOption, &PuzzleOptions::SmallLetters},
-    {&NoAccentsOption, &PuzzleOptions::LeaveOutAccents},
-    {&LargePrintOption, &PuzzleOptions::LargePrint},
-    {&NameLineOption, &PuzzleOptions::NameLine},
-    {&InstructionsOption, &PuzzleOptions::InstructionsLine},
-}};
+});
 
 const std::array<NamedChoice<QPageSize::PageSizeId>, 2> PageSizeChoices = {{
     {QLatin1String("A4"), QPageSize::A4},
@@ -143,11 +138,12 @@ void DefineOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(QCoreApplication::translate(
         "CommandLine", "Create and print word-search puzzles. With a puzzle file, the "
                        "program starts\nwith it opened."));
-    for (const auto& [option, description] : Options) {
-        QCommandLineOption shown = *option;
-        const QString text = QCoreApplication::translate("CommandLine", description);
+    for (const OptionHelp& each : Options) {
+        QCommandLineOption shown = *each.Option;
+        const QString text = QCoreApplication::translate("CommandLine", each.Description);
         // The one description with a number in it.
-        shown.setDescription(option == &CopiesOption ? text.arg(CommandLine::MaxCopies) : text);
+        shown.setDescription(each.Option == &CopiesOption ? text.arg(CommandLine::MaxCopies)
+                                                          : text);
         parser.addOption(shown);
     }
     //: What the file named on the command line is.
@@ -359,13 +355,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         output = option;
         line.Writes = kind;
     }
-    for (const QCommandLineOption* option : OutputOptions)
-        if (isSet(*option) && !output)
-            return Refused(QCoreApplication::translate("CommandLine",
-                                                       "%1 works only with --pdf, --png or --svg.")
-                               .arg(LongName(*option)));
-    if (!output)
+    if (!output) {
+        // Help and the version are answered above, so every other option given changes only
+        // what a run writes.
+        for (const OptionHelp& each : Options)
+            if (isSet(*each.Option))
+                return Refused(QCoreApplication::translate(
+                                   "CommandLine", "%1 works only with --pdf, --png or --svg.")
+                                   .arg(LongName(*each.Option)));
         return line;
+    }
     line.Do = CommandLine::Action::Worksheets;
     line.OutputName = value(*output);
     if (line.OutputName.isEmpty())
@@ -397,8 +396,9 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (!letters)
         return Refused(WrongChoice(given, AlphabetOption, AlphabetChoices));
     line.Options.Letters = *letters;
-    for (const auto& [option, setting] : PageSwitches)
-        line.Options.*setting = isSet(*option);
+    for (const OptionHelp& each : Options)
+        if (each.Switch)
+            line.Options.*each.Switch = isSet(*each.Option);
     const std::optional<QPageSize::PageSizeId> paper =
         Chosen(given, PageSizeOption, PageSizeChoices, LocalePageSize(QLocale::system()));
     if (!paper)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PuzzleOptions.h"
+#include "engine/EngineOptions.h"
 
 #include <QLatin1String>
 

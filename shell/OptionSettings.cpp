@@ -21,13 +21,13 @@ struct Switch {
     QString Key;
     bool PuzzleOptions::*Option;
 };
-const std::array<Switch, 5> Switches = {{
+const auto Switches = std::to_array<Switch>({
     {QStringLiteral("Puzzle/SmallLetters"), &PuzzleOptions::SmallLetters},
     {QStringLiteral("Puzzle/LeaveOutAccents"), &PuzzleOptions::LeaveOutAccents},
     {QStringLiteral("Puzzle/LargePrint"), &PuzzleOptions::LargePrint},
     {QStringLiteral("Puzzle/NameLine"), &PuzzleOptions::NameLine},
     {QStringLiteral("Puzzle/InstructionsLine"), &PuzzleOptions::InstructionsLine},
-}};
+});
 const QString On = QStringLiteral("true");
 const QString Off = QStringLiteral("false");
 

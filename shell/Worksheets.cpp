@@ -107,7 +107,7 @@ std::optional<Worksheet> MakeWorksheet(const WordSource& words, const PuzzleOpti
                                        RandomSource& random) {
     for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
         PuzzleEngine engine(words, random);
-        engine.TakeOptions(options);
+        HandOptions(engine, options);
         if (engine.MakePuzzle() == PuzzleResult::Complete)
             return Worksheet{engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)};
     }
@@ -274,7 +274,7 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
         sheets.Words << QString::fromStdU16String(word);
     const VectorWordSource words(contents.Words);
     PuzzleEngine checked(words, random);
-    checked.TakeOptions(options);
+    HandOptions(checked, options);
     const CapacityReport capacity = checked.CheckCapacity();
     if (!capacity.WithinCapacity()) {
         sheets.Failure = CapacityFailure(capacity, contents);

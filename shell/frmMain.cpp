@@ -156,10 +156,10 @@ void frmMain::mnuAbout_Click() {
 }
 
 void frmMain::mnuPuzzleOptions_Click() {
-    frmOptions dialog(Options, this);
+    frmOptions dialog(options_, this);
     if (dialog.exec() == QDialog::Accepted) {
         TakeOptions(dialog.Chosen());
-        if (!WriteOptionSettings(Options))
+        if (!WriteOptionSettings(options_))
             Platform.MsgBox(this,
                             //: %1 is the settings file's name.
                             tr("The options hold until the program ends: they "
@@ -171,9 +171,9 @@ void frmMain::mnuPuzzleOptions_Click() {
 }
 
 void frmMain::TakeOptions(const PuzzleOptions& options) {
-    const bool otherLetters = options.Letters != Options.Letters;
-    Options = options;
-    Engine.TakeOptions(options);
+    const bool otherLetters = options.Letters != options_.Letters;
+    options_ = options;
+    HandOptions(Engine, options);
     // The list already there goes into the new language's order.
     if (otherLetters)
         SortWordList();

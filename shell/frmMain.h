@@ -1,6 +1,7 @@
 #pragma once
 
 #include "display/PrintChoice.h"
+#include "display/PuzzleOptions.h"
 #include "documents/DocumentState.h"
 #include "engine/PuzzleEngine.h"
 #include "platform/widgets/FileDialog.h"
@@ -46,9 +47,8 @@ public:
     // The engine reads the word list through this, so it is declared before the engine.
     ListWordSource EngineWords;
     PuzzleEngine Engine;
-    // The user's choices for every puzzle, from the settings; the engine keeps its directions,
-    // and its letters, which the word box's filter takes too.
-    PuzzleOptions Options;
+    // The user's choices for every puzzle, from the settings. TakeOptions alone changes them.
+    const PuzzleOptions& Options() const { return options_; }
     FileDialog dlgFileName;
     QPointer<frmPuzzle> PuzzleWindow;
 
@@ -61,7 +61,7 @@ public:
     void lblBrindlock_Click();
     void mnuAbout_Click();
     void mnuPuzzleOptions_Click();
-    // The options for every puzzle from now on: the engine keeps their directions.
+    // The options for every puzzle from now on, the one place the engine is handed its part.
     void TakeOptions(const PuzzleOptions& options);
 
     // wordlist/
@@ -159,6 +159,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    PuzzleOptions options_;
+
     void BuildToolbar();
     // A screen too small for the window shows its client area in a scroll area that fits.
     void FitOnScreen();

@@ -9,6 +9,19 @@
 
 #include <QBoxLayout>
 
+#include <array>
+#include <utility>
+
+namespace {
+// The check boxes of the printed page, with the option each shows.
+const auto CheckBoxes =
+    std::to_array<std::pair<QCheckBox * Ui::frmOptions::*, bool PuzzleOptions::*>>({
+        {&Ui::frmOptions::chkLargePrint, &PuzzleOptions::LargePrint},
+        {&Ui::frmOptions::chkNameLine, &PuzzleOptions::NameLine},
+        {&Ui::frmOptions::chkInstructionsLine, &PuzzleOptions::InstructionsLine},
+    });
+} // namespace
+
 frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
     : OwnedDialog(owner), ui(new Ui::frmOptions) {
     ui->setupUi(this);
@@ -76,9 +89,8 @@ void frmOptions::ShowOptions(const PuzzleOptions& options) {
         break;
     }
     (options.SmallLetters ? ui->optSmallLetters : ui->optCapitals)->setChecked(true);
-    ui->chkLargePrint->setChecked(options.LargePrint);
-    ui->chkNameLine->setChecked(options.NameLine);
-    ui->chkInstructionsLine->setChecked(options.InstructionsLine);
+    for (const auto& [box, option] : CheckBoxes)
+        (ui->*box)->setChecked(options.*option);
     ui->cboLetters->setCurrentIndex(static_cast<int>(options.Letters));
     ui->cboAccents->setCurrentIndex(options.LeaveOutAccents ? 1 : 0);
     cboLetters_Change();
@@ -116,9 +128,8 @@ PuzzleOptions frmOptions::Chosen() const {
     else if (ui->optAcrossDown->isChecked())
         options.Directions = DirectionChoice::AcrossDown;
     options.SmallLetters = ui->optSmallLetters->isChecked();
-    options.LargePrint = ui->chkLargePrint->isChecked();
-    options.NameLine = ui->chkNameLine->isChecked();
-    options.InstructionsLine = ui->chkInstructionsLine->isChecked();
+    for (const auto& [box, option] : CheckBoxes)
+        options.*option = (ui->*box)->isChecked();
     options.Letters = ChosenLetters();
     options.LeaveOutAccents = ui->cboAccents->currentIndex() == 1;
     return options;

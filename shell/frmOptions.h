@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/PuzzleOptions.h"
+#include "display/PuzzleOptions.h"
 
 #include "platform/widgets/OwnedDialog.h"
 

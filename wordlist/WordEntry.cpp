@@ -8,8 +8,8 @@
 
 void frmMain::txtNewWords_KeyPress(int& keyAscii) {
     const QLineEdit* box = ui->txtNewWords;
-    keyAscii =
-        WordKeyRule(keyAscii, box->text(), box->selectedText(), Engine.Letters, Engine.Capitals());
+    keyAscii = WordKeyRule(keyAscii, box->text(), box->selectedText(), options_.Letters,
+                           Engine.Capitals());
 }
 
 void frmMain::TypeIntoWordBox(const QString& characters) {
@@ -73,7 +73,7 @@ void frmMain::SortWordList() {
     WordListBox* list = ui->lstWordlist;
     const QStringList before = ListedWords();
     QListWidgetItem* edited = Edit.EditMode ? list->item(Edit.EditIndex) : nullptr;
-    list->SetOrder(ListOrder(Options.Letters));
+    list->SetOrder(ListOrder(options_.Letters));
     if (edited)
         Edit.EditIndex = static_cast<qint16>(list->row(edited));
     // The file keeps the list's order, so a new order is a change to save.

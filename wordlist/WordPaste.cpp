@@ -55,7 +55,7 @@ void frmMain::AddWordListText(const QString& text) {
         return;
     }
     const TextListReading reading =
-        ReadTextList(text, ListedWords(), Engine.Letters, Engine.SmallLetters);
+        ReadTextList(text, ListedWords(), options_.Letters, options_.SmallLetters);
     for (const QString& word : reading.Taken)
         ui->lstWordlist->AddItem(word);
     if (!reading.Taken.isEmpty())

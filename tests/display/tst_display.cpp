@@ -863,8 +863,10 @@ void TestDisplay::optionsReachTheCopyAndThePage() {
     QVERIFY(QDir().mkpath(DocumentsFolder()));
     SetWords({QStringLiteral("Cat"), QStringLiteral("DOG")});
     FindControl<QLabel>(window.get(), "lblBigTitle")->setText(QStringLiteral("Pets"));
-    window->Options.SmallLetters = true;
-    window->Options.NameLine = true;
+    PuzzleOptions options = window->Options();
+    options.SmallLetters = true;
+    options.NameLine = true;
+    window->TakeOptions(options);
     frmPuzzle* puzzle = Create();
     const PuzzleEngine& engine = window->Engine;
 

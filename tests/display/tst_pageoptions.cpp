@@ -38,7 +38,7 @@ QString Coded(const QString& label, const LetterGrid& grid) {
 }
 
 PuzzleOptions Every() {
-    return {DirectionChoice::Forward, true, true, true, true};
+    return {{DirectionChoice::Forward}, {true, true, true, true}};
 }
 PuzzleOptions With(bool PuzzleOptions::*option) {
     PuzzleOptions options;

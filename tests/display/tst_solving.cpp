@@ -550,7 +550,9 @@ void TestSolving::smallLettersSolveAlike() {
     // The user chose small letters; the next puzzle shows them, in its grid and its words.
     puzzle->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    window->Options.SmallLetters = true;
+    PuzzleOptions options = window->Options();
+    options.SmallLetters = true;
+    window->TakeOptions(options);
     window->cmdCreatePuzzle_Click();
     puzzle = window->PuzzleWindow;
     QVERIFY(puzzle);

@@ -27,6 +27,15 @@ std::vector<std::u16string> Entries(const QStringList& list) {
     return entries;
 }
 
+// The engine takes the letters of a language, as the window hands them with the page's letters.
+void TakeLetters(PuzzleEngine& engine, Language letters, bool smallLetters = false,
+                 bool leaveOutAccents = false) {
+    EngineOptions options;
+    options.Letters = letters;
+    options.LeaveOutAccents = leaveOutAccents;
+    engine.TakeOptions(options, smallLetters);
+}
+
 QString SlotText(const PuzzleEngine& engine, int slot) {
     QString text;
     for (int position = 1; position <= PuzzleEngine::MaxLetters; ++position)
@@ -184,7 +193,7 @@ void TestAlphabets::choiceOrderAndCodes() {
     // The engine's default is English.
     const VectorWordSource words;
     ScriptedRandomSource random;
-    QCOMPARE(PuzzleEngine(words, random).Letters, Language::English);
+    QCOMPARE(PuzzleEngine(words, random).Options().Letters, Language::English);
 }
 
 void TestAlphabets::capitals_data() {
@@ -222,8 +231,7 @@ void TestAlphabets::capitals() {
     const VectorWordSource words(Entries({entry, u"fig"_qs}));
     ScriptedRandomSource random;
     PuzzleEngine engine(words, random);
-    engine.Letters = language;
-    engine.SmallLetters = smallLetters;
+    TakeLetters(engine, language, smallLetters);
     engine.LoadWordsArray();
     QCOMPARE(SlotText(engine, 1), loaded);
     QCOMPARE(SlotText(engine, 2), u"FIG"_qs);
@@ -255,8 +263,7 @@ void TestAlphabets::capacityCountsAsLoaded() {
     const VectorWordSource words(Entries({u"owl"_qs, entry}));
     ClockRandomSource random(FixedClock(7));
     PuzzleEngine engine(words, random);
-    engine.Letters = language;
-    engine.SmallLetters = smallLetters;
+    TakeLetters(engine, language, smallLetters);
 
     const CapacityReport report = engine.CheckCapacity();
     QCOMPARE(report.EntriesTooLong(), tooLong);
@@ -315,10 +322,7 @@ void TestAlphabets::withoutAccents() {
     const VectorWordSource words(Entries({entry}));
     ScriptedRandomSource random;
     PuzzleEngine engine(words, random);
-    PuzzleOptions options;
-    options.Letters = language;
-    options.LeaveOutAccents = true;
-    engine.TakeOptions(options);
+    TakeLetters(engine, language, false, true);
     engine.LoadWordsArray();
     QCOMPARE(SlotText(engine, 1), loaded);
     // The capacity counts the word as it goes in: a German word of 20 gets longer.
@@ -353,7 +357,7 @@ void TestAlphabets::fillLooksLikeTheLanguage() {
     for (unsigned seed = 1; seed <= 200; ++seed) {
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        engine.Letters = language;
+        TakeLetters(engine, language);
         engine.ResetWorkingState();
         QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
         for (const QChar c : FillCharacters(engine)) {
@@ -397,7 +401,7 @@ void TestAlphabets::fillLetters() {
     const VectorWordSource words(Entries({word}));
     ScriptedRandomSource random(draws);
     PuzzleEngine engine(words, random);
-    engine.Letters = language;
+    TakeLetters(engine, language);
     engine.LoadWordsArray();
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
     QCOMPARE(engine.PuzzleSize, 10);
@@ -454,9 +458,8 @@ void TestAlphabets::fillOverManyCreations() {
     for (unsigned seed = 1; seed <= 100; ++seed) {
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        engine.Letters = language;
-        engine.SmallLetters = smallLetters;
-        engine.LeaveOutAccents = QByteArray(QTest::currentDataTag()).contains("without accents");
+        TakeLetters(engine, language, smallLetters,
+                    QByteArray(QTest::currentDataTag()).contains("without accents"));
         engine.ResetWorkingState();
         QCOMPARE(engine.MakePuzzle(), PuzzleResult::Complete);
         for (const QChar c : FillCharacters(engine))

@@ -559,7 +559,7 @@ void TestEngine::directionDrawnAmongTheAllowed() {
                                  ScriptedRandomSource::For(5, 10),
                                  ScriptedRandomSource::For(5, 10)});
     PuzzleEngine engine(words, random);
-    engine.AllowedDirections = choice;
+    engine.TakeOptions({choice}, false);
     engine.LoadWordsArray();
 
     QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
@@ -600,7 +600,7 @@ void TestEngine::wordsRunOnlyTheAllowedWays() {
         const VectorWordSource words(list);
         ClockRandomSource random(FixedClock(seed));
         PuzzleEngine engine(words, random);
-        engine.AllowedDirections = choice;
+        engine.TakeOptions({choice}, false);
         const QString context = QStringLiteral("seed %1").arg(seed);
         const PuzzleResult result = Create(engine);
         if (!engine.CheckCapacity().WithinCapacity())

@@ -1466,6 +1466,12 @@ void TestCommandLine::alphabetKeepsTheLanguagesLetters_data() {
         << QStringList{"KATZE"}
         << QStringList{u"\""_qs + long20 +
                        u"\" left out: 21 letters in capitals, as \u00DF becomes SS"_qs};
+    // With small letters ß stays one letter, in the check that the words fit as in the grid.
+    const QString tram = u"Stra\u00DFenbahnhaltestel"_qs;
+    QTest::newRow("German with small letters: a puzzle file's 20 letters with a \u00DF fit")
+        << QStringList{QStringLiteral("--alphabet=de"), QStringLiteral("--lowercase")} << "en"
+        << "Tiere.qvl" << PuzzleFileOf(u"Tiere", {tram, "Katze"}) << QStringList{tram, "Katze"}
+        << QStringList{tram.toLower(), "katze"} << QStringList();
     // A puzzle file is taken as it stands: its letters beyond the alphabet join the grid.
     QTest::newRow("a puzzle file's letters beyond the alphabet")
         << fr << "en"

@@ -115,7 +115,7 @@ template <typename Result> std::optional<Result> EndsInTime(const std::function<
 
 // The options with every choice away from its default.
 PuzzleOptions EveryOptionChanged() {
-    return {DirectionChoice::AcrossDown, true, true, true, true};
+    return {{DirectionChoice::AcrossDown}, {true, true, true, true}};
 }
 
 // The program's own options in a language's letters.
@@ -211,10 +211,8 @@ class TestOptions : public QObject, private MainWindowFixture {
         });
     }
     void VerifyWindowTakes(const PuzzleOptions& options) const {
-        QCOMPARE(window->Options, options);
-        QCOMPARE(window->Engine.AllowedDirections, options.Directions);
-        QCOMPARE(window->Engine.Letters, options.Letters);
-        QCOMPARE(window->Engine.SmallLetters, options.SmallLetters);
+        QCOMPARE(window->Options(), options);
+        QCOMPARE(window->Engine.Options(), static_cast<const EngineOptions&>(options));
     }
     // The interface in the locale's language, as a user's desktop sets it, for the next start.
     void SetInterfaceLanguage(const QLocale& locale) {
@@ -364,14 +362,15 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
 void TestOptions::chosenOptionsAreKeptForTheNextRun_data() {
     QTest::addColumn<PuzzleOptions>("options");
     QTest::newRow("no backwards words")
-        << PuzzleOptions{DirectionChoice::Forward, false, false, false, false};
+        << PuzzleOptions{{DirectionChoice::Forward}, {false, false, false, false}};
     QTest::newRow("across and down only, small letters")
-        << PuzzleOptions{DirectionChoice::AcrossDown, true, false, false, false};
-    QTest::newRow("large print") << PuzzleOptions{DirectionChoice::All, false, true, false, false};
+        << PuzzleOptions{{DirectionChoice::AcrossDown}, {true, false, false, false}};
+    QTest::newRow("large print") << PuzzleOptions{{DirectionChoice::All},
+                                                  {false, true, false, false}};
     QTest::newRow("name and date line")
-        << PuzzleOptions{DirectionChoice::All, false, false, true, false};
+        << PuzzleOptions{{DirectionChoice::All}, {false, false, true, false}};
     QTest::newRow("instructions line")
-        << PuzzleOptions{DirectionChoice::All, false, false, false, true};
+        << PuzzleOptions{{DirectionChoice::All}, {false, false, false, true}};
     QTest::newRow("every option") << EveryOptionChanged();
     QTest::newRow("the defaults") << PuzzleOptions();
 }
@@ -392,7 +391,7 @@ void TestOptions::chosenOptionsAreKeptForTheNextRun() {
 }
 
 void TestOptions::cancelChangesNothing() {
-    const PuzzleOptions kept{DirectionChoice::Forward, false, true, false, false};
+    const PuzzleOptions kept{{DirectionChoice::Forward}, {false, true, false, false}};
     ChooseAndSayOK(kept);
     const QByteArray settings = ReadBytes(SettingsFile());
     QVERIFY(!settings.isEmpty());
@@ -444,10 +443,10 @@ void TestOptions::unusableSettingsGiveTheDefaults_data() {
     QTest::newRow("no settings yet") << QByteArray() << false << QString() << PuzzleOptions();
     QTest::newRow("settings of the program")
         << QByteArray("[Puzzle]\nDirections=forward\nSmallLetters=true\nNameLine=true\n") << false
-        << QString() << PuzzleOptions{DirectionChoice::Forward, true, false, true, false};
+        << QString() << PuzzleOptions{{DirectionChoice::Forward}, {true, false, true, false}};
     QTest::newRow("settings of another kind beside them")
         << QByteArray("[General]\nColour=blue\n[Puzzle]\nLargePrint=true\n") << false << QString()
-        << PuzzleOptions{DirectionChoice::All, false, true, false, false};
+        << PuzzleOptions{{DirectionChoice::All}, {false, true, false, false}};
     // A file cut short in its first section, with a value of ours behind it.
     QTest::newRow("damaged") << QByteArray("[Puzz\nDirections=across-down\n") << false
                              << QStringLiteral("The file is damaged") << PuzzleOptions();
@@ -582,10 +581,10 @@ void TestOptions::puzzlesRunOnlyTheChosenWays_data() {
     QTest::addColumn<PuzzleOptions>("options");
     QTest::addColumn<QList<int>>("allowed"); // down 1, up 2, right 3, left 4, diagonals 5 to 8
     QTest::newRow("across and down only")
-        << PuzzleOptions{DirectionChoice::AcrossDown, false, false, false, false}
+        << PuzzleOptions{{DirectionChoice::AcrossDown}, {false, false, false, false}}
         << QList<int>{1, 3};
     QTest::newRow("no backwards words")
-        << PuzzleOptions{DirectionChoice::Forward, false, false, false, false}
+        << PuzzleOptions{{DirectionChoice::Forward}, {false, false, false, false}}
         << QList<int>{1, 3, 5, 7};
     QTest::newRow("all eight directions") << PuzzleOptions() << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
 }
@@ -711,7 +710,7 @@ void TestOptions::lettersAreKeptForTheNextRun_data() {
             << InLetters(alphabet.Id, small) << "Letters=" + code;
     }
     QTest::newRow("a language, with every other option")
-        << PuzzleOptions{DirectionChoice::Forward, true, true, true, true, Language::Portuguese}
+        << PuzzleOptions{{DirectionChoice::Forward, Language::Portuguese}, {true, true, true, true}}
         << QByteArray("Letters=pt");
 }
 
@@ -737,11 +736,11 @@ void TestOptions::accentsAreOfferedWhereTheLanguageWritesWithout() {
         QVERIFY(dialog.Chosen().LeaveOutAccents);
         Press(dialog, "cmdOK");
     });
-    QVERIFY(window->Engine.LeaveOutAccents);
+    QVERIFY(window->Engine.Options().LeaveOutAccents);
     QVERIFY(ReadBytes(SettingsFile()).split('\n').contains("LeaveOutAccents=true"));
     RestartProgram();
-    QVERIFY(window->Options.LeaveOutAccents);
-    QCOMPARE(window->Options.Letters, Language::German);
+    QVERIFY(window->Options().LeaveOutAccents);
+    QCOMPARE(window->Options().Letters, Language::German);
 }
 
 void TestOptions::lettersAreKeptForTheNextRun() {

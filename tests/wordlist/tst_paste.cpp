@@ -321,7 +321,9 @@ void TestPaste::pastedListTakesTheChosenLetters() {
     QFETCH(QString, pasted);
     QFETCH(QStringList, items);
     QFETCH(int, messages);
-    window->Engine.Letters = letters;
+    PuzzleOptions options = window->Options();
+    options.Letters = letters;
+    window->TakeOptions(options);
     PasteKey(Box(), pasted);
     QCOMPARE(Items(), items);
     QCOMPARE(platform.Messages.size(), messages);

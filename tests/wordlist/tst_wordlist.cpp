@@ -334,7 +334,9 @@ void TestWordList::lettersOfTheChosenLanguage() {
     QFETCH(QString, keys);
     QFETCH(QString, word);
     QFETCH(QString, capitals);
-    window->Engine.Letters = letters;
+    PuzzleOptions options = window->Options();
+    options.Letters = letters;
+    window->TakeOptions(options);
     Box()->setFocus();
     Enter(keys);
     QCOMPARE(Items(), QStringList{word});

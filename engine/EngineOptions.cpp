@@ -1,4 +1,4 @@
-#include "engine/PuzzleOptions.h"
+#include "engine/EngineOptions.h"
 
 #include <array>
 

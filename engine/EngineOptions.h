@@ -15,20 +15,15 @@ enum class DirectionChoice {
 // alike.
 std::span<const int> AllowedCodes(DirectionChoice choice);
 
-// What the user chooses for every puzzle: the ways its words run, the language its words are
-// written in, and how its letters and its printed page look. The defaults make the program's own
-// puzzle.
-struct PuzzleOptions {
+// What the user chooses of how every puzzle is made: the ways its words run, the language they
+// are written in, and their accents in the grid. The defaults make the program's own puzzle.
+struct EngineOptions {
     DirectionChoice Directions = DirectionChoice::All;
-    bool SmallLetters = false;     // the grid, the word labels and the printed list
-    bool LargePrint = false;       // the printed grid as wide as the list's frame, in bold
-    bool NameLine = false;         // "Name: ... Date: ..." under the title
-    bool InstructionsLine = false; // one sentence under the title on where the words run
     // The letters the word box takes, the capitals the words go into the grid in, and the fill's.
     Language Letters = Language::English;
     // Each word hidden as its language writes it without accents, where the language has a rule
     // for it; the list keeps the words as typed.
     bool LeaveOutAccents = false;
 
-    friend bool operator==(const PuzzleOptions&, const PuzzleOptions&) = default;
+    friend bool operator==(const EngineOptions&, const EngineOptions&) = default;
 };
