@@ -1,4 +1,4 @@
-#include "shell/WorksheetWords.h"
+#include "commandline/WorksheetWords.h"
 
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"

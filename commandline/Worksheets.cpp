@@ -1,5 +1,7 @@
-#include "shell/Worksheets.h"
+#include "commandline/Worksheets.h"
 
+#include "commandline/CommandLine.h"
+#include "commandline/WorksheetWords.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleFonts.h"
 #include "documents/DocumentTitle.h"
@@ -12,8 +14,6 @@
 #include "platform/files/SafeFileWriter.h"
 #include "platform/files/Translations.h"
 #include "platform/widgets/PrinterPageSetup.h"
-#include "shell/CommandLine.h"
-#include "shell/WorksheetWords.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
