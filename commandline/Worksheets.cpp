@@ -1,6 +1,7 @@
 #include "commandline/Worksheets.h"
 
 #include "commandline/CommandLine.h"
+#include "commandline/FailureLine.h"
 #include "commandline/WorksheetWords.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleFonts.h"
@@ -40,63 +41,70 @@ constexpr int RetriesPerCopy = 3;
 // the run ends: no two sheets of a pile may answer to one key.
 constexpr int RemakesPerCopy = 10;
 
+// Why the file holds more words than a puzzle does.
+QString TooManyWords(const PuzzleFileContents& contents) {
+    // Entries past the reader's limit count too.
+    const bool counted = contents.EntryCount > contents.Words.size();
+    //: A command-line failure, after the file's name and a colon: %1 is how many words the
+    //: file holds, %2 the most a puzzle holds (40).
+    return (counted && contents.EntryCountStopped
+                ? QCoreApplication::translate(
+                      "Worksheets", "holds at least %1 words, but a puzzle holds at most %2")
+                //: A command-line failure, after the file's name and a colon: %1 is how
+                //: many words the file holds, %2 the most a puzzle holds (40).
+                : QCoreApplication::translate("Worksheets",
+                                              "holds %1 words, but a puzzle holds at most %2"))
+        .arg(counted ? contents.EntryCount : contents.Words.size())
+        .arg(PuzzleEngine::MaxWords);
+}
+
+// Why words of the file are longer than the grid takes.
+QString TooLongWords(const CapacityReport& capacity) {
+    const int count = static_cast<int>(capacity.LongEntries.size());
+    // A word of at most 20 characters is too long only once ß became SS: it says so.
+    const auto inCapitals = [](const CapacityEntry& entry) {
+        return entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters);
+    };
+    const bool anyInCapitals =
+        std::any_of(capacity.LongEntries.begin(), capacity.LongEntries.end(), inCapitals);
+    if (count == 1 && anyInCapitals) {
+        //: A command-line failure: %1 is the word's place in the file, %2 how many letters
+        //: it has in capitals (21 or more), %3 the most a grid's word has (20).
+        return QCoreApplication::translate(
+                   "Worksheets",
+                   "word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3")
+            .arg(capacity.LongEntries[0].Position + 1)
+            .arg(capacity.LongEntries[0].Length)
+            .arg(PuzzleEngine::MaxLetters);
+    }
+    if (count == 1) {
+        //: A command-line failure: %1 is the word's place in the file, %2 the most characters
+        //: a word has (20).
+        return QCoreApplication::translate("Worksheets", "word %1 is longer than %2 characters")
+            .arg(capacity.LongEntries[0].Position + 1)
+            .arg(PuzzleEngine::MaxLetters);
+    }
+    if (anyInCapitals) {
+        //: A command-line failure: %n is how many words (2 or more), %1 the most letters a
+        //: grid's word has (20).
+        return QCoreApplication::translate(
+                   "Worksheets", "%n words are longer than %1 letters in capitals (ß becomes SS)",
+                   nullptr, count)
+            .arg(PuzzleEngine::MaxLetters);
+    }
+    //: A command-line failure: %n is how many words (2 or more), %1 the most characters a
+    //: word has (20).
+    return QCoreApplication::translate("Worksheets", "%n words are longer than %1 characters",
+                                       nullptr, count)
+        .arg(PuzzleEngine::MaxLetters);
+}
+
 QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents& contents) {
     QStringList parts;
-    if (capacity.TooManyEntries()) {
-        // Entries past the reader's limit count too.
-        const bool counted = contents.EntryCount > contents.Words.size();
-        //: A command-line failure, after the file's name and a colon: %1 is how many words the
-        //: file holds, %2 the most a puzzle holds (40).
-        parts << (counted && contents.EntryCountStopped
-                      ? QCoreApplication::translate(
-                            "Worksheets", "holds at least %1 words, but a puzzle holds at most %2")
-                      //: A command-line failure, after the file's name and a colon: %1 is how
-                      //: many words the file holds, %2 the most a puzzle holds (40).
-                      : QCoreApplication::translate(
-                            "Worksheets", "holds %1 words, but a puzzle holds at most %2"))
-                     .arg(counted ? contents.EntryCount : contents.Words.size())
-                     .arg(PuzzleEngine::MaxWords);
-    }
-    if (capacity.EntriesTooLong()) {
-        const int count = static_cast<int>(capacity.LongEntries.size());
-        // A word of at most 20 characters is too long only once ß became SS: it says so.
-        const auto inCapitals = [](const CapacityEntry& entry) {
-            return entry.LongOnlyInCapitals(PuzzleEngine::MaxLetters);
-        };
-        const bool anyInCapitals =
-            std::any_of(capacity.LongEntries.begin(), capacity.LongEntries.end(), inCapitals);
-        if (count == 1 && anyInCapitals) {
-            //: A command-line failure: %1 is the word's place in the file, %2 how many letters
-            //: it has in capitals (21 or more), %3 the most a grid's word has (20).
-            parts << QCoreApplication::translate(
-                         "Worksheets",
-                         "word %1 is %2 letters long in capitals (ß becomes SS); the grid holds %3")
-                         .arg(capacity.LongEntries[0].Position + 1)
-                         .arg(capacity.LongEntries[0].Length)
-                         .arg(PuzzleEngine::MaxLetters);
-        } else if (count == 1) {
-            //: A command-line failure: %1 is the word's place in the file, %2 the most characters
-            //: a word has (20).
-            parts << QCoreApplication::translate("Worksheets",
-                                                 "word %1 is longer than %2 characters")
-                         .arg(capacity.LongEntries[0].Position + 1)
-                         .arg(PuzzleEngine::MaxLetters);
-        } else if (anyInCapitals) {
-            //: A command-line failure: %n is how many words (2 or more), %1 the most letters a
-            //: grid's word has (20).
-            parts << QCoreApplication::translate(
-                         "Worksheets",
-                         "%n words are longer than %1 letters in capitals (ß becomes SS)", nullptr,
-                         count)
-                         .arg(PuzzleEngine::MaxLetters);
-        } else {
-            //: A command-line failure: %n is how many words (2 or more), %1 the most characters a
-            //: word has (20).
-            parts << QCoreApplication::translate(
-                         "Worksheets", "%n words are longer than %1 characters", nullptr, count)
-                         .arg(PuzzleEngine::MaxLetters);
-        }
-    }
+    if (capacity.TooManyEntries())
+        parts << TooManyWords(contents);
+    if (capacity.EntriesTooLong())
+        parts << TooLongWords(capacity);
     //: Between two failures of one file on one line.
     return parts.join(QCoreApplication::translate("Worksheets", "; "));
 }
@@ -253,9 +261,126 @@ bool SameFile(const QString& one, const QString& other) {
            first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
-int Failed(const QString& fileName, const QString& reason) {
-    PrintFailure(fileName + QStringLiteral(": ") + reason);
+// What ends a run: the file it names, and why.
+struct RunFailure {
+    QString Name;
+    QString Reason;
+};
+
+int Failed(const RunFailure& failure) {
+    PrintFailure(failure.Name + QStringLiteral(": ") + failure.Reason);
     return 1;
+}
+
+// One more copy of the run, whose grid's code is none of `codes`; or why none could be made.
+struct NewCopy {
+    std::optional<Worksheet> Sheet;
+    QString Failure;
+};
+
+NewCopy MakeNewCopy(const WordSource& words, const PuzzleOptions& options, RandomSource& random,
+                    const QSet<QString>& codes, int copy) {
+    for (int remake = 0; remake <= RemakesPerCopy; ++remake) {
+        std::optional<Worksheet> sheet = MakeWorksheet(words, options, random);
+        if (!sheet)
+            //: A command-line failure, after the file's name and a colon: %1 is the side of
+            //: the largest grid (30).
+            return {std::nullopt,
+                    QCoreApplication::translate(
+                        "Worksheets", "the words do not fit into a puzzle of %1 by %1 letters")
+                        .arg(PuzzleEngine::MaxSide)};
+        if (!codes.contains(GridCode(sheet->Grid())))
+            return {std::move(sheet), {}};
+    }
+    // Fresh draws could not make a new grid of these words after all.
+    //: A command-line failure, after the file's name and a colon: %1 is the copy's number (2 or
+    //: more).
+    return {std::nullopt,
+            QCoreApplication::translate("Worksheets", "copy %1 could not be made different from "
+                                                      "the copies before it")
+                .arg(copy + 1)};
+}
+
+using OutputFiles = std::vector<std::unique_ptr<OutputFile>>;
+
+// The files the run writes: its PDF, or a picture of each page.
+QStringList OutputNames(const CommandLine& line, const std::vector<SheetPage>& pages) {
+    if (line.Writes == CommandLine::Output::Pdf)
+        return {line.OutputName};
+    QStringList names;
+    for (const SheetPage& page : pages)
+        names << PictureName(line.OutputName, page);
+    return names;
+}
+
+// Opens a file of each name, none of which may be the puzzle file itself.
+std::optional<RunFailure> OpenOutputs(const CommandLine& line, const QStringList& names,
+                                      OutputFiles& files) {
+    if (line.OutputName == QLatin1String("-") && names.size() > 1)
+        //: A command-line failure, after "standard output" and a colon.
+        return RunFailure{
+            StandardOutputName(),
+            QCoreApplication::translate(
+                "Worksheets", "takes one picture only: leave out --copies and --answers")};
+    for (const QString& name : names) {
+        // The file would take the place of the words it was made of.
+        if (name != QLatin1String("-") && SameFile(name, line.FileName))
+            //: A command-line failure, after the file's name and a colon.
+            return RunFailure{
+                name, QCoreApplication::translate("Worksheets", "is the puzzle file itself")};
+        files.push_back(std::make_unique<OutputFile>(name));
+        if (!files.back()->Open())
+            return RunFailure{files.back()->Name(), files.back()->Failure()};
+    }
+    return std::nullopt;
+}
+
+// Draws the pages into the open files: every page into the PDF, or each page into its picture.
+std::optional<RunFailure> DrawOutputs(const CommandLine& line, const Worksheets& sheets,
+                                      const std::vector<SheetPage>& pages, OutputFiles& files) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(line.PageSize));
+    // The PDF's document information carries the puzzle's title, as a printed one does.
+    printer.setDocName(sheets.Title);
+    const bool pdf = line.Writes == CommandLine::Output::Pdf;
+    const PageImageFormat picture =
+        line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const bool drawn =
+            pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
+                : WritePageImage(picture, PageSetupOf(printer), files[i]->Device(),
+                                 [&](PrinterSurface& page) {
+                                     DrawSheetPage(page, sheets, pages[i], line.Options);
+                                     return page.EndDoc();
+                                 });
+        if (!drawn)
+            //: A command-line failure, after the file's name and a colon.
+            return RunFailure{
+                files[i]->Name(),
+                QCoreApplication::translate("Worksheets", "the pages could not be printed to it")};
+    }
+    return std::nullopt;
+}
+
+// Writes the run's pages to its files, each file taking its name only once every one is made.
+std::optional<RunFailure> WriteSheets(const CommandLine& line, const Worksheets& sheets) {
+    // Pictures are named in this order too, each puzzle just before its key: a run stopped
+    // among them leaves at most one new puzzle beside an old key, which shows another code.
+    const std::vector<SheetPage> pages = PagesOf(
+        sheets, line.Answers,
+        line.Writes == CommandLine::Output::Pdf ? PageOrder::KeysLast : PageOrder::KeyAfterEach);
+    OutputFiles files;
+    if (std::optional<RunFailure> failure = OpenOutputs(line, OutputNames(line, pages), files))
+        return failure;
+    if (!PuzzleFontsInstalled())
+        return RunFailure{files.front()->Name(), MissingFontsFailure()};
+    if (std::optional<RunFailure> failure = DrawOutputs(line, sheets, pages, files))
+        return failure;
+    for (const std::unique_ptr<OutputFile>& file : files)
+        if (!file->Commit())
+            return RunFailure{file->Name(), file->Failure()};
+    return std::nullopt;
 }
 } // namespace
 
@@ -282,35 +407,13 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
     }
     QSet<QString> codes;
     for (int copy = 0; copy < copies; ++copy) {
-        std::optional<Worksheet> sheet;
-        for (int remake = 0; remake <= RemakesPerCopy; ++remake) {
-            sheet = MakeWorksheet(words, options, random);
-            if (!sheet || !codes.contains(GridCode(sheet->Grid())))
-                break;
-            sheet.reset();
-            // Fresh draws could not make a new grid of these words after all.
-            if (remake == RemakesPerCopy) {
-                sheets.Failure =
-                    //: A command-line failure, after the file's name and a colon: %1 is the
-                    //: copy's number (2 or more).
-                    QCoreApplication::translate(
-                        "Worksheets", "copy %1 could not be made different from the copies "
-                                      "before it")
-                        .arg(copy + 1);
-                return sheets;
-            }
-        }
-        if (!sheet) {
-            sheets.Failure =
-                //: A command-line failure, after the file's name and a colon: %1 is the side of
-                //: the largest grid (30).
-                QCoreApplication::translate(
-                    "Worksheets", "the words do not fit into a puzzle of %1 by %1 letters")
-                    .arg(PuzzleEngine::MaxSide);
+        NewCopy made = MakeNewCopy(words, options, random, codes, copy);
+        if (!made.Sheet) {
+            sheets.Failure = made.Failure;
             return sheets;
         }
-        codes.insert(GridCode(sheet->Grid()));
-        sheets.Puzzles.push_back(std::move(*sheet));
+        codes.insert(GridCode(made.Sheet->Grid()));
+        sheets.Puzzles.push_back(std::move(*made.Sheet));
     }
     return sheets;
 }
@@ -327,59 +430,7 @@ int WriteWorksheets(const CommandLine& line, int& qtArgc, char* argv[]) {
     for (const QString& note : sheets.Notes)
         PrintFailure(line.FileName + QStringLiteral(": ") + note);
     if (!sheets.Failure.isEmpty())
-        return Failed(line.FileName, sheets.Failure);
-    const bool pdf = line.Writes == CommandLine::Output::Pdf;
-    // Pictures are named in this order too, each puzzle just before its key: a run stopped
-    // among them leaves at most one new puzzle beside an old key, which shows another code.
-    const std::vector<SheetPage> pages =
-        PagesOf(sheets, line.Answers, pdf ? PageOrder::KeysLast : PageOrder::KeyAfterEach);
-    QStringList names;
-    for (std::size_t i = 0; i < (pdf ? 1 : pages.size()); ++i)
-        names << (pdf ? line.OutputName : PictureName(line.OutputName, pages[i]));
-    if (line.OutputName == QLatin1String("-") && names.size() > 1)
-        return Failed(
-            StandardOutputName(),
-            //: A command-line failure, after "standard output" and a colon.
-            QCoreApplication::translate(
-                "Worksheets", "takes one picture only: leave out --copies and --answers"));
-    std::vector<std::unique_ptr<OutputFile>> files;
-    for (const QString& name : names) {
-        // The file would take the place of the words it was made of.
-        if (name != QLatin1String("-") && SameFile(name, line.FileName))
-            //: A command-line failure, after the file's name and a colon.
-            return Failed(name,
-                          QCoreApplication::translate("Worksheets", "is the puzzle file itself"));
-        files.push_back(std::make_unique<OutputFile>(name));
-        if (!files.back()->Open())
-            return Failed(files.back()->Name(), files.back()->Failure());
-    }
-
-    if (!PuzzleFontsInstalled())
-        return Failed(files.front()->Name(), MissingFontsFailure());
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(line.PageSize));
-    // The PDF's document information carries the puzzle's title, as a printed one does.
-    printer.setDocName(sheets.Title);
-    const PageImageFormat picture =
-        line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const bool drawn =
-            pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
-                : WritePageImage(picture, PageSetupOf(printer), files[i]->Device(),
-                                 [&](PrinterSurface& page) {
-                                     DrawSheetPage(page, sheets, pages[i], line.Options);
-                                     return page.EndDoc();
-                                 });
-        if (!drawn)
-            //: A command-line failure, after the file's name and a colon.
-            return Failed(
-                files[i]->Name(),
-                QCoreApplication::translate("Worksheets", "the pages could not be printed to it"));
-    }
-    // Every file is made before any takes its name.
-    for (const std::unique_ptr<OutputFile>& file : files)
-        if (!file->Commit())
-            return Failed(file->Name(), file->Failure());
-    return 0;
+        return Failed({line.FileName, sheets.Failure});
+    const std::optional<RunFailure> failure = WriteSheets(line, sheets);
+    return failure ? Failed(*failure) : 0;
 }

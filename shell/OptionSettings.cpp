@@ -1,7 +1,7 @@
 #include "shell/OptionSettings.h"
 
-#include "commandline/CommandLine.h"
 #include "commandline/DirectionWords.h"
+#include "commandline/FailureLine.h"
 #include "platform/files/SettingsStore.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,5 @@
 #include "commandline/CommandLine.h"
+#include "commandline/FailureLine.h"
 #include "commandline/WindowDisplay.h"
 #include "commandline/Worksheets.h"
 #include "platform/core/FileSizeSignal.h"

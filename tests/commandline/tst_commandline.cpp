@@ -5,6 +5,7 @@
 #include "SmallDisk.h"
 #include "TestMain.h"
 #include "commandline/CommandLine.h"
+#include "commandline/FailureLine.h"
 #include "commandline/Worksheets.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
