@@ -298,8 +298,8 @@ QString VersionText() {
                .arg(QStringLiteral(QV_COPYRIGHT));
 }
 
-// The one option of the outputs given, with the kind it writes into `line`; none when none is
-// given. Says why when more than one is; empty when not.
+// The option of the outputs the line gives into `output` (none when it gives none), and the kind
+// it writes into `line`. Says why when it gives more than one; empty when not.
 QString TakeOutput(const GivenArguments& given, CommandLine& line,
                    const QCommandLineOption*& output) {
     for (const auto& [option, kind] : Outputs) {
@@ -325,6 +325,7 @@ QString OptionWithoutOutput(const GivenArguments& given) {
     return {};
 }
 
+// How many puzzles a run makes: 1 unless told, at most MaxCopies.
 QString TakeCopies(const GivenArguments& given, CommandLine& line) {
     if (!given.Has(CopiesOption))
         return {};
