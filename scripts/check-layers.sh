@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Fails, naming the file and the include, when a lower layer includes a higher one. From the
 # bottom: platform/, then engine/ and the puzzle file codec (documents/PuzzleFile*), then the
-# windows (shell/, display/, wordlist/, the rest of documents/ and every generated ui_*.h).
+# windows (shell/, commandline/, display/, wordlist/, the rest of documents/ and every generated
+# ui_*.h).
 # platform/ has three rooms, from the bottom: core/ (no Qt at all), files/ (Qt Core and Gui, no
 # widgets: no header of Qt Widgets or Qt Print Support), widgets/.
 # documents/FileMessages.h builds Qt texts for the commands, so it is of the windows' layer.
-# Among the windows, a subsystem takes shell/frmMain.h from the shell and nothing else.
+# Among the windows, a subsystem takes shell/frmMain.h from the shell and nothing else, and nothing
+# of the command line (commandline/), which needs no window: the command line takes nothing of the
+# shell, which runs it.
 # Usage: scripts/check-layers.sh [TREE]   (the repository this script is in by default)
 set -euo pipefail
 cd "${1:-$(dirname "$0")/..}"
@@ -13,7 +16,7 @@ cd "${1:-$(dirname "$0")/..}"
 # An include names a folder wherever the folder stands in its path: "display/x.h" as much as
 # "../display/x.h" or "src/display/x.h".
 any='([^">]*/)?'
-windows="${any}(shell|display|wordlist|documents)/|${any}ui_"
+windows="${any}(shell|commandline|display|wordlist|documents)/|${any}ui_"
 failed=0
 
 # sources FOLDER [NAME PATTERN]: every C++ source and header below the folder, sub-folders too.
@@ -73,6 +76,7 @@ mapfile -t platformFiles < <(sources platform/files)
 mapfile -t engine < <(sources engine)
 mapfile -t codec < <(sources documents 'PuzzleFile*')
 mapfile -t subsystems < <(sources display; sources wordlist; sources documents)
+mapfile -t commandLine < <(sources commandline)
 
 forbid platform/ "$windows|${any}engine/" '^$' "${platform[@]}"
 forbid platform/core/ "${any}(platform|\.\.)/(files|widgets)/|Q" '^$' "${platformCore[@]}"
@@ -81,6 +85,8 @@ forbidQt platform/files/ "QtWidgets QtPrintSupport" "${platformFiles[@]}"
 forbid engine/ "$windows" '^$' "${engine[@]}"
 # The codec includes its own files, and nothing else of documents/.
 forbid "the puzzle file codec" "$windows|${any}engine/" "${any}documents/PuzzleFile" "${codec[@]}"
-forbid "a window's subsystem" "${any}shell/" "${any}shell/frmMain\\.h[\">]" "${subsystems[@]}"
+forbid "a window's subsystem" "${any}(shell|commandline)/" "${any}shell/frmMain\\.h[\">]" \
+    "${subsystems[@]}"
+forbid "the command line" "${any}shell/" '^$' "${commandLine[@]}"
 
 exit $failed

@@ -1,11 +1,10 @@
 #include "shell/OptionSettings.h"
 
+#include "commandline/DirectionWords.h"
+#include "commandline/FailureLine.h"
 #include "platform/files/SettingsStore.h"
-#include "shell/CommandLine.h"
-#include "shell/DirectionWords.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QStringList>
 
 #include <array>
@@ -54,16 +53,6 @@ struct ReadValues {
 QString CodeOf(Language language) {
     const std::string_view code = AlphabetOf(language).Code;
     return QString::fromLatin1(code.data(), static_cast<qsizetype>(code.size()));
-}
-
-// The language of a locale's name ("de-AT", "pt_BR"), where it has an alphabet.
-std::optional<Language> LanguageOfLocale(const QString& name) {
-    QString code = QLocale::languageToCode(QLocale(name).language());
-    // Norwegian is written in the Danish letters.
-    if (code == QLatin1String("nb") || code == QLatin1String("nn"))
-        code = QStringLiteral("da");
-    const Alphabet* alphabet = FindAlphabet(code.toStdString());
-    return alphabet ? std::optional(alphabet->Id) : std::nullopt;
 }
 
 ReadValues OptionsOf(const QHash<QString, QString>& values) {
@@ -133,19 +122,6 @@ PuzzleOptions ReadOptionSettings() {
     if (!read.Refusal.isEmpty())
         NoteDefaults(stored.FileName, read.Refusal);
     return read.Options;
-}
-
-PuzzleOptions DefaultOptions() {
-    PuzzleOptions options;
-    options.Letters = InterfaceLetters(QLocale().uiLanguages());
-    return options;
-}
-
-Language InterfaceLetters(const QStringList& languages) {
-    for (const QString& name : languages)
-        if (const std::optional<Language> language = LanguageOfLocale(name))
-            return *language;
-    return Language::English;
 }
 
 bool WriteOptionSettings(const PuzzleOptions& options) {

@@ -1,12 +1,13 @@
+#include "commandline/CommandLine.h"
+#include "commandline/FailureLine.h"
+#include "commandline/WindowDisplay.h"
+#include "commandline/Worksheets.h"
 #include "platform/core/FileSizeSignal.h"
 #include "platform/core/LargeBlocks.h"
 #include "platform/core/RandomSource.h"
 #include "platform/files/SettingsStore.h"
 #include "platform/files/Translations.h"
 #include "platform/widgets/QtPlatformServices.h"
-#include "shell/CommandLine.h"
-#include "shell/WindowDisplay.h"
-#include "shell/Worksheets.h"
 #include "shell/frmMain.h"
 
 #include <QApplication>

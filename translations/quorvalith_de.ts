@@ -536,6 +536,19 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     </message>
 </context>
 <context>
+    <name>TextList</name>
+    <message>
+        <source>%1 taken as %2: %3</source>
+        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, in quotes, %3 why (&quot;characters left out&quot;).</extracomment>
+        <translation>%1 übernommen als %2: %3</translation>
+    </message>
+    <message>
+        <source>%1 left out: %2</source>
+        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
+        <translation>%1 weggelassen: %2</translation>
+    </message>
+</context>
+<context>
     <name>TextListMessage</name>
     <message>
         <source>characters left out</source>
@@ -645,11 +658,6 @@ Wählen Sie einen vorhandenen Ordner.</translation>
 <context>
     <name>WorksheetWords</name>
     <message>
-        <source>%1 left out: %2</source>
-        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 why (&quot;no letters&quot;).</extracomment>
-        <translation>%1 weggelassen: %2</translation>
-    </message>
-    <message>
         <source>cannot be read: %1</source>
         <extracomment>A command-line failure, after the file&apos;s name and a colon; %1 is why.</extracomment>
         <translation>kann nicht gelesen werden: %1</translation>
@@ -667,11 +675,6 @@ Wählen Sie einen vorhandenen Ordner.</translation>
     <message>
         <source>holds no words</source>
         <translation>enthält keine Wörter</translation>
-    </message>
-    <message>
-        <source>%1 taken as %2: %3</source>
-        <extracomment>A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made of it, in quotes, %3 why (&quot;characters left out&quot;).</extracomment>
-        <translation>%1 übernommen als %2: %3</translation>
     </message>
 </context>
 <context>

@@ -4,8 +4,11 @@
 #include "engine/UpperCase.h"
 #include "platform/core/Cp1252.h"
 #include "platform/files/ShortText.h"
+#include "wordlist/ListOrder.h"
+#include "wordlist/TextListMessage.h"
 #include "wordlist/WordRules.h"
 
+#include <QCoreApplication>
 #include <QSet>
 
 #include <algorithm>
@@ -52,6 +55,20 @@ EntryNote Judge(const TextEntry& entry, const QSet<QString>& listed, qsizetype c
     if (count >= PuzzleEngine::MaxWords)
         return EntryNote::ListFull;
     return entry.Word == entry.Text ? EntryNote::None : EntryNote::CharactersLeftOut;
+}
+
+// An entry told of, as a line of its own says it.
+QString NoteOf(const TextEntry& entry) {
+    const QString quoted = QuotedEntry(entry.Text);
+    const QString why = EntryNoteReason(entry);
+    //: A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made
+    //: of it, in quotes, %3 why ("characters left out").
+    return entry.Taken()
+               ? QCoreApplication::translate("TextList", "%1 taken as %2: %3")
+                     .arg(quoted, QuotedEntry(entry.Word), why)
+               //: A command-line note on an entry of a text list: %1 is the entry in
+               //: quotes, %2 why ("no letters").
+               : QCoreApplication::translate("TextList", "%1 left out: %2").arg(quoted, why);
 }
 } // namespace
 
@@ -102,4 +119,15 @@ TextListReading ReadTextList(QStringView text, const QStringList& listed, Langua
             reading.Told << entry;
     });
     return reading;
+}
+
+SortedTextList ReadSortedTextList(QStringView text, Language letters, bool smallLetters) {
+    const TextListReading reading = ReadTextList(text, {}, letters, smallLetters);
+    SortedTextList list{reading.Taken, {}};
+    std::stable_sort(list.Words.begin(), list.Words.end(), ListOrder(letters));
+    for (const TextEntry& entry : reading.Told)
+        list.Notes << NoteOf(entry);
+    if (reading.ToldCount > reading.Told.size())
+        list.Notes << MoreEntries(reading.ToldCount - reading.Told.size());
+    return list;
 }

@@ -70,3 +70,13 @@ struct TextListReading {
 
 TextListReading ReadTextList(QStringView text, const QStringList& listed, Language letters,
                              bool smallLetters);
+
+// A list read on its own, as the command line reads a file of words: the words taken, in the
+// list's order in the language, as the window's list box shows them, and a line on each entry
+// left out or changed, as many as a message names, then how many more there are.
+struct SortedTextList {
+    QStringList Words;
+    QStringList Notes;
+};
+
+SortedTextList ReadSortedTextList(QStringView text, Language letters, bool smallLetters);

@@ -9,7 +9,7 @@ trap 'rm -rf "$work"' EXIT
 fresh() {
     rm -rf "$work/tree"
     mkdir -p "$work/tree"
-    for folder in scripts platform engine documents display wordlist shell; do
+    for folder in scripts platform engine documents display wordlist shell commandline; do
         cp -r "$source/$folder" "$work/tree/"
     done
 }
@@ -52,6 +52,15 @@ plant documents/PuzzleFile.cpp '"documents/FileMessages.h"'
 plant documents/PuzzleFileReader.h '"../engine/PuzzleEngine.h"'
 plant display/Planted.cpp '"shell/Worksheets.h"'
 plant wordlist/WordEntry.cpp '"../shell/CommandLine.h"'
+# The command line needs no window: no window's subsystem takes it, and it takes nothing of the
+# shell, frmMain.h included.
+plant display/PuzzleCommands.cpp '"commandline/Worksheets.h"'
+plant wordlist/sub/Planted.h '<../commandline/CommandLine.h>'
+plant documents/FileRead.cpp '"src/commandline/WorksheetWords.h"'
+plant engine/Planted.h '"commandline/DirectionWords.h"'
+plant platform/files/Planted.cpp '"commandline/WindowDisplay.h"'
+plant commandline/Worksheets.cpp '"shell/frmMain.h"'
+plant commandline/sub/Planted.h '"../shell/OptionSettings.h"'
 
 # A layer whose files are not found is not a clean layer.
 fresh

@@ -1,6 +1,6 @@
 #include "TestMain.h"
+#include "commandline/CommandLine.h"
 #include "platform/files/Translations.h"
-#include "shell/CommandLine.h"
 
 #include <QFile>
 #include <QLocale>

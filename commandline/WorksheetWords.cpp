@@ -1,11 +1,9 @@
-#include "shell/WorksheetWords.h"
+#include "commandline/WorksheetWords.h"
 
 #include "documents/DocumentTitle.h"
 #include "documents/FileMessages.h"
 #include "documents/FileRead.h"
-#include "wordlist/ListOrder.h"
 #include "wordlist/TextList.h"
-#include "wordlist/TextListMessage.h"
 
 #include <QCoreApplication>
 
@@ -29,19 +27,6 @@ QString CannotBeRead(const QString& reason) {
         .arg(AsPartOfLine(reason));
 }
 
-QString NoteOf(const TextEntry& entry) {
-    const QString quoted = QuotedEntry(entry.Text);
-    const QString why = EntryNoteReason(entry);
-    //: A command-line note on an entry of a text list: %1 is the entry in quotes, %2 what was made
-    //: of it, in quotes, %3 why ("characters left out").
-    return entry.Taken()
-               ? QCoreApplication::translate("WorksheetWords", "%1 taken as %2: %3")
-                     .arg(quoted, QuotedEntry(entry.Word), why)
-               //: A command-line note on an entry of a text list: %1 is the entry in
-               //: quotes, %2 why ("no letters").
-               : QCoreApplication::translate("WorksheetWords", "%1 left out: %2").arg(quoted, why);
-}
-
 // A file's text, judged entry by entry; its title is the file's name without its suffix.
 WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, Language letters,
                             bool smallLetters) {
@@ -51,17 +36,11 @@ WorksheetWords FromTextList(const WordListFileRead& read, const QString& title, 
         return list;
     }
     list.Title = title;
-    const TextListReading reading = ReadTextList(read.Text, {}, letters, smallLetters);
     // In the order the window lists the same words, so the page is the same either way.
-    QStringList sorted = reading.Taken;
-    std::stable_sort(sorted.begin(), sorted.end(), ListOrder(letters));
-    for (const QString& word : sorted)
+    const SortedTextList sorted = ReadSortedTextList(read.Text, letters, smallLetters);
+    for (const QString& word : sorted.Words)
         list.Contents.Words.push_back(word.toStdU16String());
-    // As the window's message names them: the first few, then how many more.
-    for (const TextEntry& entry : reading.Told)
-        list.Notes << NoteOf(entry);
-    if (reading.ToldCount > reading.Told.size())
-        list.Notes << MoreEntries(reading.ToldCount - reading.Told.size());
+    list.Notes = sorted.Notes;
     if (list.Contents.Words.empty())
         //: A command-line failure, after the file's name and a colon.
         list.Failure = QCoreApplication::translate("WorksheetWords", "holds no word to hide");

@@ -1,7 +1,7 @@
-#include "shell/CommandLine.h"
+#include "commandline/CommandLine.h"
 
-#include "shell/DirectionWords.h"
-#include "shell/OptionSettings.h"
+#include "commandline/DefaultOptions.h"
+#include "commandline/DirectionWords.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -10,10 +10,7 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <map>
-#include <optional>
-#include <string_view>
 
 namespace {
 // The options as the parser knows them; what each does is told in the help, in the user's
@@ -152,11 +149,16 @@ void DefineOptions(QCommandLineParser& parser) {
                                  QStringLiteral("[FILE.qvl]"));
 }
 
-CommandLine Refused(const QString& reason) {
+// A line that does only what the action says, with the text it shows.
+CommandLine Doing(CommandLine::Action action, const QString& text) {
     CommandLine line;
-    line.Do = CommandLine::Action::Refused;
-    line.Text = reason;
+    line.Do = action;
+    line.Text = text;
     return line;
+}
+
+CommandLine Refused(const QString& reason) {
+    return Doing(CommandLine::Action::Refused, reason);
 }
 
 // An option's name as the help shows it first: the long one.
@@ -169,7 +171,49 @@ struct GivenArguments {
     std::map<const QCommandLineOption*, QString> Options;
     QStringList Files;
     QString Wrong; // why the line is refused; empty when it is not
+
+    bool Has(const QCommandLineOption& option) const { return Options.contains(&option); }
+    // The option's value; empty when it is not given.
+    QString Value(const QCommandLineOption& option) const {
+        const auto found = Options.find(&option);
+        return found == Options.end() ? QString() : found->second;
+    }
 };
+
+using ArgumentAt = QStringList::const_iterator;
+
+// Reads the option `argument` spells, and its value, into `given`, and leaves `argument` at the
+// last argument it took: the next one, when that is the value. Says why the option is wrong;
+// empty when it is not.
+QString ReadOption(GivenArguments& given, ArgumentAt& argument, ArgumentAt end) {
+    const bool longForm = argument->startsWith(u"--");
+    const qsizetype assignment = argument->indexOf(u'=');
+    const QString spelled = argument->left(assignment);
+    const QString name = spelled.mid(longForm ? 2 : 1);
+    const auto named = std::find_if(Options.cbegin(), Options.cend(), [&](const auto& help) {
+        return (longForm || name.size() == 1) && help.Option->names().contains(name);
+    });
+    if (named == Options.cend())
+        return QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
+            .arg(name.isEmpty() ? *argument : spelled);
+    const QCommandLineOption& option = *named->Option;
+    if (given.Has(option))
+        return QCoreApplication::translate("CommandLine", "%1 can be given only once.")
+            .arg(LongName(option));
+    QString value;
+    if (option.valueName().isEmpty()) {
+        if (assignment >= 0)
+            return QCoreApplication::translate("CommandLine", "%1 takes no value.").arg(spelled);
+    } else if (assignment >= 0) {
+        value = argument->mid(assignment + 1);
+    } else if (++argument == end) {
+        return QCoreApplication::translate("CommandLine", "%1 needs a value.").arg(spelled);
+    } else {
+        value = *argument;
+    }
+    given.Options.emplace(&option, value);
+    return {};
+}
 
 // Reads the arguments as a GNU tool does: "--name", "--name=VALUE" or "--name VALUE" (the next
 // argument is the value, whatever it starts with), "-h" and "-v" for the options with a short
@@ -179,94 +223,19 @@ struct GivenArguments {
 // wrong argument is the one named.
 GivenArguments ReadArguments(const QStringList& arguments) {
     GivenArguments given;
-    const auto wrong = [&given](const QString& reason) {
-        given.Wrong = reason;
-        return given;
-    };
     bool options = true;
     // The first is the program's own name.
     for (auto argument = arguments.cbegin() + (arguments.isEmpty() ? 0 : 1);
          argument != arguments.cend(); ++argument) {
-        if (!options || *argument == u"-" || !argument->startsWith(u'-')) {
+        if (!options || *argument == u"-" || !argument->startsWith(u'-'))
             given.Files << *argument;
-            continue;
-        }
-        if (*argument == u"--") {
+        else if (*argument == u"--")
             options = false;
-            continue;
-        }
-        const bool longForm = argument->startsWith(u"--");
-        const qsizetype assignment = argument->indexOf(u'=');
-        const QString spelled = argument->left(assignment);
-        const QString name = spelled.mid(longForm ? 2 : 1);
-        const auto named = std::find_if(Options.cbegin(), Options.cend(), [&](const auto& help) {
-            return (longForm || name.size() == 1) && help.Option->names().contains(name);
-        });
-        if (named == Options.cend())
-            return wrong(QCoreApplication::translate("CommandLine", "Unknown option '%1'.")
-                             .arg(name.isEmpty() ? *argument : spelled));
-        const QCommandLineOption& option = *named->Option;
-        if (given.Options.contains(&option))
-            return wrong(QCoreApplication::translate("CommandLine", "%1 can be given only once.")
-                             .arg(LongName(option)));
-        QString value;
-        if (option.valueName().isEmpty()) {
-            if (assignment >= 0)
-                return wrong(
-                    QCoreApplication::translate("CommandLine", "%1 takes no value.").arg(spelled));
-        } else if (assignment >= 0) {
-            value = argument->mid(assignment + 1);
-        } else if (++argument == arguments.cend()) {
-            return wrong(
-                QCoreApplication::translate("CommandLine", "%1 needs a value.").arg(spelled));
-        } else {
-            value = *argument;
-        }
-        given.Options.emplace(&option, value);
+        else if (given.Wrong = ReadOption(given, argument, arguments.cend());
+                 !given.Wrong.isEmpty())
+            break;
     }
     return given;
-}
-
-// The text with each control character written as C writes it in a string: a line feed as
-// "\n", an escape as "\x1b", a C1 control or a line separator as "\u009b". A name in a message
-// then cannot end the line or send the terminal a command; any other character, "é" or "日本" as
-// much as "A", stays as it is.
-QString Escaped(const QString& text) {
-    QString escaped;
-    escaped.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        const bool control = c.category() == QChar::Other_Control ||
-                             c.category() == QChar::Separator_Line ||
-                             c.category() == QChar::Separator_Paragraph;
-        if (!control) {
-            escaped += c;
-            continue;
-        }
-        // \a to \r, one after the other.
-        constexpr std::u16string_view named = u"abtnvfr";
-        if (code >= u'\a' && code <= u'\r')
-            escaped += QLatin1Char('\\') + QChar(named[code - u'\a']);
-        else if (code < 0x80)
-            escaped += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
-        else
-            escaped += QStringLiteral("\\u%1").arg(uint(code), 4, 16, QLatin1Char('0'));
-    }
-    return escaped;
-}
-
-// The choice the option's value names, spelled in any case ("a4" and "LETTER" are as good), or
-// `otherwise` when the option is not given; nothing when the value names none of them.
-template <typename T, std::size_t N>
-std::optional<T> Chosen(const GivenArguments& given, const QCommandLineOption& option,
-                        const std::array<NamedChoice<T>, N>& choices, T otherwise) {
-    const auto found = given.Options.find(&option);
-    if (found == given.Options.end())
-        return otherwise;
-    for (const NamedChoice<T>& choice : choices)
-        if (found->second.compare(choice.Name, Qt::CaseInsensitive) == 0)
-            return choice.Value;
-    return std::nullopt;
 }
 
 // Why the option's value is none of the choices, naming them as a sentence lists them:
@@ -288,7 +257,24 @@ QString WrongChoice(const GivenArguments& given, const QCommandLineOption& optio
     //: %1 is the option (--page-size), %2 the values it takes ("A4 or Letter"), %3 the value
     //: given.
     return QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\".")
-        .arg(LongName(option), names, given.Options.at(&option));
+        .arg(LongName(option), names, given.Value(option));
+}
+
+// Sets `chosen` to the choice the option's value names, spelled in any case ("a4" and "LETTER"
+// are as good), and leaves it as it is when the option is not given. Says why when the value
+// names none of them; empty when it names one.
+template <typename T, std::size_t N>
+QString TakeChoice(const GivenArguments& given, const QCommandLineOption& option,
+                   const std::array<NamedChoice<T>, N>& choices, T& chosen) {
+    if (!given.Has(option))
+        return {};
+    for (const NamedChoice<T>& choice : choices) {
+        if (given.Value(option).compare(choice.Name, Qt::CaseInsensitive) == 0) {
+            chosen = choice.Value;
+            return {};
+        }
+    }
+    return WrongChoice(given, option, choices);
 }
 
 // The paper a user of the locale prints on: Letter where it measures in the United States'
@@ -296,6 +282,108 @@ QString WrongChoice(const GivenArguments& given, const QCommandLineOption& optio
 QPageSize::PageSizeId LocalePageSize(const QLocale& locale) {
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
                                                                    : QPageSize::A4;
+}
+
+// As a GNU tool says it: the version line first, which scripts read, then the copyright LICENSE
+// names and the license.
+QString VersionText() {
+    return QCoreApplication::applicationName() + QLatin1Char(' ') +
+           QCoreApplication::applicationVersion() + QLatin1Char('\n') +
+           //: %1 is who holds the copyright; the license's name and address stay.
+           QCoreApplication::translate(
+               "CommandLine",
+               "Copyright (C) %1\nLicense: MIT <https://opensource.org/licenses/MIT>\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.")
+               .arg(QStringLiteral(QV_COPYRIGHT));
+}
+
+// The option of the outputs the line gives into `output` (none when it gives none), and the kind
+// it writes into `line`. Says why when it gives more than one; empty when not.
+QString TakeOutput(const GivenArguments& given, CommandLine& line,
+                   const QCommandLineOption*& output) {
+    for (const auto& [option, kind] : Outputs) {
+        if (!given.Has(*option))
+            continue;
+        if (output)
+            return QCoreApplication::translate("CommandLine", "%1 and %2 cannot be given together.")
+                .arg(LongName(*output), LongName(*option));
+        output = option;
+        line.Writes = kind;
+    }
+    return {};
+}
+
+// Why an option that changes only what a run writes is given without an output to write; empty
+// when none is. Help and the version are answered before, so every option given is one of them.
+QString OptionWithoutOutput(const GivenArguments& given) {
+    for (const OptionHelp& each : Options)
+        if (given.Has(*each.Option))
+            return QCoreApplication::translate("CommandLine",
+                                               "%1 works only with --pdf, --png or --svg.")
+                .arg(LongName(*each.Option));
+    return {};
+}
+
+// How many puzzles a run makes: 1 unless told, at most MaxCopies.
+QString TakeCopies(const GivenArguments& given, CommandLine& line) {
+    if (!given.Has(CopiesOption))
+        return {};
+    bool number = false;
+    line.Copies = given.Value(CopiesOption).toInt(&number);
+    if (number && line.Copies >= 1 && line.Copies <= CommandLine::MaxCopies)
+        return {};
+    //: %1 is the most copies a run makes, %2 the value given.
+    return QCoreApplication::translate("CommandLine",
+                                       "--copies takes a number from 1 to %1, not \"%2\".")
+        .arg(CommandLine::MaxCopies)
+        .arg(given.Value(CopiesOption));
+}
+
+// The values of the options of the puzzles and their paper into `line`, checked one after the
+// other: the first wrong one is the one named.
+QString TakePuzzleOptions(const GivenArguments& given, CommandLine& line) {
+    line.Answers = given.Has(AnswersOption);
+    for (const OptionHelp& each : Options)
+        if (each.Switch)
+            line.Options.*each.Switch = given.Has(*each.Option);
+    // What a choice not given is: the design's directions, the interface language's letters and
+    // the locale's paper.
+    line.Options.Directions = DirectionChoice::All;
+    line.Options.Letters = DefaultOptions().Letters;
+    line.PageSize = LocalePageSize(QLocale::system());
+    QString wrong = TakeCopies(given, line);
+    if (wrong.isEmpty())
+        wrong = TakeChoice(given, DirectionsOption, DirectionWords, line.Options.Directions);
+    if (wrong.isEmpty())
+        wrong = TakeChoice(given, AlphabetOption, AlphabetChoices, line.Options.Letters);
+    if (wrong.isEmpty())
+        wrong = TakeChoice(given, PageSizeOption, PageSizeChoices, line.PageSize);
+    return wrong;
+}
+
+// What a line that asks for neither help nor the version runs, into `line`: the window, with the
+// file it names, or the worksheets of the file written to the output. Says why the line is
+// refused; empty when it is not.
+QString CheckRun(const GivenArguments& given, CommandLine& line) {
+    if (given.Files.size() > 1)
+        return QCoreApplication::translate("CommandLine", "Only one puzzle file can be given.");
+    line.FileName = given.Files.value(0);
+    const QCommandLineOption* output = nullptr;
+    if (const QString wrong = TakeOutput(given, line, output); !wrong.isEmpty())
+        return wrong;
+    if (!output)
+        return OptionWithoutOutput(given);
+    line.Do = CommandLine::Action::Worksheets;
+    line.OutputName = given.Value(*output);
+    if (line.OutputName.isEmpty())
+        return QCoreApplication::translate("CommandLine", "%1 needs the name of the file to write.")
+            .arg(LongName(*output));
+    if (line.FileName.isEmpty())
+        return QCoreApplication::translate("CommandLine",
+                                           "%1 needs a puzzle file to take the words from.")
+            .arg(LongName(*output));
+    return TakePuzzleOptions(given, line);
 }
 } // namespace
 
@@ -310,100 +398,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const GivenArguments given = ReadArguments(arguments);
     if (!given.Wrong.isEmpty())
         return Refused(given.Wrong);
-    const auto isSet = [&given](const QCommandLineOption& option) {
-        return given.Options.contains(&option);
-    };
-    const auto value = [&given](const QCommandLineOption& option) {
-        const auto found = given.Options.find(&option);
-        return found == given.Options.end() ? QString() : found->second;
-    };
-
+    // Help and the version are answered whatever else the line holds.
+    if (given.Has(HelpOption))
+        return Doing(CommandLine::Action::Help, {});
+    if (given.Has(VersionOption))
+        return Doing(CommandLine::Action::Version, VersionText());
     CommandLine line;
-    if (isSet(HelpOption)) {
-        line.Do = CommandLine::Action::Help;
-        return line;
-    }
-    if (isSet(VersionOption)) {
-        // As a GNU tool says it: the version line first, which scripts read, then the copyright
-        // LICENSE names and the license.
-        line.Do = CommandLine::Action::Version;
-        line.Text = QCoreApplication::applicationName() + QLatin1Char(' ') +
-                    QCoreApplication::applicationVersion() + QLatin1Char('\n') +
-                    //: %1 is who holds the copyright; the license's name and address stay.
-                    QCoreApplication::translate(
-                        "CommandLine",
-                        "Copyright (C) %1\nLicense: MIT <https://opensource.org/licenses/MIT>\n"
-                        "This is free software: you are free to change and redistribute it.\n"
-                        "There is NO WARRANTY, to the extent permitted by law.")
-                        .arg(QStringLiteral(QV_COPYRIGHT));
-        return line;
-    }
-    const QStringList& files = given.Files;
-    if (files.size() > 1)
-        return Refused(
-            QCoreApplication::translate("CommandLine", "Only one puzzle file can be given."));
-    line.FileName = files.value(0);
-
-    const QCommandLineOption* output = nullptr;
-    for (const auto& [option, kind] : Outputs) {
-        if (!isSet(*option))
-            continue;
-        if (output)
-            return Refused(
-                QCoreApplication::translate("CommandLine", "%1 and %2 cannot be given together.")
-                    .arg(LongName(*output), LongName(*option)));
-        output = option;
-        line.Writes = kind;
-    }
-    if (!output) {
-        // Help and the version are answered above, so every other option given changes only
-        // what a run writes.
-        for (const OptionHelp& each : Options)
-            if (isSet(*each.Option))
-                return Refused(QCoreApplication::translate(
-                                   "CommandLine", "%1 works only with --pdf, --png or --svg.")
-                                   .arg(LongName(*each.Option)));
-        return line;
-    }
-    line.Do = CommandLine::Action::Worksheets;
-    line.OutputName = value(*output);
-    if (line.OutputName.isEmpty())
-        return Refused(
-            QCoreApplication::translate("CommandLine", "%1 needs the name of the file to write.")
-                .arg(LongName(*output)));
-    if (line.FileName.isEmpty())
-        return Refused(QCoreApplication::translate("CommandLine",
-                                                   "%1 needs a puzzle file to take the words from.")
-                           .arg(LongName(*output)));
-    line.Answers = isSet(AnswersOption);
-    if (isSet(CopiesOption)) {
-        bool number = false;
-        line.Copies = value(CopiesOption).toInt(&number);
-        if (!number || line.Copies < 1 || line.Copies > CommandLine::MaxCopies)
-            //: %1 is the most copies a run makes, %2 the value given.
-            return Refused(QCoreApplication::translate(
-                               "CommandLine", "--copies takes a number from 1 to %1, not \"%2\".")
-                               .arg(CommandLine::MaxCopies)
-                               .arg(value(CopiesOption)));
-    }
-    const std::optional<DirectionChoice> directions =
-        Chosen(given, DirectionsOption, DirectionWords, DirectionChoice::All);
-    if (!directions)
-        return Refused(WrongChoice(given, DirectionsOption, DirectionWords));
-    line.Options.Directions = *directions;
-    const std::optional<Language> letters =
-        Chosen(given, AlphabetOption, AlphabetChoices, DefaultOptions().Letters);
-    if (!letters)
-        return Refused(WrongChoice(given, AlphabetOption, AlphabetChoices));
-    line.Options.Letters = *letters;
-    for (const OptionHelp& each : Options)
-        if (each.Switch)
-            line.Options.*each.Switch = isSet(*each.Option);
-    const std::optional<QPageSize::PageSizeId> paper =
-        Chosen(given, PageSizeOption, PageSizeChoices, LocalePageSize(QLocale::system()));
-    if (!paper)
-        return Refused(WrongChoice(given, PageSizeOption, PageSizeChoices));
-    line.PageSize = *paper;
+    if (const QString wrong = CheckRun(given, line); !wrong.isEmpty())
+        return Refused(wrong);
     return line;
 }
 
@@ -411,28 +413,4 @@ QString CommandLineHelp() {
     QCommandLineParser parser;
     DefineOptions(parser);
     return parser.helpText();
-}
-
-void PrintFailure(const QString& text) {
-    std::fputs((QStringLiteral("quorvalith: ") + Escaped(text) + QLatin1Char('\n'))
-                   .toLocal8Bit()
-                   .constData(),
-               stderr);
-}
-
-void PrintRefusal(const QString& reason) {
-    PrintFailure(reason);
-    std::fputs((QCoreApplication::translate("CommandLine",
-                                            "Try 'quorvalith --help' for more information.") +
-                QLatin1Char('\n'))
-                   .toLocal8Bit()
-                   .constData(),
-               stderr);
-}
-
-void HearOnlyFatalMessages() {
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type == QtFatalMsg)
-            PrintFailure(message);
-    });
 }

@@ -4,12 +4,13 @@
 #include "ScriptedRandomSource.h"
 #include "SmallDisk.h"
 #include "TestMain.h"
+#include "commandline/CommandLine.h"
+#include "commandline/FailureLine.h"
+#include "commandline/Worksheets.h"
 #include "display/PuzzleDrawing.h"
 #include "documents/PuzzleFile.h"
 #include "platform/core/RandomSource.h"
 #include "platform/widgets/WordListBox.h"
-#include "shell/CommandLine.h"
-#include "shell/Worksheets.h"
 #include "shell/frmMain.h"
 
 #include <QAction>

@@ -1,4 +1,4 @@
-#include "shell/WindowDisplay.h"
+#include "commandline/WindowDisplay.h"
 
 #include <QCoreApplication>
 #include <QtGlobal>
