@@ -3,6 +3,8 @@
 #include "engine/Alphabets.h"
 
 #include <span>
+#include <string>
+#include <vector>
 
 // Which ways the words of a puzzle may run.
 enum class DirectionChoice {
@@ -24,6 +26,10 @@ struct EngineOptions {
     // Each word hidden as its language writes it without accents, where the language has a rule
     // for it; the list keeps the words as typed.
     bool LeaveOutAccents = false;
+    // The least side of the grid, 10 to 30; 0 sizes it as the words need.
+    int GridSide = 0;
+    // The teacher's own words the fill must never spell, beside the language's list.
+    std::vector<std::u16string> NeverSpell = {};
 
     friend bool operator==(const EngineOptions&, const EngineOptions&) = default;
 };
