@@ -90,15 +90,8 @@ public:
         bar.addRoundedRect(QRectF(-r, -r, segment.length() + 2 * r, 2 * r), r, r);
         const QPainterPath shape =
             QTransform().translate(segment.x1(), segment.y1()).rotate(-segment.angle()).map(bar);
-        const QPen pen(line, drawWidth_ * TwipsPerDrawWidth * k);
-        Paint([pen, fill, shape](QPainter& painter) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(pen);
-            painter.setBrush(fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
-            painter.drawPath(shape);
-            painter.restore();
-        });
+        PaintShape(shape, QPen(line, drawWidth_ * TwipsPerDrawWidth * k),
+                   fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
     }
 
 protected:
@@ -119,6 +112,20 @@ protected:
             painter.setPen(color);
             painter.drawText(baseline, text);
         });
+    }
+
+    // Draws a shape smoothed, outlined with `pen` and filled with `brush`, in device units.
+    virtual void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) {
+        Paint([shape, pen, brush](QPainter& painter) { DrawSmoothed(painter, shape, pen, brush); });
+    }
+    static void DrawSmoothed(QPainter& painter, const QPainterPath& shape, const QPen& pen,
+                             const QBrush& brush) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawPath(shape);
+        painter.restore();
     }
 
     double UnitsPerTwip() const { return Device().logicalDpiX() / TwipsPerInch; }

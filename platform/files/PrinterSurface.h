@@ -2,6 +2,7 @@
 
 #include "platform/files/PainterSurface.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
 
@@ -30,6 +31,7 @@ public:
 private:
     const QPaintDevice& Device() const override;
     void Paint(const std::function<void(QPainter&)>& step) override;
+    void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) override;
 
     QPaintDevice& device_;
     QPagedPaintDevice* const printer_;
@@ -37,4 +39,6 @@ private:
     int width_;
     int height_;
     QPainter painter_;
+    // The grey page a picture is drawn on, if it is one.
+    QImage* greyPage_;
 };
