@@ -80,7 +80,11 @@ void PrinterSurface::PaintShape(const QPainterPath& shape, const QPen& pen, cons
         greyPage_->rect();
     if (box.isEmpty())
         return;
-    QImage copy(box.size(), QImage::Format_RGB32);
+    // One block for every shape: a new one each time would be mapped and faulted in afresh.
+    copyPixels_.resize(static_cast<std::size_t>(box.width()) *
+                       static_cast<std::size_t>(box.height()));
+    QImage copy(reinterpret_cast<uchar*>(copyPixels_.data()), box.width(), box.height(),
+                box.width() * static_cast<qsizetype>(sizeof(QRgb)), QImage::Format_RGB32);
     for (int y = 0; y < box.height(); ++y) {
         const uchar* grey = greyPage_->constScanLine(box.y() + y) + box.x();
         auto* pixels = reinterpret_cast<QRgb*>(copy.scanLine(y));

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QRect>
 
+#include <vector>
+
 class QPagedPaintDevice;
 
 // Draws pages on a printer or a PDF writer, in twips from the top left corner of its printable
@@ -41,4 +43,6 @@ private:
     QPainter painter_;
     // The grey page a picture is drawn on, if it is one.
     QImage* greyPage_;
+    // The pixels under the shape being drawn on the grey page, 32 bits each.
+    std::vector<QRgb> copyPixels_;
 };
