@@ -56,6 +56,22 @@ void PrinterSurface::Paint(const std::function<void(QPainter&)>& step) {
         step(painter_);
 }
 
+// The painter resolves a font it is given afresh, against the device's, and the text engine
+// looks the resolved font up again at its next text (its family's substitutes, the font
+// database): for every letter of a grid, that was most of the drawing's time besides the
+// shaping. The font a run of letters shares is given once.
+void PrinterSurface::PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                               const QString& text) {
+    if (!painter_.isActive())
+        return;
+    if (!paintedFont_ || !(*paintedFont_ == font)) {
+        painter_.setFont(font);
+        paintedFont_ = font;
+    }
+    painter_.setPen(color);
+    painter_.drawText(baseline, text);
+}
+
 // Qt's raster engine hands every batch of 96 or more spans it blends onto a grey image to its
 // thread pool and waits for it; a smoothed ring at 300 dots per inch is a few batches, and an
 // answer key's 40 rings woke the pool's threads thousands of times (100,000 context switches

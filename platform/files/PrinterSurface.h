@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -34,6 +35,8 @@ private:
     const QPaintDevice& Device() const override;
     void Paint(const std::function<void(QPainter&)>& step) override;
     void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) override;
+    void PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                   const QString& text) override;
 
     QPaintDevice& device_;
     QPagedPaintDevice* const printer_;
@@ -41,6 +44,8 @@ private:
     int width_;
     int height_;
     QPainter painter_;
+    // The font last given to the painter, if any.
+    std::optional<QFont> paintedFont_;
     // The grey page a picture is drawn on, if it is one.
     QImage* greyPage_;
     // The pixels under the shape being drawn on the grey page, 32 bits each.
