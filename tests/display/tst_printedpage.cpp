@@ -127,6 +127,8 @@ private slots:
     void printedRingsStayApart();
     void pictureKeepsItsPixels_data();
     void pictureKeepsItsPixels();
+    void pdfKeepsItsPixels_data();
+    void pdfKeepsItsPixels();
 };
 
 void TestPrintedPage::gridStepAndFont_data() {
@@ -708,6 +710,32 @@ void TestPrintedPage::pictureKeepsItsPixels() {
     QCryptographicHash hash(QCryptographicHash::Sha1);
     for (int y = 0; y < image.height(); ++y)
         hash.addData(QByteArrayView(image.constScanLine(y), image.width()));
+    QCOMPARE(hash.result().toHex(), pixels);
+}
+
+void TestPrintedPage::pdfKeepsItsPixels_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("pixels");
+    QTest::newRow("15 by 15, its key")
+        << 15 << QByteArray("b88e021d5cb9e760d1f60f616468e96391de28e1");
+    QTest::newRow("30 by 30, its key")
+        << 30 << QByteArray("cafe1903df09aa7b57d785a802f37d1c7c21c49c");
+}
+
+// The printed key, read back from its PDF and shown at 300 dots per inch, keeps every pixel.
+void TestPrintedPage::pdfKeepsItsPixels() {
+    QFETCH(int, size);
+    QFETCH(QByteArray, pixels);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const LetterGrid grid = GridOfSide(size);
+    const QImage page =
+        PdfPageImage(
+            PrintOrchard(dir, QStringLiteral("key.pdf"), grid, SpansInEveryDirection(size)), 300)
+            .convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < page.height(); ++y)
+        hash.addData(QByteArrayView(page.constScanLine(y), page.width() * 4));
     QCOMPARE(hash.result().toHex(), pixels);
 }
 
