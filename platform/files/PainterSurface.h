@@ -102,8 +102,7 @@ protected:
     virtual const QPaintDevice& Device() const = 0;
     // Runs one drawing step on the device, in device units.
     virtual void Paint(const std::function<void(QPainter&)>& step) = 0;
-    // Draws a line of text from its baseline, in device units. A printer is given the string
-    // itself, which its document keeps as text.
+    // Draws a line of text from its baseline, in device units.
     virtual void PaintText(const QFont& font, const QColor& color, QPointF baseline,
                            const QString& text) {
         // The step may be kept and run again later: it holds copies, not references.

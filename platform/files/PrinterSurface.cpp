@@ -56,14 +56,19 @@ void PrinterSurface::Paint(const std::function<void(QPainter&)>& step) {
         step(painter_);
 }
 
-// The painter resolves a font it is given afresh, against the device's, and the text engine
-// looks the resolved font up again at its next text (its family's substitutes, the font
-// database): for every letter of a grid, that was most of the drawing's time besides the
-// shaping. The font a run of letters shares is given once.
+// Shaping a line of text, and resolving its font afresh for every line the painter is given,
+// was most of a PDF batch's drawing: every letter of a grid is a line of its own. A PDF and a
+// picture are given the glyphs, shaped once for each text in a font: the same glyphs at the
+// same places, and the PDF's fonts map them back to their text. A vector drawing keeps the
+// strings it is given as its text, and is given them, in a font given to the painter once.
 void PrinterSurface::PaintText(const QFont& font, const QColor& color, QPointF baseline,
                                const QString& text) {
     if (!painter_.isActive())
         return;
+    if (printer_ || greyPage_) {
+        DrawShaped(painter_, baseline, shapedLines_.Shaped(font, text), color);
+        return;
+    }
     if (!paintedFont_ || !(*paintedFont_ == font)) {
         painter_.setFont(font);
         paintedFont_ = font;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files/GlyphRuns.h"
 #include "platform/files/PainterSurface.h"
 
 #include <QImage>
@@ -44,7 +45,9 @@ private:
     int width_;
     int height_;
     QPainter painter_;
-    // The font last given to the painter, if any.
+    // The lines a PDF or a picture was given, shaped.
+    ShapedLines shapedLines_;
+    // The font last given to the painter of a vector drawing, if any.
     std::optional<QFont> paintedFont_;
     // The grey page a picture is drawn on, if it is one.
     QImage* greyPage_;
