@@ -71,10 +71,7 @@ public:
         const double k = UnitsPerTwip();
         const QPen pen(Qt::black, drawWidth_ * TwipsPerDrawWidth * k);
         const QLineF line(x1 * k, y1 * k, x2 * k, y2 * k);
-        Paint([pen, line](QPainter& painter) {
-            painter.setPen(pen);
-            painter.drawLine(line);
-        });
+        PaintLine(line, pen);
         x_ = x2;
         y_ = y2;
     }
@@ -113,6 +110,13 @@ protected:
         });
     }
 
+    // Draws a straight line with `pen`, in device units.
+    virtual void PaintLine(const QLineF& line, const QPen& pen) {
+        Paint([line, pen](QPainter& painter) {
+            painter.setPen(pen);
+            painter.drawLine(line);
+        });
+    }
     // Draws a shape smoothed, outlined with `pen` and filled with `brush`, in device units.
     virtual void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) {
         Paint([shape, pen, brush](QPainter& painter) { DrawSmoothed(painter, shape, pen, brush); });

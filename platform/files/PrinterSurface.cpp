@@ -78,14 +78,28 @@ void PrinterSurface::PaintText(const QFont& font, const QColor& color, QPointF b
 }
 
 // Qt's raster engine hands every batch of 96 or more spans it blends onto a grey image to its
-// thread pool and waits for it; a smoothed ring at 300 dots per inch is a few batches, and an
-// answer key's 40 rings woke the pool's threads thousands of times (100,000 context switches
-// for 30 keys, most of a picture key's time). On a 32-bit image the engine blends a solid
-// colour on its own thread. A grey shape on grey pixels blends to the same grey on the three
-// channels of such an image as on the grey one, so the shape is drawn on a 32-bit copy of the
-// pixels under it and its grey copied back: the same pixels, with no thread woken (30 keys
-// and their puzzles as pictures: 2.6 s before, 2.1 s after). The copy is moved by whole pixels
-// only, which places every edge exactly where it was.
+// thread pool and waits for it; a smoothed ring at 300 dots per inch is a few batches, and so
+// is a line down the frame, a span a row: an answer key's 40 rings woke the pool's threads
+// thousands of times (100,000 context switches for 30 keys, most of a picture key's time). On
+// a 32-bit image the engine blends a solid colour on its own thread. Grey on grey pixels blends
+// to the same grey on the three channels of such an image as on the grey one, so a grey line
+// or shape is drawn on a 32-bit copy of the pixels under it and its grey copied back: the same
+// pixels, with no thread woken (30 puzzles and keys as pictures: 2.6 s before, 2.1 s after).
+// The copy is moved by whole pixels only, which places every edge exactly where it was.
+void PrinterSurface::PaintLine(const QLineF& line, const QPen& pen) {
+    if (!painter_.isActive() || !greyPage_ || !IsGrey(pen.color())) {
+        PainterSurface::PaintLine(line, pen);
+        return;
+    }
+    const double reach = pen.widthF() / 2 + 2;
+    PaintOnGreyCopy(
+        QRectF(line.p1(), line.p2()).normalized().adjusted(-reach, -reach, reach, reach),
+        [&](QPainter& painter) {
+            painter.setPen(pen);
+            painter.drawLine(line);
+        });
+}
+
 void PrinterSurface::PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) {
     const bool greyBrush = brush.style() == Qt::NoBrush ||
                            (brush.style() == Qt::SolidPattern && IsGrey(brush.color()));
@@ -93,15 +107,19 @@ void PrinterSurface::PaintShape(const QPainterPath& shape, const QPen& pen, cons
         PainterSurface::PaintShape(shape, pen, brush);
         return;
     }
-    const QTransform onPage = painter_.transform();
     // The pen's half width and the smoothing's pixel beyond the outline.
     const double reach = pen.widthF() / 2 + 2;
-    const QRect box =
-        onPage.map(shape).boundingRect().adjusted(-reach, -reach, reach, reach).toAlignedRect() &
-        greyPage_->rect();
+    PaintOnGreyCopy(shape.boundingRect().adjusted(-reach, -reach, reach, reach),
+                    [&](QPainter& painter) { DrawSmoothed(painter, shape, pen, brush); });
+}
+
+void PrinterSurface::PaintOnGreyCopy(const QRectF& reach,
+                                     const std::function<void(QPainter&)>& draw) {
+    const QTransform onPage = painter_.transform();
+    const QRect box = onPage.mapRect(reach).toAlignedRect() & greyPage_->rect();
     if (box.isEmpty())
         return;
-    // One block for every shape: a new one each time would be mapped and faulted in afresh.
+    // One block for every drawing: a new one each time would be mapped and faulted in afresh.
     copyPixels_.resize(static_cast<std::size_t>(box.width()) *
                        static_cast<std::size_t>(box.height()));
     QImage copy(reinterpret_cast<uchar*>(copyPixels_.data()), box.width(), box.height(),
@@ -115,7 +133,7 @@ void PrinterSurface::PaintShape(const QPainterPath& shape, const QPen& pen, cons
     {
         QPainter painter(&copy);
         painter.setTransform(onPage * QTransform::fromTranslate(-box.x(), -box.y()));
-        DrawSmoothed(painter, shape, pen, brush);
+        draw(painter);
     }
     for (int y = 0; y < box.height(); ++y) {
         uchar* grey = greyPage_->scanLine(box.y() + y) + box.x();

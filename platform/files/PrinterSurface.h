@@ -35,7 +35,11 @@ public:
 private:
     const QPaintDevice& Device() const override;
     void Paint(const std::function<void(QPainter&)>& step) override;
+    void PaintLine(const QLineF& line, const QPen& pen) override;
     void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) override;
+    // Runs `draw` on a 32-bit copy of the grey page's pixels within `reach` (in the painter's
+    // units), then copies their grey back.
+    void PaintOnGreyCopy(const QRectF& reach, const std::function<void(QPainter&)>& draw);
     void PaintText(const QFont& font, const QColor& color, QPointF baseline,
                    const QString& text) override;
 
