@@ -2,7 +2,9 @@
 // process, to its end with the PDF written, and prints the medians:
 //   --pdf of 40 animal names with --answers (a puzzle and its key),
 //   --pdf of the same with --copies 30, without and with --answers,
-//   and, for comparison, --version: the program's start and end with nothing done.
+//   and, for comparison, --version: the program's start and end with nothing done;
+//   then --png of 30 puzzles and their keys as a ratio to the PDF of the same, and the PDF of
+//   100 puzzles and their keys as a ratio to its floor (bench_pdffloor), each pair run in turn.
 // No display is needed: the program prints offscreen.
 
 #include "BenchLists.h"
@@ -28,8 +30,8 @@ namespace {
 constexpr int Runs = 21;
 
 // Milliseconds from the start of the process to its end; the harness stops at a failed run.
-double TimedRun(std::vector<std::string> arguments) {
-    arguments.insert(arguments.begin(), QV_PROGRAM);
+double TimedRun(std::vector<std::string> arguments, const char* program = QV_PROGRAM) {
+    arguments.insert(arguments.begin(), program);
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -64,6 +66,22 @@ double Report(const char* what, const std::vector<std::string>& arguments, doubl
         std::printf(")\n");
     return median;
 }
+// The median of the ratios of `a`'s time to `b`'s, the two run in turn, pair by pair: a drift in
+// the machine's speed moves both alike.
+double ReportRatio(const char* what, const std::vector<std::string>& a,
+                   const std::vector<std::string>& b, double target,
+                   const char* programOfB = QV_PROGRAM) {
+    std::vector<double> ratios;
+    for (int run = 0; run < Runs; ++run) {
+        const double timeOfA = TimedRun(a);
+        ratios.push_back(timeOfA / TimedRun(b, programOfB));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    const double median = ratios[ratios.size() / 2];
+    std::printf("%-44s median %8.2f x (min %.2f, max %.2f; target %g x)  %s\n", what, median,
+                ratios.front(), ratios.back(), target, median <= target ? "ok" : "SLOWER");
+    return median;
+}
 } // namespace
 
 int main() {
@@ -87,6 +105,11 @@ int main() {
     Report("--png, 40 words (300 dpi)", {"--png", (folder / "Animals.png").string(), list},
            2 * onePage);
     Report("--svg, 40 words", {"--svg", (folder / "Animals.svg").string(), list}, 2 * onePage);
+    ReportRatio("--png keys: 30 puzzles and keys, to the PDF",
+                {"--png", (folder / "Keys.png").string(), "--copies", "30", "--answers", list},
+                {"--pdf", pdf, "--copies", "30", "--answers", list}, 3);
+    ReportRatio("--pdf, 100 puzzles and keys, to its floor",
+                {"--pdf", pdf, "--copies", "100", "--answers", list}, {pdf}, 1.25, QV_PDF_FLOOR);
     std::filesystem::remove_all(folder);
     return 0;
 }

@@ -26,28 +26,67 @@ bool WriteChunk(QIODevice& device, const char* type, const QByteArray& data) {
     return device.write(chunk) == chunk.size();
 }
 
-// The rows, each after its filter byte 0 (none), as one zlib stream.
+// Deflates `size` bytes into `out` on `stream`, which ends its output on a byte of its own and
+// forgets what came before (a full flush), or ends the stream; false when zlib failed.
+bool Deflate(z_stream& stream, const uchar* data, uInt size, int flush, QByteArray& out) {
+    stream.next_in = const_cast<Bytef*>(data);
+    stream.avail_in = size;
+    do {
+        const qsizetype written = out.size();
+        const uInt room = deflateBound(&stream, size) + 64;
+        out.resize(written + room);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data() + written);
+        stream.avail_out = room;
+        const int result = deflate(&stream, flush);
+        out.resize(written + room - stream.avail_out);
+        if (result == Z_STREAM_ERROR)
+            return false;
+    } while (stream.avail_out == 0 || stream.avail_in > 0);
+    return true;
+}
+
+// The rows, each after its filter byte 0 (none), as one zlib stream. Most of a page's rows are
+// white paper, and deflate took 14 ms a page at its fastest level, most of a picture's time:
+// each run of white rows is given the same few bytes, deflated once for a white row on its own,
+// and zlib deflates the rows with ink only, forgetting what came before each run of white so
+// that nothing refers back past it. The stream decodes to the same rows. (30 puzzles and keys:
+// 2.1 s to 1.8 s; zlib's run-length strategy saved 0.08 s more and made a key a quarter larger.)
 bool CompressedRows(const QImage& image, QByteArray& out) {
-    z_stream stream{};
-    if (deflateInit(&stream, Z_BEST_SPEED) != Z_OK)
-        return false;
     const auto width = static_cast<uInt>(image.width());
+    QByteArray white(static_cast<qsizetype>(width) + 1, '\xFF');
+    white[0] = '\0';
+    const auto* whiteRow = reinterpret_cast<const uchar*>(white.constData());
+    z_stream stream{};
+    if (deflateInit2(&stream, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+        return false;
+    QByteArray whiteBytes;
+    bool ok = Deflate(stream, whiteRow, width + 1, Z_FULL_FLUSH, whiteBytes);
+    deflateReset(&stream);
+    out = QByteArray("\x78\x01", 2); // deflate with a 32 KiB window, fastest
+    const uLong whiteSum = adler32(adler32(0, nullptr, 0), whiteRow, width + 1);
+    uLong sum = adler32(0, nullptr, 0);
     QByteArray row(static_cast<qsizetype>(width) + 1, '\0');
-    out.resize(static_cast<qsizetype>(
-        deflateBound(&stream, static_cast<uLong>(width + 1) * static_cast<uLong>(image.height()))));
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    bool ok = true;
+    const auto* rowBytes = reinterpret_cast<const uchar*>(row.constData());
+    bool inkBefore = false;
     for (int y = 0; ok && y < image.height(); ++y) {
-        std::copy_n(image.constScanLine(y), width, row.begin() + 1);
-        stream.next_in = reinterpret_cast<Bytef*>(row.data());
-        stream.avail_in = width + 1;
-        ok = deflate(&stream, y + 1 == image.height() ? Z_FINISH : Z_NO_FLUSH) != Z_STREAM_ERROR &&
-             stream.avail_in == 0;
+        const uchar* pixels = image.constScanLine(y);
+        if (std::equal(pixels, pixels + width, whiteRow + 1)) {
+            // What zlib holds goes out first, and it forgets it.
+            if (inkBefore)
+                ok = Deflate(stream, nullptr, 0, Z_FULL_FLUSH, out);
+            inkBefore = false;
+            out += whiteBytes;
+            sum = adler32_combine(sum, whiteSum, static_cast<z_off_t>(width) + 1);
+            continue;
+        }
+        std::copy_n(pixels, width, row.begin() + 1);
+        sum = adler32(sum, rowBytes, width + 1);
+        ok = Deflate(stream, rowBytes, width + 1, Z_NO_FLUSH, out);
+        inkBefore = true;
     }
-    ok = ok && stream.avail_out > 0;
-    out.resize(static_cast<qsizetype>(stream.total_out));
+    ok = ok && Deflate(stream, nullptr, 0, Z_FINISH, out);
     deflateEnd(&stream);
+    AppendBigEndian(out, static_cast<quint32>(sum));
     return ok;
 }
 } // namespace

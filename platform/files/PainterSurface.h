@@ -71,10 +71,7 @@ public:
         const double k = UnitsPerTwip();
         const QPen pen(Qt::black, drawWidth_ * TwipsPerDrawWidth * k);
         const QLineF line(x1 * k, y1 * k, x2 * k, y2 * k);
-        Paint([pen, line](QPainter& painter) {
-            painter.setPen(pen);
-            painter.drawLine(line);
-        });
+        PaintLine(line, pen);
         x_ = x2;
         y_ = y2;
     }
@@ -90,15 +87,8 @@ public:
         bar.addRoundedRect(QRectF(-r, -r, segment.length() + 2 * r, 2 * r), r, r);
         const QPainterPath shape =
             QTransform().translate(segment.x1(), segment.y1()).rotate(-segment.angle()).map(bar);
-        const QPen pen(line, drawWidth_ * TwipsPerDrawWidth * k);
-        Paint([pen, fill, shape](QPainter& painter) {
-            painter.save();
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.setPen(pen);
-            painter.setBrush(fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
-            painter.drawPath(shape);
-            painter.restore();
-        });
+        PaintShape(shape, QPen(line, drawWidth_ * TwipsPerDrawWidth * k),
+                   fill.alpha() == 0 ? QBrush(Qt::NoBrush) : QBrush(fill));
     }
 
 protected:
@@ -109,8 +99,7 @@ protected:
     virtual const QPaintDevice& Device() const = 0;
     // Runs one drawing step on the device, in device units.
     virtual void Paint(const std::function<void(QPainter&)>& step) = 0;
-    // Draws a line of text from its baseline, in device units. A printer is given the string
-    // itself, which its document keeps as text.
+    // Draws a line of text from its baseline, in device units.
     virtual void PaintText(const QFont& font, const QColor& color, QPointF baseline,
                            const QString& text) {
         // The step may be kept and run again later: it holds copies, not references.
@@ -119,6 +108,27 @@ protected:
             painter.setPen(color);
             painter.drawText(baseline, text);
         });
+    }
+
+    // Draws a straight line with `pen`, in device units.
+    virtual void PaintLine(const QLineF& line, const QPen& pen) {
+        Paint([line, pen](QPainter& painter) {
+            painter.setPen(pen);
+            painter.drawLine(line);
+        });
+    }
+    // Draws a shape smoothed, outlined with `pen` and filled with `brush`, in device units.
+    virtual void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) {
+        Paint([shape, pen, brush](QPainter& painter) { DrawSmoothed(painter, shape, pen, brush); });
+    }
+    static void DrawSmoothed(QPainter& painter, const QPainterPath& shape, const QPen& pen,
+                             const QBrush& brush) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(pen);
+        painter.setBrush(brush);
+        painter.drawPath(shape);
+        painter.restore();
     }
 
     double UnitsPerTwip() const { return Device().logicalDpiX() / TwipsPerInch; }

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "platform/files/GlyphRuns.h"
 #include "platform/files/PainterSurface.h"
 
+#include <QImage>
 #include <QPainter>
 #include <QRect>
+
+#include <optional>
+#include <vector>
 
 class QPagedPaintDevice;
 
@@ -30,6 +35,13 @@ public:
 private:
     const QPaintDevice& Device() const override;
     void Paint(const std::function<void(QPainter&)>& step) override;
+    void PaintLine(const QLineF& line, const QPen& pen) override;
+    void PaintShape(const QPainterPath& shape, const QPen& pen, const QBrush& brush) override;
+    // Runs `draw` on a 32-bit copy of the grey page's pixels within `reach` (in the painter's
+    // units), then copies their grey back.
+    void PaintOnGreyCopy(const QRectF& reach, const std::function<void(QPainter&)>& draw);
+    void PaintText(const QFont& font, const QColor& color, QPointF baseline,
+                   const QString& text) override;
 
     QPaintDevice& device_;
     QPagedPaintDevice* const printer_;
@@ -37,4 +49,12 @@ private:
     int width_;
     int height_;
     QPainter painter_;
+    // The lines a PDF or a picture was given, shaped.
+    ShapedLines shapedLines_;
+    // The font last given to the painter of a vector drawing, if any.
+    std::optional<QFont> paintedFont_;
+    // The grey page a picture is drawn on, if it is one.
+    QImage* greyPage_;
+    // The pixels under the shape being drawn on the grey page, 32 bits each.
+    std::vector<QRgb> copyPixels_;
 };

@@ -9,6 +9,7 @@
 #include "platform/widgets/PrinterPageSetup.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QImage>
 #include <QPageSize>
 #include <QPrinter>
@@ -124,6 +125,10 @@ private slots:
     void printedAnswerKey();
     void printedRingsStayApart_data();
     void printedRingsStayApart();
+    void pictureKeepsItsPixels_data();
+    void pictureKeepsItsPixels();
+    void pdfKeepsItsPixels_data();
+    void pdfKeepsItsPixels();
 };
 
 void TestPrintedPage::gridStepAndFont_data() {
@@ -662,6 +667,76 @@ void TestPrintedPage::printedRingsStayApart() {
                     page(QStringLiteral("second.pdf"), {corner, second}), 72);
     QVERIFY(rings.First > 0 && rings.Second > 0);
     QCOMPARE(rings.Both, 0);
+}
+
+void TestPrintedPage::pictureKeepsItsPixels_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("largePrint");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QByteArray>("pixels");
+    QTest::newRow("15 by 15, the puzzle")
+        << 15 << false << false << QByteArray("1f67acc170309b01511f9c5386c626186b59e848");
+    QTest::newRow("15 by 15, its key")
+        << 15 << false << true << QByteArray("bff0e4fc418fbde6e8eeb478ee46b8ed5c4df143");
+    QTest::newRow("30 by 30, its key")
+        << 30 << false << true << QByteArray("f350f837a4d508a3d9d490ca7b113d63790932a6");
+    QTest::newRow("12 by 12 in large print, its key")
+        << 12 << true << true << QByteArray("5cc798c6fb6b5340b82d5445eb4a0da22488b7fd");
+}
+
+// A page as a picture keeps every pixel it had when it was drawn straight onto the grey page
+// (the SHA-1 of its rows of grey), the rings of words that cross each other and meet in the
+// middle cell included. The fonts are the test machine's: a change of them changes the figures.
+void TestPrintedPage::pictureKeepsItsPixels() {
+    QFETCH(int, size);
+    QFETCH(bool, largePrint);
+    QFETCH(bool, key);
+    QFETCH(QByteArray, pixels);
+    const QPrinter printer(QPrinter::HighResolution);
+    const LetterGrid grid = GridOfSide(size);
+    const std::vector<WordSpan> spans = key ? SpansInEveryDirection(size) : std::vector<WordSpan>();
+    PuzzleOptions options;
+    options.LargePrint = largePrint;
+    QBuffer picture;
+    QVERIFY(picture.open(QIODevice::WriteOnly));
+    QVERIFY(WritePageImage(PageImageFormat::Png, PageSetupOf(printer), picture,
+                           [&](PrinterSurface& page) {
+                               return PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(),
+                                                      grid.View(), spans, options);
+                           }));
+    QImage image;
+    QVERIFY(image.loadFromData(picture.data(), "PNG"));
+    QCOMPARE(image.format(), QImage::Format_Grayscale8);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < image.height(); ++y)
+        hash.addData(QByteArrayView(image.constScanLine(y), image.width()));
+    QCOMPARE(hash.result().toHex(), pixels);
+}
+
+void TestPrintedPage::pdfKeepsItsPixels_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QByteArray>("pixels");
+    QTest::newRow("15 by 15, its key")
+        << 15 << QByteArray("b88e021d5cb9e760d1f60f616468e96391de28e1");
+    QTest::newRow("30 by 30, its key")
+        << 30 << QByteArray("cafe1903df09aa7b57d785a802f37d1c7c21c49c");
+}
+
+// The printed key, read back from its PDF and shown at 300 dots per inch, keeps every pixel.
+void TestPrintedPage::pdfKeepsItsPixels() {
+    QFETCH(int, size);
+    QFETCH(QByteArray, pixels);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const LetterGrid grid = GridOfSide(size);
+    const QImage page =
+        PdfPageImage(
+            PrintOrchard(dir, QStringLiteral("key.pdf"), grid, SpansInEveryDirection(size)), 300)
+            .convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (int y = 0; y < page.height(); ++y)
+        hash.addData(QByteArrayView(page.constScanLine(y), page.width() * 4));
+    QCOMPARE(hash.result().toHex(), pixels);
 }
 
 QV_TEST_MAIN(TestPrintedPage)
