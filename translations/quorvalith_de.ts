@@ -217,6 +217,11 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 Buchstaben ohne Akzente, da Ä zu AE wird)</translation>
     </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Die Wörter brauchen ein größeres Gitter als die gewählte Größe: Das Suchsel hat %1 mal %1 Buchstaben, nicht %2 mal %2.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

@@ -217,6 +217,11 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 letras sin acentos, pues Ä pasa a ser AE)</translation>
     </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Las palabras necesitan una cuadrícula mayor que el tamaño elegido: la sopa de letras tiene %1 por %1 letras, no %2 por %2.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

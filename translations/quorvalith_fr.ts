@@ -217,6 +217,11 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 lettres sans accents, car Ä devient AE)</translation>
     </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Les mots demandent une grille plus grande que la taille choisie&#xa0;: la grille fait %1 sur %1 lettres, et non %2 sur %2.</translation>
+    </message>
 </context>
 <context>
     <name>DocumentCommands</name>

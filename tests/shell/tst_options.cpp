@@ -284,6 +284,8 @@ private slots:
     void settingsThatAreNoFileWaitForNothing();
     void puzzlesRunOnlyTheChosenWays_data();
     void puzzlesRunOnlyTheChosenWays();
+    void puzzlesTakeTheChosenGridSize_data();
+    void puzzlesTakeTheChosenGridSize();
     void puzzleFilesKeepNoOptions();
     void dialogIsWholeOnEveryScreen();
     // Letters of a language.
@@ -734,6 +736,56 @@ void TestOptions::puzzlesRunOnlyTheChosenWays() {
              qPrintable(QStringLiteral("the words ran %1 ways").arg(used.size())));
     // The words do run every allowed way, not one alone: the check above says something.
     QCOMPARE(used.size(), allowed.size());
+}
+
+void TestOptions::puzzlesTakeTheChosenGridSize_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("words");  // of the list below
+    QTest::addColumn<bool>("grows"); // the words need a larger grid than the chosen one
+    QTest::newRow("automatic") << 0 << 30 << false;
+    QTest::newRow("larger than the words need") << 24 << 4 << false;
+    QTest::newRow("smaller than the words need") << 10 << 30 << true;
+}
+
+void TestOptions::puzzlesTakeTheChosenGridSize() {
+    QFETCH(int, chosen);
+    QFETCH(int, words);
+    QFETCH(bool, grows);
+    PuzzleOptions options;
+    options.GridSide = chosen;
+    ChooseAndSayOK(options);
+    auto* enter = Control<QPushButton>("cmdEnter");
+    for (int i = 0; i < words; ++i) {
+        window->TypeIntoWordBox(QStringLiteral("Caterpillar").left(4 + i % 8) +
+                                QChar(u'A' + i / 8) + QChar(u'A' + i % 8));
+        QTest::mouseClick(enter, Qt::LeftButton);
+    }
+    for (int creation = 0; creation < 2; ++creation) {
+        platform.Messages.clear();
+        // The save question is answered No.
+        platform.MessageAnswers.enqueue(MsgBoxResult::No);
+        QTest::mouseClick(Control<QPushButton>("cmdCreatePuzzle"), Qt::LeftButton);
+        QVERIFY(window->PuzzleWindow && window->PuzzleWindow->isVisible());
+        const int side = window->Engine.PuzzleSize;
+        QVERIFY(side >= chosen);
+        QCOMPARE(side > chosen && chosen > 0, grows);
+        if (chosen > 0 && !grows)
+            QCOMPARE(side, chosen);
+        // One word of the larger grid where it grew, beside the save question.
+        QStringList said = platform.Prompts();
+        said.removeIf(
+            [](const QString& prompt) { return prompt.startsWith(u"Do you want to save"); });
+        QCOMPARE(
+            said,
+            grows ? QStringList{QStringLiteral(
+                                    "The words need a larger grid than the chosen size: the puzzle "
+                                    "is %1 by %1 letters, not %2 by %2.")
+                                    .arg(side)
+                                    .arg(chosen)}
+                  : QStringList());
+        window->PuzzleWindow->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestOptions::puzzleFilesKeepNoOptions() {
