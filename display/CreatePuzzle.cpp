@@ -111,6 +111,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
     PuzzleWindow->SetLetterCase(LetterCaseOf(options_));
+    PuzzleWindow->SetWordsShown(options_.WordsToFind);
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 

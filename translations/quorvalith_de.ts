@@ -489,6 +489,28 @@ Das Suchsel stattdessen in eine PDF-Datei drucken?</translation>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht, senkrecht oder diagonal, immer vorwärts.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht, senkrecht und diagonal, immer vorwärts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht oder senkrecht.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht und senkrecht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht, senkrecht oder diagonal, vorwärts oder rückwärts.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht, senkrecht und diagonal, vorwärts und rückwärts.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PuzzleAccessible</name>
@@ -683,6 +705,35 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Wörter exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Finde 1 Wort: gefunden.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Finde 1 Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort.</numerusform>
+            <numerusform>Finde %n Wörter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort: %1 gefunden.</numerusform>
+            <numerusform>Finde %n Wörter: %1 gefunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,28 @@ Print the puzzle to a PDF file instead?</source>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal, en vertical o en diagonal, nunca al revés.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal, en vertical y en diagonal, nunca al revés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal o en vertical.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal y en vertical.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal, en vertical o en diagonal, al derecho o al revés.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal, en vertical y en diagonal, al derecho y al revés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PuzzleAccessible</name>
@@ -683,6 +705,35 @@ Elija una carpeta que exista.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Exportar palabras</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Busca 1 palabra: encontrada.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Busca 1 palabra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra.</numerusform>
+            <numerusform>Busca %n palabras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra: %1 encontrada.</numerusform>
+            <numerusform>Busca %n palabras: %1 encontradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -489,6 +489,28 @@ Imprimer plutôt la grille dans un fichier PDF&#xa0;?</translation>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
     </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé à l&apos;horizontale, à la verticale ou en diagonale, toujours à l&apos;endroit.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, toujours à l&apos;endroit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé de gauche à droite ou de haut en bas.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés de gauche à droite et de haut en bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé à l&apos;horizontale, à la verticale ou en diagonale, à l&apos;endroit ou à l&apos;envers.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, à l&apos;endroit et à l&apos;envers.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PuzzleAccessible</name>
@@ -683,6 +705,35 @@ Choisissez un dossier existant.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Exporter des mots</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Retrouve 1 mot&#xa0;: trouvé.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Retrouve 1 mot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot.</numerusform>
+            <numerusform>Retrouve %n mots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: %1 trouvé.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: %1 trouvés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
