@@ -338,6 +338,8 @@ private slots:
     void paperIsTheChosenOneOrTheLocales();
     void pageOptionsReachThePage_data();
     void pageOptionsReachThePage();
+    void wordsToFindOnThePuzzleNotTheKey_data();
+    void wordsToFindOnThePuzzleNotTheKey();
     void alphabetKeepsTheLanguagesLetters_data();
     void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
@@ -1410,6 +1412,45 @@ void TestCommandLine::pageOptionsReachThePage_data() {
                                                 QStringLiteral("--instructions"),
                                                 QStringLiteral("--name-line")}
                                  << name + instructions << true << true;
+}
+
+void TestCommandLine::wordsToFindOnThePuzzleNotTheKey_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("said"); // what the puzzle's page lists, word by word
+    QTest::newRow("hints") << QStringList{QStringLiteral("--words=hints")}
+                           << QStringList{QStringLiteral("A"), QStringLiteral("_"),
+                                          QStringLiteral("M")};
+    QTest::newRow("hidden") << QStringList{QStringLiteral("--words"), QStringLiteral("hidden")}
+                            << QStringList{QStringLiteral("Find"), QStringLiteral("12"),
+                                           QStringLiteral("words.")};
+    QTest::newRow("hidden, with the instructions line")
+        << QStringList{QStringLiteral("--words=hidden"), QStringLiteral("--instructions"),
+                       QStringLiteral("--directions=across-down")}
+        << QStringList{QStringLiteral("Find 12 words: they go across and down."),
+                       QStringLiteral("Find 12 words.")};
+}
+
+// The puzzle shows the words as chosen; its key, after it, lists every word whole.
+void TestCommandLine::wordsToFindOnThePuzzleNotTheKey() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, said);
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const Finished finished =
+        RunProgram(options + QStringList{QStringLiteral("--answers"), QStringLiteral("--pdf"),
+                                         Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 2);
+    const QString puzzle = sheets[0].Words.join(u' ');
+    for (const QString& phrase : said)
+        QVERIFY2(puzzle.contains(phrase), qPrintable(puzzle));
+    for (const QString& word : Fruits) {
+        QVERIFY2(!sheets[0].Words.contains(word), qPrintable(word));
+        QVERIFY2(sheets[1].Words.contains(word), qPrintable(word));
+    }
+    QVERIFY(!sheets[1].Words.join(u' ').contains(QStringLiteral("Find 12 words")));
 }
 
 void TestCommandLine::pageOptionsReachThePage() {
