@@ -2,6 +2,7 @@
 
 #include "commandline/DefaultOptions.h"
 #include "commandline/DirectionWords.h"
+#include "commandline/OptionWords.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -31,6 +32,9 @@ const QCommandLineOption NoAccentsOption(QStringLiteral("no-accents"));
 const QCommandLineOption LargePrintOption(QStringLiteral("large-print"));
 const QCommandLineOption NameLineOption(QStringLiteral("name-line"));
 const QCommandLineOption InstructionsOption(QStringLiteral("instructions"));
+const QCommandLineOption WordsOption(QStringLiteral("words"), QString(), QStringLiteral("SHOWN"));
+const QCommandLineOption SizeOption(QStringLiteral("size"), QString(), QStringLiteral("N"));
+const QCommandLineOption KeyOption(QStringLiteral("key"), QString(), QStringLiteral("SHOWS"));
 const QCommandLineOption PageSizeOption(QStringLiteral("page-size"), QString(),
                                         QStringLiteral("PAPER"));
 
@@ -103,6 +107,22 @@ const auto Options = std::to_array<OptionHelp>({
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: a sentence under the "
                                       "title that says which ways the words run."),
      &PuzzleOptions::InstructionsLine},
+    //: The words listed, hints and hidden are what the option takes: keep them as they are.
+    {&WordsOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --pdf, --png or --svg: how the page shows the words to find: listed "
+                       "(the default), hints (each as its first letter and length, \"L _ _ _\") "
+                       "or hidden (only how many there are); an answer key lists them all.")},
+    //: %1 and %2 are the least and the most side a grid may be given (10 and 30).
+    {&SizeOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --pdf, --png or --svg: the grid at least <N> letters a side (%1 to "
+                       "%2), larger only where the words need it; by default as the words need.")},
+    //: The words grid and words are what the option takes: keep them as they are.
+    {&KeyOption,
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --answers: what the answer keys show of the grid: grid (every "
+                       "letter, the default) or words (the placed words' letters alone).")},
     //: A4 and Letter are what the option takes: keep them as they are.
     {&PageSizeOption,
      QT_TRANSLATE_NOOP("CommandLine", "With --pdf, --png or --svg: the paper, A4 or Letter; by "
@@ -138,9 +158,13 @@ void DefineOptions(QCommandLineParser& parser) {
     for (const OptionHelp& each : Options) {
         QCommandLineOption shown = *each.Option;
         const QString text = QCoreApplication::translate("CommandLine", each.Description);
-        // The one description with a number in it.
-        shown.setDescription(each.Option == &CopiesOption ? text.arg(CommandLine::MaxCopies)
-                                                          : text);
+        // The descriptions with numbers in them.
+        if (each.Option == &CopiesOption)
+            shown.setDescription(text.arg(CommandLine::MaxCopies));
+        else if (each.Option == &SizeOption)
+            shown.setDescription(text.arg(SmallestGridSide).arg(LargestGridSide));
+        else
+            shown.setDescription(text);
         parser.addOption(shown);
     }
     //: What the file named on the command line is.
@@ -340,6 +364,24 @@ QString TakeCopies(const GivenArguments& given, CommandLine& line) {
         .arg(given.Value(CopiesOption));
 }
 
+// The grid's least side: as the words need unless told, else SmallestGridSide to
+// LargestGridSide.
+QString TakeSize(const GivenArguments& given, CommandLine& line) {
+    if (!given.Has(SizeOption))
+        return {};
+    bool number = false;
+    line.Options.GridSide = given.Value(SizeOption).toInt(&number);
+    if (number && line.Options.GridSide >= SmallestGridSide &&
+        line.Options.GridSide <= LargestGridSide)
+        return {};
+    //: %1 and %2 are the least and the most side a grid may be given, %3 the value given.
+    return QCoreApplication::translate("CommandLine",
+                                       "--size takes a number from %1 to %2, not \"%3\".")
+        .arg(SmallestGridSide)
+        .arg(LargestGridSide)
+        .arg(given.Value(SizeOption));
+}
+
 // The values of the options of the puzzles and their paper into `line`, checked one after the
 // other: the first wrong one is the one named.
 QString TakePuzzleOptions(const GivenArguments& given, CommandLine& line) {
@@ -357,6 +399,12 @@ QString TakePuzzleOptions(const GivenArguments& given, CommandLine& line) {
         wrong = TakeChoice(given, DirectionsOption, DirectionWords, line.Options.Directions);
     if (wrong.isEmpty())
         wrong = TakeChoice(given, AlphabetOption, AlphabetChoices, line.Options.Letters);
+    if (wrong.isEmpty())
+        wrong = TakeChoice(given, WordsOption, WordsShownWords, line.Options.WordsToFind);
+    if (wrong.isEmpty())
+        wrong = TakeSize(given, line);
+    if (wrong.isEmpty())
+        wrong = TakeChoice(given, KeyOption, KeyWords, line.Options.Key);
     if (wrong.isEmpty())
         wrong = TakeChoice(given, PageSizeOption, PageSizeChoices, line.PageSize);
     return wrong;

@@ -83,6 +83,15 @@ QString DoNotFitRefusal() {
                                "words or shorten them.")
         .arg(PuzzleEngine::MaxSide);
 }
+// Why the grid is larger than the side the user chose.
+QString GrownSideNote(int chosen, int side) {
+    //: %1 is the grid's side as made, %2 the side chosen in Puzzle Options ("Grid size:").
+    return QCoreApplication::translate("CreatePuzzle",
+                                       "The words need a larger grid than the chosen size: the "
+                                       "puzzle is %1 by %1 letters, not %2 by %2.")
+        .arg(side)
+        .arg(chosen);
+}
 } // namespace
 
 void frmMain::cmdCreatePuzzle_Click() {
@@ -102,6 +111,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
     PuzzleWindow->SetLetterCase(LetterCaseOf(options_));
+    PuzzleWindow->SetWordsShown(options_.WordsToFind);
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 
@@ -116,4 +126,8 @@ void frmMain::cmdCreatePuzzle_Click() {
     hide();
     DrawToPictureBox();
     PuzzleWindow->show();
+    // Said once, over the puzzle it is about.
+    if (const int chosen = Engine.Options().GridSide; chosen > 0 && Engine.PuzzleSize > chosen)
+        Platform.MsgBox(PuzzleWindow, GrownSideNote(chosen, Engine.PuzzleSize), MsgBoxButtons::OK,
+                        MsgBoxResult::OK, ProgramTitle);
 }

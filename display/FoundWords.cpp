@@ -1,5 +1,6 @@
 #include "display/GridInput.h"
 #include "display/PuzzleSolving.h"
+#include "display/WordsToFind.h"
 #include "display/frmPuzzle.h"
 #include "documents/DocumentTitle.h"
 #include "platform/widgets/PictureBox.h"
@@ -10,15 +11,23 @@
 void frmPuzzle::WordFound(std::size_t found) {
     const PuzzleSolving& solving = input_->Solving();
     const int slot = solving.Spans()[found].Slot;
-    QString word;
-    if (slot >= 1 && slot <= WordLabelCount) {
+    const QString word = words_.value(slot - 1);
+    if (wordsShown_ == WordsShown::Hidden) {
+        SetWordCaption(0, FoundWordsLine(static_cast<int>(solving.Spans().size()),
+                                         static_cast<int>(solving.FoundCount())));
+        LayOut();
+    } else if (slot >= 1 && slot <= WordLabelCount) {
+        // A hint gives way to the whole word.
+        if (wordsShown_ == WordsShown::Hints) {
+            SetWordCaption(slot - 1, word);
+            LayOut();
+        }
         QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
         QFont font = label->font();
         font.setStrikeOut(true);
         label->setFont(font);
         //: What a screen reader says of a word of the list the user has found in the grid.
         label->setAccessibleDescription(tr("Found"));
-        word = label->text();
     }
     const std::size_t count = solving.Spans().size();
     // The grid has the focus while the keys solve it, so a screen reader says its new name:

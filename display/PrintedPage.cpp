@@ -1,6 +1,7 @@
 #include "display/CellMarks.h"
 #include "display/PuzzleDrawing.h"
 #include "display/ShownLetters.h"
+#include "display/WordsToFind.h"
 #include "platform/files/TwipsSurface.h"
 
 #include <algorithm>
@@ -95,8 +96,28 @@ QString LabelLine(bool answerKey, CopyLabel copy, PuzzleGrid grid) {
         .arg(LabelText(answerKey, copy), GridCode(grid));
 }
 
-// Where the words may run, in the words of a worksheet.
-QString InstructionsLine(DirectionChoice directions) {
+// Where the words may run, in the words of a worksheet; with `hiddenWords` (2 or more), the page
+// lists no words, and the line says how many there are.
+QString InstructionsLine(DirectionChoice directions, int hiddenWords) {
+    if (hiddenWords > 1) {
+        //: The instructions line of a page whose words are hidden: %n is how many there are.
+        switch (directions) {
+        case DirectionChoice::Forward:
+            return QCoreApplication::translate(
+                "PrintedPage",
+                "Find %n words: they go across, down and diagonally, always forwards.", nullptr,
+                hiddenWords);
+        case DirectionChoice::AcrossDown:
+            return QCoreApplication::translate(
+                "PrintedPage", "Find %n words: they go across and down.", nullptr, hiddenWords);
+        case DirectionChoice::All:
+            break;
+        }
+        return QCoreApplication::translate(
+            "PrintedPage",
+            "Find %n words: they go across, down and diagonally, forwards and backwards.", nullptr,
+            hiddenWords);
+    }
     switch (directions) {
     case DirectionChoice::Forward:
         return QCoreApplication::translate(
@@ -114,13 +135,13 @@ QString InstructionsLine(DirectionChoice directions) {
 }
 
 std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options, CopyLabel copy,
-                                       PuzzleGrid grid) {
+                                       PuzzleGrid grid, int hiddenWords) {
     std::vector<TitleLine> lines;
     if (Labelled(answerKey, copy))
         lines.push_back({LabelLine(answerKey, copy, grid), LabelPoints, true, 0});
     if (options.InstructionsLine)
-        lines.push_back(
-            {InstructionsLine(options.Directions), InstructionsPoints, false, InstructionsGap});
+        lines.push_back({InstructionsLine(options.Directions, hiddenWords), InstructionsPoints,
+                         false, InstructionsGap});
     if (options.NameLine)
         lines.push_back(
             //: A line to write in on the printed page; keep the lines of underscores.
@@ -334,11 +355,14 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
                     const PuzzleOptions& options, CopyLabel copy) {
     // The title stays as typed; the list and the grid show their letters in the chosen case.
     const LetterCase letters = LetterCaseOf(options);
-    const QStringList shownWords = ShownWords(words, letters);
+    // A key lists every word, whatever the puzzle shows of them.
+    const WordsShown wordsShown = answers.empty() ? options.WordsToFind : WordsShown::Listed;
+    const QStringList shownWords = WordsToFind(ShownWords(words, letters), wordsShown);
+    const int hiddenWords = wordsShown == WordsShown::Hidden ? static_cast<int>(words.size()) : 0;
     const PuzzleCells shownCells = ShownCells(grid, letters);
     PrintTitle(printer, title);
-    const int lowered =
-        PrintLinesUnderTitle(printer, LinesUnderTitle(!answers.empty(), options, copy, grid));
+    const int lowered = PrintLinesUnderTitle(
+        printer, LinesUnderTitle(!answers.empty(), options, copy, grid, hiddenWords));
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
     const int lineHeight = SetWordFont(printer);

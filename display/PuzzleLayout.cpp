@@ -54,11 +54,18 @@ void frmPuzzle::LayOutDesign() {
     ui->pctPuzzle->SetScale(scale.Scale());
     const QPoint words = scale.Place(WordPlace(0));
     fraWords->setGeometry(QRect(words, rect().bottomRight()));
+    // With hints, the second column stands beyond the first's widest caption where that is
+    // wider than the design's words; listed words keep the design's places.
+    int shift = 0;
     for (int i = 0; i < WordLabelCount; ++i) {
         QLabel* label = lblWords[static_cast<std::size_t>(i)];
         ScaleFont(label, WordPoints, scale.Scale());
-        label->move(scale.Place(WordPlace(i)) - words);
         label->adjustSize();
+        const QPoint place = scale.Place(WordPlace(i)) - words;
+        if (i < WordsPerColumn && wordsShown_ == WordsShown::Hints)
+            shift = std::max(shift, place.x() + label->width() + scale.Place(WordPlace(0)).x() -
+                                        (scale.Place(WordPlace(WordsPerColumn)) - words).x());
+        label->move(place + QPoint(i < WordsPerColumn ? 0 : shift, 0));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "display/PuzzleAccessible.h"
 #include "display/PuzzleDrawing.h"
 #include "display/PuzzleScale.h"
+#include "display/WordsToFind.h"
 #include "documents/DocumentTitle.h"
 #include "platform/widgets/AccessibleFactory.h"
 #include "platform/widgets/Forms.h"
@@ -178,10 +179,15 @@ void frmPuzzle::SetLetterCase(LetterCase letters) {
     letters_ = letters;
 }
 
+void frmPuzzle::SetWordsShown(WordsShown shown) {
+    wordsShown_ = shown;
+}
+
 void frmPuzzle::ShowPuzzleText(const QString& title, const QStringList& words) {
-    const qsizetype shown = std::min<qsizetype>(words.size(), WordLabelCount);
-    for (qsizetype k = 0; k < shown; ++k)
-        SetWordCaption(static_cast<int>(k), ShownWord(words[k], letters_));
+    words_ = ShownWords(words.mid(0, WordLabelCount), letters_);
+    const QStringList captions = WordsToFind(words_, wordsShown_);
+    for (qsizetype k = 0; k < captions.size(); ++k)
+        SetWordCaption(static_cast<int>(k), captions[k]);
     ui->lblBigTitle->setText(title);
     title_ = title;
     // In full screen the texts' sizes choose the layout.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "display/PageOptions.h"
 #include "display/ShownLetters.h"
 #include "engine/PuzzleEngine.h"
 #include "engine/PuzzleGrid.h"
@@ -51,6 +52,9 @@ public:
     void SetWordCaption(int index, const QString& caption);
     // The case the grid's letters and the word labels are shown in, from the next puzzle shown.
     void SetLetterCase(LetterCase letters);
+    // How the list shows the words to find, from the next puzzle shown: a word found is shown
+    // whole, or, with the words hidden, counted.
+    void SetWordsShown(WordsShown shown);
     // The puzzle's title, over it and in the window's caption, and its words, as many as there
     // are labels.
     void ShowPuzzleText(const QString& title, const QStringList& words);
@@ -126,6 +130,9 @@ private:
     frmMain& owner_;
     QString title_;
     LetterCase letters_ = LetterCase::Capitals;
+    WordsShown wordsShown_ = WordsShown::Listed;
+    // The puzzle's words, whole, in the case the window shows them in.
+    QStringList words_;
     // The grid's letters as shown, which drawing and solving read.
     PuzzleCells shownCells_{};
     // Solving the grid. It goes with the window's members, before the controls: while they are

@@ -56,9 +56,14 @@ void PuzzleEngine::SetPuzzleSize() {
     if (remainder == 3 || (remainder == 2 && cells % 2 == 1))
         ++cells;
 
-    PuzzleSize = 10;
-    while (PuzzleSize < MaxSide && PuzzleSize * PuzzleSize < cells)
-        ++PuzzleSize;
+    // A side the user chose is the one the placement starts from; the passes grow it as they
+    // grow the program's own.
+    PuzzleSize = options_.GridSide;
+    if (PuzzleSize == 0) {
+        PuzzleSize = 10;
+        while (PuzzleSize < MaxSide && PuzzleSize * PuzzleSize < cells)
+            ++PuzzleSize;
+    }
     if (PuzzleSize < LongestWord)
         PuzzleSize = LongestWord + 2;
 }

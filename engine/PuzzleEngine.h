@@ -48,7 +48,8 @@ public:
     std::array<std::array<char16_t, MaxLetters + 1>, MaxWords + 1> WordsArray;
     std::array<std::array<char16_t, MaxSide + 1>, MaxSide + 1> PuzzleArray; // [row][column]
 
-    // The sizing: the grid's side, from the letters of all words and the longest word.
+    // The sizing: the grid's side, from the letters of all words and the longest word, or from
+    // the side the options choose; larger where the longest word needs it.
     int PuzzleSize = 0;
     int TotalLetters = 0;
     int LongestWord = 0;

@@ -2,6 +2,7 @@
 
 #include "commandline/DirectionWords.h"
 #include "commandline/FailureLine.h"
+#include "commandline/OptionWords.h"
 #include "platform/files/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -30,17 +31,50 @@ const auto Switches = std::to_array<Switch>({
 const QString On = QStringLiteral("true");
 const QString Off = QStringLiteral("false");
 
-QString DirectionWord(DirectionChoice choice) {
-    for (const auto& [word, each] : DirectionWords)
-        if (each == choice)
+const QString WordsToFindKey = QStringLiteral("Puzzle/WordsToFind");
+const QString AnswerKeyKey = QStringLiteral("Puzzle/AnswerKey");
+const QString GridSizeKey = QStringLiteral("Puzzle/GridSize");
+const QString NeverSpellKey = QStringLiteral("Puzzle/NeverSpell");
+const QString AutomaticSize = QStringLiteral("automatic");
+// Between the words never to spell, as the dialog's line shows them.
+const QString NeverSpellSeparator = QStringLiteral(", ");
+
+template <typename T, std::size_t N>
+QString WordOf(const std::array<NamedChoice<T>, N>& choices, T value) {
+    for (const auto& [word, each] : choices)
+        if (each == value)
             return word;
-    return DirectionWords.front().Name;
+    return choices.front().Name;
 }
 
-std::optional<DirectionChoice> DirectionOfWord(const QString& word) {
-    for (const auto& [each, choice] : DirectionWords)
+template <typename T, std::size_t N>
+std::optional<T> ValueOfWord(const std::array<NamedChoice<T>, N>& choices, const QString& word) {
+    for (const auto& [each, value] : choices)
         if (each == word)
-            return choice;
+            return value;
+    return std::nullopt;
+}
+
+template <typename T, std::size_t N>
+QStringList WordsOf(const std::array<NamedChoice<T>, N>& choices) {
+    QStringList words;
+    for (const auto& [word, each] : choices)
+        words << word;
+    return words;
+}
+
+QString GridSizeWord(int side) {
+    return side == 0 ? AutomaticSize : QString::number(side);
+}
+
+std::optional<int> GridSideOfWord(const QString& word) {
+    if (word == AutomaticSize)
+        return 0;
+    bool number = false;
+    const int side = word.toInt(&number);
+    if (number && side >= SmallestGridSide && side <= LargestGridSide &&
+        word == QString::number(side))
+        return side;
     return std::nullopt;
 }
 
@@ -64,16 +98,35 @@ ReadValues OptionsOf(const QHash<QString, QString>& values) {
                                                 .arg(key, value, valid.join(QStringLiteral(", ")))};
     };
     ReadValues read{DefaultOptions(), {}};
-    if (values.contains(DirectionsKey)) {
-        const std::optional<DirectionChoice> choice = DirectionOfWord(values.value(DirectionsKey));
-        if (!choice) {
-            QStringList words;
-            for (const auto& [word, each] : DirectionWords)
-                words << word;
-            return refused(DirectionsKey, values.value(DirectionsKey), words);
-        }
-        read.Options.Directions = *choice;
+    // A choice among words, where the values hold one; says why not where the word is no
+    // choice's.
+    auto takeChoice = [&](const QString& key, const auto& choices, auto& chosen) {
+        if (!values.contains(key))
+            return true;
+        const auto value = ValueOfWord(choices, values.value(key));
+        if (value)
+            chosen = *value;
+        return value.has_value();
+    };
+    if (!takeChoice(DirectionsKey, DirectionWords, read.Options.Directions))
+        return refused(DirectionsKey, values.value(DirectionsKey), WordsOf(DirectionWords));
+    if (!takeChoice(WordsToFindKey, WordsShownWords, read.Options.WordsToFind))
+        return refused(WordsToFindKey, values.value(WordsToFindKey), WordsOf(WordsShownWords));
+    if (!takeChoice(AnswerKeyKey, KeyWords, read.Options.Key))
+        return refused(AnswerKeyKey, values.value(AnswerKeyKey), WordsOf(KeyWords));
+    if (values.contains(GridSizeKey)) {
+        const std::optional<int> side = GridSideOfWord(values.value(GridSizeKey));
+        if (!side)
+            return refused(
+                GridSizeKey, values.value(GridSizeKey),
+                {AutomaticSize,
+                 //: The sizes a grid may be given, as the settings name them: "10 to 30".
+                 QCoreApplication::translate("OptionSettings", "%1 to %2")
+                     .arg(SmallestGridSide)
+                     .arg(LargestGridSide)});
+        read.Options.GridSide = *side;
     }
+    read.Options.NeverSpell = NeverSpellWords(values.value(NeverSpellKey));
     for (const Switch& each : Switches) {
         if (!values.contains(each.Key))
             continue;
@@ -125,9 +178,28 @@ PuzzleOptions ReadOptionSettings() {
 }
 
 bool WriteOptionSettings(const PuzzleOptions& options) {
-    QHash<QString, QString> values{{DirectionsKey, DirectionWord(options.Directions)},
-                                   {LettersKey, CodeOf(options.Letters)}};
+    QHash<QString, QString> values{{DirectionsKey, WordOf(DirectionWords, options.Directions)},
+                                   {LettersKey, CodeOf(options.Letters)},
+                                   {WordsToFindKey, WordOf(WordsShownWords, options.WordsToFind)},
+                                   {AnswerKeyKey, WordOf(KeyWords, options.Key)},
+                                   {GridSizeKey, GridSizeWord(options.GridSide)},
+                                   {NeverSpellKey, NeverSpellLine(options.NeverSpell)}};
     for (const Switch& each : Switches)
         values.insert(each.Key, options.*each.Option ? On : Off);
     return WriteSettings(values);
+}
+
+std::vector<std::u16string> NeverSpellWords(const QString& line) {
+    std::vector<std::u16string> words;
+    for (const QString& word : line.split(QLatin1Char(',')))
+        if (const QString trimmed = word.trimmed(); !trimmed.isEmpty())
+            words.push_back(trimmed.toStdU16String());
+    return words;
+}
+
+QString NeverSpellLine(const std::vector<std::u16string>& words) {
+    QStringList line;
+    for (const std::u16string& word : words)
+        line << QString::fromStdU16String(word);
+    return line.join(NeverSpellSeparator);
 }

@@ -1,5 +1,6 @@
 #include "shell/frmOptions.h"
 
+#include "commandline/OptionWords.h"
 #include "engine/Accents.h"
 
 #include "platform/widgets/Forms.h"
@@ -25,6 +26,9 @@ const auto CheckBoxes =
 frmOptions::frmOptions(const PuzzleOptions& options, QWidget* owner)
     : OwnedDialog(owner), ui(new Ui::frmOptions) {
     ui->setupUi(this);
+    // One below the least side is the special value, "Automatic", which sizes the grid as the
+    // words need.
+    ui->spnGridSize->setRange(SmallestGridSide - 1, LargestGridSide);
     // Each language by its own name, as its speakers look for it.
     for (const Alphabet& alphabet : Alphabets())
         ui->cboLetters->addItem(QStringView(alphabet.Name).toString());
@@ -60,13 +64,14 @@ frmOptions::~frmOptions() {
 }
 
 void frmOptions::LayOutInColumns() {
-    // The directions on the left, the letters and the page on the right: read down the columns
-    // or across, the groups come in the order the keyboard takes them, which stays the form's.
+    // The directions and the grid on the left, the letters and the page on the right: read down the
+    // columns or across, the groups come in the order the keyboard takes them, which stays the
+    // form's.
     auto* first = new QVBoxLayout;
     auto* second = new QVBoxLayout;
-    for (QWidget* group : {ui->fraDirections, ui->fraLetters, ui->fraPrintedPage}) {
+    for (QWidget* group : {ui->fraDirections, ui->fraGrid, ui->fraLetters, ui->fraPrintedPage}) {
         ui->layOptions->removeWidget(group);
-        (group == ui->fraDirections ? first : second)->addWidget(group);
+        (group == ui->fraDirections || group == ui->fraGrid ? first : second)->addWidget(group);
     }
     first->addStretch();
     second->addStretch();
@@ -93,6 +98,12 @@ void frmOptions::ShowOptions(const PuzzleOptions& options) {
         (ui->*box)->setChecked(options.*option);
     ui->cboLetters->setCurrentIndex(static_cast<int>(options.Letters));
     ui->cboAccents->setCurrentIndex(options.LeaveOutAccents ? 1 : 0);
+    // The lists stand in the order of the choices.
+    ui->cboWordsToFind->setCurrentIndex(static_cast<int>(options.WordsToFind));
+    ui->cboAnswerKey->setCurrentIndex(static_cast<int>(options.Key));
+    ui->spnGridSize->setValue(options.GridSide == 0 ? ui->spnGridSize->minimum()
+                                                    : options.GridSide);
+    ui->txtNeverSpell->setText(NeverSpellLine(options.NeverSpell));
     cboLetters_Change();
 }
 
@@ -132,6 +143,11 @@ PuzzleOptions frmOptions::Chosen() const {
         options.*option = (ui->*box)->isChecked();
     options.Letters = ChosenLetters();
     options.LeaveOutAccents = ui->cboAccents->currentIndex() == 1;
+    options.WordsToFind = static_cast<WordsShown>(ui->cboWordsToFind->currentIndex());
+    options.Key = static_cast<KeyShown>(ui->cboAnswerKey->currentIndex());
+    options.GridSide =
+        ui->spnGridSize->value() == ui->spnGridSize->minimum() ? 0 : ui->spnGridSize->value();
+    options.NeverSpell = NeverSpellWords(ui->txtNeverSpell->text());
     return options;
 }
 

@@ -150,6 +150,26 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
         <translation>Mit --pdf, --png oder --svg: jedes Wort im Gitter so versteckt, wie seine Sprache es ohne Akzente schreibt (Ä als AE im Deutschen, É als E im Französischen, das Spanische behält Ñ), und die übrigen Buchstaben des Gitters von A bis Z; die Seite listet die Wörter, wie sie geschrieben sind. Schwedisch, Dänisch, Norwegisch und Finnisch behalten ihre Buchstaben: Å Ä Ö Æ Ø sind eigene Buchstaben.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: how the page shows the words to find: listed (the default), hints (each as its first letter and length, &quot;L _ _ _&quot;) or hidden (only how many there are); an answer key lists them all.</source>
+        <extracomment>The words listed, hints and hidden are what the option takes: keep them as they are.</extracomment>
+        <translation>Mit --pdf, --png oder --svg: wie die Seite die zu findenden Wörter zeigt: listed (aufgelistet, die Voreinstellung), hints (jedes als Anfangsbuchstabe und Länge, „L _ _ _“) oder hidden (nur ihre Anzahl); ein Lösungsblatt listet sie alle.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the grid at least &lt;N&gt; letters a side (%1 to %2), larger only where the words need it; by default as the words need.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given (10 and 30).</extracomment>
+        <translation>Mit --pdf, --png oder --svg: das Gitter mindestens &lt;N&gt; Buchstaben breit und hoch (%1 bis %2), größer nur, wo die Wörter es brauchen; voreingestellt so groß, wie die Wörter es brauchen.</translation>
+    </message>
+    <message>
+        <source>With --answers: what the answer keys show of the grid: grid (every letter, the default) or words (the placed words&apos; letters alone).</source>
+        <extracomment>The words grid and words are what the option takes: keep them as they are.</extracomment>
+        <translation>Mit --answers: was die Lösungsblätter vom Gitter zeigen: grid (jeden Buchstaben, die Voreinstellung) oder words (nur die Buchstaben der versteckten Wörter).</translation>
+    </message>
+    <message>
+        <source>--size takes a number from %1 to %2, not &quot;%3&quot;.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given, %3 the value given.</extracomment>
+        <translation>--size erwartet eine Zahl von %1 bis %2, nicht „%3“.</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -196,6 +216,11 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 Buchstaben ohne Akzente, da Ä zu AE wird)</translation>
+    </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Die Wörter brauchen ein größeres Gitter als die gewählte Größe: Das Suchsel hat %1 mal %1 Buchstaben, nicht %2 mal %2.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +379,11 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>The file cannot be read</source>
         <translation>Die Datei kann nicht gelesen werden</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The sizes a grid may be given, as the settings name them: &quot;10 to 30&quot;.</extracomment>
+        <translation>%1 bis %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintFileName</name>
@@ -458,6 +488,28 @@ Das Suchsel stattdessen in eine PDF-Datei drucken?</translation>
         <source>%1 · %2</source>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht, senkrecht oder diagonal, immer vorwärts.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht, senkrecht und diagonal, immer vorwärts.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht oder senkrecht.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht und senkrecht.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Finde %n Wort: Es steht waagerecht, senkrecht oder diagonal, vorwärts oder rückwärts.</numerusform>
+            <numerusform>Finde %n Wörter: Sie stehen waagerecht, senkrecht und diagonal, vorwärts und rückwärts.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -653,6 +705,35 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Wörter exportieren</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Finde 1 Wort: gefunden.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Finde 1 Wort.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort.</numerusform>
+            <numerusform>Finde %n Wörter.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Finde %n Wort: %1 gefunden.</numerusform>
+            <numerusform>Finde %n Wörter: %1 gefunden.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1205,70 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>%1: %2 are letters of their own.</source>
         <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
         <translation>%1: %2 sind eigene Buchstaben.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Gitter</translation>
+    </message>
+    <message>
+        <source>&amp;Grid size:</source>
+        <translation>Gitt&amp;ergröße:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Gittergröße</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver spell:</source>
+        <translation>Nie sc&amp;hreiben:</translation>
+    </message>
+    <message>
+        <source>Never spell</source>
+        <translation>Nie schreiben</translation>
+    </message>
+    <message>
+        <source>Words the grid&apos;s other letters never spell, separated by commas</source>
+        <translation>Wörter, die die übrigen Buchstaben des Gitters nie bilden, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>&amp;Words to find:</source>
+        <translation>&amp;Zu findende Wörter:</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Zu findende Wörter</translation>
+    </message>
+    <message>
+        <source>Listed</source>
+        <translation>Aufgelistet</translation>
+    </message>
+    <message>
+        <source>First letter and length</source>
+        <translation>Anfangsbuchstabe und Länge</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Verborgen</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Lösungsblatt:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Lösungsblatt</translation>
+    </message>
+    <message>
+        <source>Whole grid</source>
+        <translation>Ganzes Gitter</translation>
+    </message>
+    <message>
+        <source>Words only</source>
+        <translation>Nur die Wörter</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,26 @@ No hay NINGUNA GARANTÍA, en la medida en que lo permita la ley.</translation>
         <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
         <translation>Con --pdf, --png o --svg: cada palabra escondida en la cuadrícula como su idioma la escribe sin acentos (Ä como AE en alemán, É como E en francés, el español conserva la Ñ), y las demás letras de la cuadrícula de la A a la Z; la página muestra las palabras tal como están escritas. El sueco, el danés, el noruego y el finés conservan sus letras: Å Ä Ö Æ Ø son letras propias.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: how the page shows the words to find: listed (the default), hints (each as its first letter and length, &quot;L _ _ _&quot;) or hidden (only how many there are); an answer key lists them all.</source>
+        <extracomment>The words listed, hints and hidden are what the option takes: keep them as they are.</extracomment>
+        <translation>Con --pdf, --png o --svg: cómo muestra la página las palabras que buscar: listed (en lista, la opción predeterminada), hints (cada una por su primera letra y su longitud, «L _ _ _») o hidden (solo cuántas son); un solucionario las lista todas.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the grid at least &lt;N&gt; letters a side (%1 to %2), larger only where the words need it; by default as the words need.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given (10 and 30).</extracomment>
+        <translation>Con --pdf, --png o --svg: la cuadrícula de al menos &lt;N&gt; letras de lado (de %1 a %2), mayor solo donde las palabras lo necesitan; de forma predeterminada, como lo necesitan las palabras.</translation>
+    </message>
+    <message>
+        <source>With --answers: what the answer keys show of the grid: grid (every letter, the default) or words (the placed words&apos; letters alone).</source>
+        <extracomment>The words grid and words are what the option takes: keep them as they are.</extracomment>
+        <translation>Con --answers: qué muestran los solucionarios de la cuadrícula: grid (todas las letras, la opción predeterminada) o words (solo las letras de las palabras colocadas).</translation>
+    </message>
+    <message>
+        <source>--size takes a number from %1 to %2, not &quot;%3&quot;.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given, %3 the value given.</extracomment>
+        <translation>--size admite un número de %1 a %2, no «%3».</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -196,6 +216,11 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
         <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 letras sin acentos, pues Ä pasa a ser AE)</translation>
+    </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Las palabras necesitan una cuadrícula mayor que el tamaño elegido: la sopa de letras tiene %1 por %1 letras, no %2 por %2.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +379,11 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
         <source>The file cannot be read</source>
         <translation>No se puede leer el archivo</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The sizes a grid may be given, as the settings name them: &quot;10 to 30&quot;.</extracomment>
+        <translation>%1 a %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintFileName</name>
@@ -458,6 +488,28 @@ Print the puzzle to a PDF file instead?</source>
         <source>%1 · %2</source>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal, en vertical o en diagonal, nunca al revés.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal, en vertical y en diagonal, nunca al revés.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal o en vertical.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal y en vertical.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Busca %n palabra: está en horizontal, en vertical o en diagonal, al derecho o al revés.</numerusform>
+            <numerusform>Busca %n palabras: están en horizontal, en vertical y en diagonal, al derecho y al revés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -653,6 +705,35 @@ Elija una carpeta que exista.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Exportar palabras</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Busca 1 palabra: encontrada.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Busca 1 palabra.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra.</numerusform>
+            <numerusform>Busca %n palabras.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Busca %n palabra: %1 encontrada.</numerusform>
+            <numerusform>Busca %n palabras: %1 encontradas.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1205,70 @@ Elija una carpeta que exista.</translation>
         <source>%1: %2 are letters of their own.</source>
         <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
         <translation>%1: %2 son letras propias.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>&amp;Grid size:</source>
+        <translation>&amp;Tamaño de la cuadrícula:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Tamaño de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver spell:</source>
+        <translation>No &amp;escribir nunca:</translation>
+    </message>
+    <message>
+        <source>Never spell</source>
+        <translation>No escribir nunca</translation>
+    </message>
+    <message>
+        <source>Words the grid&apos;s other letters never spell, separated by commas</source>
+        <translation>Palabras que las demás letras de la cuadrícula nunca forman, separadas por comas</translation>
+    </message>
+    <message>
+        <source>&amp;Words to find:</source>
+        <translation>&amp;Palabras que buscar:</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Palabras que buscar</translation>
+    </message>
+    <message>
+        <source>Listed</source>
+        <translation>En lista</translation>
+    </message>
+    <message>
+        <source>First letter and length</source>
+        <translation>Primera letra y longitud</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Ocultas</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation>&amp;Solucionario:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Solucionario</translation>
+    </message>
+    <message>
+        <source>Whole grid</source>
+        <translation>Cuadrícula entera</translation>
+    </message>
+    <message>
+        <source>Words only</source>
+        <translation>Solo las palabras</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,26 @@ Il n&apos;y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>With --pdf, --png or --svg: each word hidden in the grid as its language writes it without accents (Ä as AE in German, É as E in French, Spanish keeping Ñ), and the grid&apos;s other letters A to Z; the page lists the words as written. Swedish, Danish, Norwegian and Finnish keep their letters: Å Ä Ö Æ Ø are letters of their own.</source>
         <translation>Avec --pdf, --png ou --svg&#xa0;: chaque mot caché dans la grille tel que sa langue l&apos;écrit sans accents (Ä en AE en allemand, É en E en français, l&apos;espagnol gardant le Ñ), et les autres lettres de la grille de A à Z&#xa0;; la page donne les mots tels qu&apos;ils sont écrits. Le suédois, le danois, le norvégien et le finnois gardent leurs lettres&#xa0;: Å Ä Ö Æ Ø sont des lettres à part entière.</translation>
     </message>
+    <message>
+        <source>With --pdf, --png or --svg: how the page shows the words to find: listed (the default), hints (each as its first letter and length, &quot;L _ _ _&quot;) or hidden (only how many there are); an answer key lists them all.</source>
+        <extracomment>The words listed, hints and hidden are what the option takes: keep them as they are.</extracomment>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: comment la page montre les mots à trouver&#xa0;: listed (en liste, par défaut), hints (chacun par sa première lettre et sa longueur, «&#xa0;L _ _ _&#xa0;») ou hidden (seulement leur nombre)&#xa0;; un corrigé les liste tous.</translation>
+    </message>
+    <message>
+        <source>With --pdf, --png or --svg: the grid at least &lt;N&gt; letters a side (%1 to %2), larger only where the words need it; by default as the words need.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given (10 and 30).</extracomment>
+        <translation>Avec --pdf, --png ou --svg&#xa0;: une grille d&apos;au moins &lt;N&gt; lettres de côté (de %1 à %2), plus grande seulement si les mots l&apos;exigent&#xa0;; par défaut, à la taille qu&apos;exigent les mots.</translation>
+    </message>
+    <message>
+        <source>With --answers: what the answer keys show of the grid: grid (every letter, the default) or words (the placed words&apos; letters alone).</source>
+        <extracomment>The words grid and words are what the option takes: keep them as they are.</extracomment>
+        <translation>Avec --answers&#xa0;: ce que les corrigés montrent de la grille&#xa0;: grid (toutes les lettres, par défaut) ou words (seulement les lettres des mots placés).</translation>
+    </message>
+    <message>
+        <source>--size takes a number from %1 to %2, not &quot;%3&quot;.</source>
+        <extracomment>%1 and %2 are the least and the most side a grid may be given, %3 the value given.</extracomment>
+        <translation>--size accepte un nombre de %1 à %2, et non «&#xa0;%3&#xa0;».</translation>
+    </message>
 </context>
 <context>
     <name>CreatePuzzle</name>
@@ -196,6 +216,11 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
         <source>%1 (%2 letters without accents, as Ä becomes AE)</source>
         <extracomment>%1 is a word of the list in quotes, %2 how many letters it has in the grid (more than 20), where each Ä became AE, each Œ OE.</extracomment>
         <translation>%1 (%2 lettres sans accents, car Ä devient AE)</translation>
+    </message>
+    <message>
+        <source>The words need a larger grid than the chosen size: the puzzle is %1 by %1 letters, not %2 by %2.</source>
+        <extracomment>%1 is the grid&apos;s side as made, %2 the side chosen in Puzzle Options (&quot;Grid size:&quot;).</extracomment>
+        <translation>Les mots demandent une grille plus grande que la taille choisie&#xa0;: la grille fait %1 sur %1 lettres, et non %2 sur %2.</translation>
     </message>
 </context>
 <context>
@@ -354,6 +379,11 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
         <source>The file cannot be read</source>
         <translation>Le fichier ne peut pas être lu</translation>
     </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>The sizes a grid may be given, as the settings name them: &quot;10 to 30&quot;.</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
 </context>
 <context>
     <name>PrintFileName</name>
@@ -458,6 +488,28 @@ Imprimer plutôt la grille dans un fichier PDF&#xa0;?</translation>
         <source>%1 · %2</source>
         <extracomment>Under the title of an answer key or a numbered puzzle: %1 is the label (&quot;Answer Key 2 of 30&quot;), %2 the code of its grid (&quot;K7HFM&quot;), the same on a puzzle and its key.</extracomment>
         <translation>%1 · %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, always forwards.</source>
+        <extracomment>The instructions line of a page whose words are hidden: %n is how many there are.</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé à l&apos;horizontale, à la verticale ou en diagonale, toujours à l&apos;endroit.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, toujours à l&apos;endroit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across and down.</source>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé de gauche à droite ou de haut en bas.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés de gauche à droite et de haut en bas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: they go across, down and diagonally, forwards and backwards.</source>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: il est placé à l&apos;horizontale, à la verticale ou en diagonale, à l&apos;endroit ou à l&apos;envers.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: ils sont placés à l&apos;horizontale, à la verticale et en diagonale, à l&apos;endroit et à l&apos;envers.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -653,6 +705,35 @@ Choisissez un dossier existant.</translation>
         <source>Export Words</source>
         <extracomment>The title of the Export Words dialog.</extracomment>
         <translation>Exporter des mots</translation>
+    </message>
+</context>
+<context>
+    <name>WordsToFind</name>
+    <message>
+        <source>Find 1 word: found.</source>
+        <extracomment>The list of a puzzle whose one word is hidden, once it is found.</extracomment>
+        <translation>Retrouve 1 mot&#xa0;: trouvé.</translation>
+    </message>
+    <message>
+        <source>Find 1 word.</source>
+        <extracomment>The list of a puzzle whose one word is hidden.</extracomment>
+        <translation>Retrouve 1 mot.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many words it has (1 to 40).</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot.</numerusform>
+            <numerusform>Retrouve %n mots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Find %n words: %1 found.</source>
+        <extracomment>The list of a puzzle whose words are hidden: %n is how many it has (2 to 40), %1 how many are found.</extracomment>
+        <translation>
+            <numerusform>Retrouve %n mot&#xa0;: %1 trouvé.</numerusform>
+            <numerusform>Retrouve %n mots&#xa0;: %1 trouvés.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1124,6 +1205,70 @@ Choisissez un dossier existant.</translation>
         <source>%1: %2 are letters of their own.</source>
         <extracomment>%1 is a language by its own name (Svenska), %2 its letters beyond A to Z (å ä ö).</extracomment>
         <translation>%1&#xa0;: %2 sont des lettres à part entière.</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Grille</translation>
+    </message>
+    <message>
+        <source>&amp;Grid size:</source>
+        <translation>Ta&amp;ille de la grille&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Grid size</source>
+        <translation>Taille de la grille</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>Ne&amp;ver spell:</source>
+        <translation>Ne &amp;jamais écrire&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Never spell</source>
+        <translation>Ne jamais écrire</translation>
+    </message>
+    <message>
+        <source>Words the grid&apos;s other letters never spell, separated by commas</source>
+        <translation>Mots que les autres lettres de la grille ne forment jamais, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>&amp;Words to find:</source>
+        <translation>Mots à &amp;trouver&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Words to find</source>
+        <translation>Mots à trouver</translation>
+    </message>
+    <message>
+        <source>Listed</source>
+        <translation>En liste</translation>
+    </message>
+    <message>
+        <source>First letter and length</source>
+        <translation>Première lettre et longueur</translation>
+    </message>
+    <message>
+        <source>Hidden</source>
+        <translation>Cachés</translation>
+    </message>
+    <message>
+        <source>Answer &amp;key:</source>
+        <translation>C&amp;orrigé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Answer key</source>
+        <translation>Corrigé</translation>
+    </message>
+    <message>
+        <source>Whole grid</source>
+        <translation>Grille entière</translation>
+    </message>
+    <message>
+        <source>Words only</source>
+        <translation>Mots seulement</translation>
     </message>
 </context>
 <context>

@@ -309,6 +309,8 @@ private slots:
     // The command line as a GNU tool's.
     void refusalNamesTheArgumentAndTheHelp_data();
     void refusalNamesTheArgumentAndTheHelp();
+    void choicesOfTheWordsTheGridAndTheKeyAreTaken_data();
+    void choicesOfTheWordsTheGridAndTheKeyAreTaken();
     void refusedLineEndsTheRunBeforeAnythingIsDone_data();
     void refusedLineEndsTheRunBeforeAnythingIsDone();
     void gnuSpellingsAreTaken_data();
@@ -336,6 +338,8 @@ private slots:
     void paperIsTheChosenOneOrTheLocales();
     void pageOptionsReachThePage_data();
     void pageOptionsReachThePage();
+    void wordsToFindOnThePuzzleNotTheKey_data();
+    void wordsToFindOnThePuzzleNotTheKey();
     void alphabetKeepsTheLanguagesLetters_data();
     void alphabetKeepsTheLanguagesLetters();
     void copiesAreNumberedOnPageAndKey();
@@ -366,13 +370,15 @@ void TestCommandLine::helpAndVersionNeedNoDisplay_data() {
     QTest::addColumn<QStringList>("said");
 
     const QStringList version = {QStringLiteral("Quorvalith " QV_PROGRAM_VERSION "\n")};
-    const QStringList help = {QStringLiteral("Usage:"), QStringLiteral("[FILE.qvl]"),
-                              QStringLiteral("--pdf <OUT.pdf>"), QStringLiteral("--answers"),
-                              QStringLiteral("--copies <N>"), QStringLiteral("--version"),
-                              QStringLiteral("--alphabet <CODE>"),
-                              // The names of the pictures a run writes.
-                              QStringLiteral("OUT-1.png to OUT-N.png with --copies"),
-                              QStringLiteral("OUT-key.png, or OUT-1-key.png to OUT-N-key.png")};
+    const QStringList help = {
+        QStringLiteral("Usage:"), QStringLiteral("[FILE.qvl]"), QStringLiteral("--pdf <OUT.pdf>"),
+        QStringLiteral("--answers"), QStringLiteral("--copies <N>"), QStringLiteral("--version"),
+        QStringLiteral("--alphabet <CODE>"), QStringLiteral("--words <SHOWN>"),
+        QStringLiteral("--size <N>"), QStringLiteral("--key <SHOWS>"),
+        QStringLiteral("at least <N> letters a side (10 to 30)"),
+        // The names of the pictures a run writes.
+        QStringLiteral("OUT-1.png to OUT-N.png with --copies"),
+        QStringLiteral("OUT-key.png, or OUT-1-key.png to OUT-N-key.png")};
     QTest::newRow("--version") << QStringLiteral("--version") << version;
     QTest::newRow("-v") << QStringLiteral("-v") << version;
     QTest::newRow("--help") << QStringLiteral("--help") << help;
@@ -817,8 +823,27 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp_data() {
               alphabet + "\"\".");
     choiceRow("--alphabet last", pdf + QStringList{QStringLiteral("--alphabet")},
               "--alphabet needs a value.");
-    for (const char* option : {"--directions=all", "--alphabet=fr", "--lowercase", "--large-print",
-                               "--name-line", "--instructions", "--page-size=A4"}) {
+    const QByteArray words = "--words takes listed, hints or hidden, not ";
+    choiceRow("words shown some other way",
+              QStringList{QStringLiteral("--words"), QStringLiteral("first-letter")} + pdf,
+              words + "\"first-letter\".");
+    choiceRow("empty words", QStringList{QStringLiteral("--words=")} + pdf, words + "\"\".");
+    const QByteArray key = "--key takes grid or words, not ";
+    choiceRow("a key of some other kind",
+              QStringList{QStringLiteral("--key"), QStringLiteral("whole")} + pdf,
+              key + "\"whole\".");
+    choiceRow("--key last", pdf + QStringList{QStringLiteral("--key")}, "--key needs a value.");
+    const QByteArray size = "--size takes a number from 10 to 30, not ";
+    for (const char* side : {"9", "31", "0", "-12", "12x12", "twelve", ""})
+        choiceRow(qPrintable(QStringLiteral("size \"%1\"").arg(QLatin1String(side))),
+                  QStringList{QStringLiteral("--size=") + QLatin1String(side)} + pdf,
+                  size + '"' + side + "\".");
+    choiceRow("--size twice",
+              QStringList{QStringLiteral("--size=12"), QStringLiteral("--size=14")} + pdf,
+              "--size can be given only once.");
+    for (const char* option :
+         {"--directions=all", "--alphabet=fr", "--lowercase", "--large-print", "--name-line",
+          "--instructions", "--page-size=A4", "--words=hints", "--size=12", "--key=words"}) {
         const QString name = QString::fromLatin1(option).section(u'=', 0, 0);
         QTest::newRow(qPrintable(name + QStringLiteral(" without a PDF")))
             << QStringList{QString::fromLatin1(option), QStringLiteral("IN")}
@@ -839,6 +864,49 @@ void TestCommandLine::refusalNamesTheArgumentAndTheHelp() {
     QCOMPARE(StandardErrorOf([&] { PrintRefusal(line.Text); }),
              QStringLiteral("quorvalith: ") + said +
                  QStringLiteral("\nTry 'quorvalith --help' for more information.\n"));
+}
+
+void TestCommandLine::choicesOfTheWordsTheGridAndTheKeyAreTaken_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<int>("words"); // WordsShown
+    QTest::addColumn<int>("key");   // KeyShown
+    QTest::addColumn<int>("side");
+    const auto row = [](const char* name, const QStringList& options, WordsShown words,
+                        KeyShown key, int side) {
+        QTest::newRow(name) << options << static_cast<int>(words) << static_cast<int>(key) << side;
+    };
+    row("none given: today's page", {}, WordsShown::Listed, KeyShown::WholeGrid, 0);
+    row("hints", {QStringLiteral("--words=hints")}, WordsShown::Hints, KeyShown::WholeGrid, 0);
+    row("hidden, in capitals", {QStringLiteral("--words"), QStringLiteral("HIDDEN")},
+        WordsShown::Hidden, KeyShown::WholeGrid, 0);
+    row("listed", {QStringLiteral("--words=listed")}, WordsShown::Listed, KeyShown::WholeGrid, 0);
+    row("the least side", {QStringLiteral("--size=10")}, WordsShown::Listed, KeyShown::WholeGrid,
+        10);
+    row("the most side", {QStringLiteral("--size"), QStringLiteral("30")}, WordsShown::Listed,
+        KeyShown::WholeGrid, 30);
+    row("a key of the words", {QStringLiteral("--answers"), QStringLiteral("--key=words")},
+        WordsShown::Listed, KeyShown::WordsOnly, 0);
+    row("all three",
+        {QStringLiteral("--key=grid"), QStringLiteral("--size=17"),
+         QStringLiteral("--words=hints")},
+        WordsShown::Hints, KeyShown::WholeGrid, 17);
+}
+
+void TestCommandLine::choicesOfTheWordsTheGridAndTheKeyAreTaken() {
+    QFETCH(QStringList, options);
+    QFETCH(int, words);
+    QFETCH(int, key);
+    QFETCH(int, side);
+    const CommandLine line = ParseCommandLine(
+        QStringList{QStringLiteral("quorvalith")} + options +
+        QStringList{QStringLiteral("--pdf"), Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(line.Text, QString());
+    QCOMPARE(line.Do, CommandLine::Action::Worksheets);
+    QCOMPARE(static_cast<int>(line.Options.WordsToFind), words);
+    QCOMPARE(static_cast<int>(line.Options.Key), key);
+    QCOMPARE(line.Options.GridSide, side);
+    // The settings' words never to spell are the window's alone.
+    QVERIFY(line.Options.NeverSpell.empty());
 }
 
 void TestCommandLine::refusedLineEndsTheRunBeforeAnythingIsDone_data() {
@@ -1344,6 +1412,45 @@ void TestCommandLine::pageOptionsReachThePage_data() {
                                                 QStringLiteral("--instructions"),
                                                 QStringLiteral("--name-line")}
                                  << name + instructions << true << true;
+}
+
+void TestCommandLine::wordsToFindOnThePuzzleNotTheKey_data() {
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QStringList>("said"); // what the puzzle's page lists, word by word
+    QTest::newRow("hints") << QStringList{QStringLiteral("--words=hints")}
+                           << QStringList{QStringLiteral("A"), QStringLiteral("_"),
+                                          QStringLiteral("M")};
+    QTest::newRow("hidden") << QStringList{QStringLiteral("--words"), QStringLiteral("hidden")}
+                            << QStringList{QStringLiteral("Find"), QStringLiteral("12"),
+                                           QStringLiteral("words.")};
+    QTest::newRow("hidden, with the instructions line")
+        << QStringList{QStringLiteral("--words=hidden"), QStringLiteral("--instructions"),
+                       QStringLiteral("--directions=across-down")}
+        << QStringList{QStringLiteral("Find 12 words: they go across and down."),
+                       QStringLiteral("Find 12 words.")};
+}
+
+// The puzzle shows the words as chosen; its key, after it, lists every word whole.
+void TestCommandLine::wordsToFindOnThePuzzleNotTheKey() {
+    QFETCH(QStringList, options);
+    QFETCH(QStringList, said);
+    WriteBytes(Path("Fruits.qvl"), PuzzleFileOf(u"Fruits", Fruits));
+    const Finished finished =
+        RunProgram(options + QStringList{QStringLiteral("--answers"), QStringLiteral("--pdf"),
+                                         Path("Fruits.pdf"), Path("Fruits.qvl")});
+    QCOMPARE(finished.Err, QString());
+    QCOMPARE(finished.Status, 0);
+    const QList<PrintedSheet> sheets =
+        ReadSheets(Path("Fruits.pdf"), QStringLiteral("Fruits"), Fruits);
+    QCOMPARE(sheets.size(), 2);
+    const QString puzzle = sheets[0].Words.join(u' ');
+    for (const QString& phrase : said)
+        QVERIFY2(puzzle.contains(phrase), qPrintable(puzzle));
+    for (const QString& word : Fruits) {
+        QVERIFY2(!sheets[0].Words.contains(word), qPrintable(word));
+        QVERIFY2(sheets[1].Words.contains(word), qPrintable(word));
+    }
+    QVERIFY(!sheets[1].Words.join(u' ').contains(QStringLiteral("Find 12 words")));
 }
 
 void TestCommandLine::pageOptionsReachThePage() {

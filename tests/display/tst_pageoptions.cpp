@@ -139,6 +139,8 @@ class TestPageOptions : public QObject {
 private slots:
     void linesUnderTheTitle_data();
     void linesUnderTheTitle();
+    void wordsToFindOnThePage_data();
+    void wordsToFindOnThePage();
     void gridOnThePage_data();
     void gridOnThePage();
 
@@ -256,6 +258,62 @@ void TestPageOptions::linesUnderTheTitle() {
     // The answer key's rings go round the letters where they now stand.
     if (key)
         QCOMPARE(printer.OperationsOf(Kind::Capsule).size(), spans.size());
+}
+
+void TestPageOptions::wordsToFindOnThePage_data() {
+    QTest::addColumn<PuzzleOptions>("options");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<QStringList>("lines"); // under the title
+    QTest::addColumn<QStringList>("list");  // where the words stand
+
+    const QStringList words = {"Fig", "ice cream", "Kiwi"};
+    const auto shown = [](WordsShown wordsShown, bool instructions = false) {
+        PuzzleOptions options;
+        options.WordsToFind = wordsShown;
+        options.InstructionsLine = instructions;
+        return options;
+    };
+    const QString key = Coded("Answer Key", GridOfSide(12));
+    QTest::newRow("listed") << shown(WordsShown::Listed) << false << QStringList() << words;
+    // The first character as typed, each other a line, a space kept as a space between them.
+    const QStringList hints = {"F _ _", "i _ _   _ _ _ _ _", "K _ _ _"};
+    QTest::newRow("hints") << shown(WordsShown::Hints) << false << QStringList() << hints;
+    QTest::newRow("hidden") << shown(WordsShown::Hidden) << false << QStringList()
+                            << QStringList{"Find 3 words."};
+    QTest::newRow("hidden, with the instructions line")
+        << shown(WordsShown::Hidden, true) << false
+        << QStringList{"Find 3 words: they go across, down and diagonally, forwards and backwards."}
+        << QStringList{"Find 3 words."};
+    // The key lists every word whole, and its instructions say nothing of their number.
+    QTest::newRow("the key of hints")
+        << shown(WordsShown::Hints) << true << QStringList{key} << words;
+    QTest::newRow("the key of hidden words")
+        << shown(WordsShown::Hidden, true) << true << QStringList{key, AllEight} << words;
+}
+
+void TestPageOptions::wordsToFindOnThePage() {
+    QFETCH(PuzzleOptions, options);
+    QFETCH(bool, key);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, list);
+    const QStringList words = {"Fig", "ice cream", "Kiwi"};
+    RecordingSurface printer;
+    const LetterGrid grid = GridOfSide(12);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(12);
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Orchard"), words, grid.View(),
+                            key ? std::span<const WordSpan>(spans) : std::span<const WordSpan>(),
+                            options));
+    const auto prints = Prints(printer);
+    QCOMPARE(prints.size(), static_cast<std::size_t>(1 + lines.size() + list.size() + 144));
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        QCOMPARE(prints[static_cast<std::size_t>(1 + i)].text, lines[i]);
+    // The list stands where the words stand.
+    const double top = prints[static_cast<std::size_t>(1 + lines.size())].from.y();
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const RecordedOperation& entry = prints[static_cast<std::size_t>(1 + lines.size() + i)];
+        QCOMPARE(entry.text, list[i]);
+        QCOMPARE(entry.from, QPointF(720, top + i * 330));
+    }
 }
 
 void TestPageOptions::gridOnThePage_data() {

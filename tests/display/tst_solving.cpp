@@ -190,6 +190,8 @@ private slots:
     void answerRingsStayApart();
     void printingShowsTheAnswersOnly();
     void smallLettersSolveAlike();
+    void hintsAndHiddenWordsSolveAlike_data();
+    void hintsAndHiddenWordsSolveAlike();
 };
 
 void TestSolving::selectionFollowsTheNearestLine_data() {
@@ -579,6 +581,62 @@ void TestSolving::smallLettersSolveAlike() {
     QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo — all 4 words found"));
     AnswersButton()->trigger();
     QVERIFY(PixelsOf(Picture(), QColor(192, 40, 24)) > 0);
+}
+
+void TestSolving::hintsAndHiddenWordsSolveAlike_data() {
+    QTest::addColumn<int>("shown"); // WordsShown
+    QTest::addColumn<QStringList>("unsolved");
+    QTest::addColumn<QStringList>("oneFound"); // once CAT is found
+    QTest::addColumn<QStringList>("allFound");
+    QTest::newRow("hints") << static_cast<int>(WordsShown::Hints)
+                           << QStringList{"C _ _", "D _ _", "O _ _", "E _ _"}
+                           << QStringList{"CAT", "D _ _", "O _ _", "E _ _"} << ZooWords;
+    QTest::newRow("hidden") << static_cast<int>(WordsShown::Hidden) << QStringList{"Find 4 words."}
+                            << QStringList{"Find 4 words: 1 found."}
+                            << QStringList{"Find 4 words: 4 found."};
+}
+
+void TestSolving::hintsAndHiddenWordsSolveAlike() {
+    QFETCH(int, shown);
+    QFETCH(QStringList, unsolved);
+    QFETCH(QStringList, oneFound);
+    QFETCH(QStringList, allFound);
+    puzzle->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    PuzzleOptions options = window->Options();
+    options.WordsToFind = static_cast<WordsShown>(shown);
+    window->TakeOptions(options);
+    window->cmdCreatePuzzle_Click();
+    puzzle = window->PuzzleWindow;
+    QVERIFY(puzzle);
+    puzzle->ShowPuzzleText(QStringLiteral("Zoo"), ZooWords);
+    puzzle->ShowGrid(zoo.Grid.View(), zoo.Spans);
+    const auto captions = [this] {
+        QStringList texts;
+        for (const QLabel* label : puzzle->lblWords)
+            if (!label->text().isEmpty())
+                texts << label->text();
+        return texts;
+    };
+    QCOMPARE(captions(), unsolved);
+    // A word found is shown whole and struck out, or counted; a screen reader hears the word.
+    Drag(At(2, 2), At(2, 4));
+    QCOMPARE(captions(), oneFound);
+    QCOMPARE(Struck(1), shown == static_cast<int>(WordsShown::Hints));
+    QCOMPARE(Grid()->accessibleName(), QStringLiteral("CAT found, 1 of 4 words"));
+    Drag(At(4, 8), At(2, 8));
+    Drag(At(5, 5), At(7, 7));
+    Drag(At(9, 8), At(9, 6));
+    QCOMPARE(captions(), allFound);
+    QCOMPARE(puzzle->windowTitle(), QStringLiteral("Quorvalith-Zoo — all 4 words found"));
+    // Each caption whole inside the window, clear of the grid.
+    for (const QLabel* label : puzzle->lblWords) {
+        if (label->text().isEmpty())
+            continue;
+        const QRect place(label->mapTo(puzzle, QPoint()), label->size());
+        QVERIFY(puzzle->rect().contains(place));
+        QVERIFY(!place.intersects(QRect(Grid()->mapTo(puzzle, QPoint()), Grid()->size())));
+    }
 }
 
 QV_TEST_MAIN(TestSolving)

@@ -280,6 +280,10 @@ class TestEngine : public QObject {
 private slots:
     void sizing_data();
     void sizing();
+    void chosenSideIsTheLeast_data();
+    void chosenSideIsTheLeast();
+    void chosenSideOfTheProgramsOwnDrawsTheSame();
+    void chosenSideGrowsOnlyWhereTheWordsNeedIt();
     void loadWordsArray_data();
     void loadWordsArray();
     void sizeComesFromTheCurrentList();
@@ -363,6 +367,96 @@ void TestEngine::sizing() {
     engine.LongestWord = longestWord;
     engine.SetPuzzleSize();
     QCOMPARE(engine.PuzzleSize, side);
+}
+
+void TestEngine::chosenSideIsTheLeast_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("totalLetters");
+    QTest::addColumn<int>("longestWord");
+    QTest::addColumn<int>("side");
+
+    QTest::newRow("automatic") << 0 << 83 << 5 << 13;
+    QTest::newRow("larger than the words need") << 25 << 57 << 5 << 25;
+    QTest::newRow("the largest") << 30 << 0 << 0 << 30;
+    QTest::newRow("smaller than the program's own") << 10 << 480 << 8 << 10;
+    QTest::newRow("the longest word the chosen side") << 12 << 70 << 12 << 12;
+    QTest::newRow("the longest word above it, as the program's own") << 12 << 70 << 13 << 15;
+    QTest::newRow("a 20-letter word in a chosen 10") << 10 << 20 << 20 << 22;
+}
+
+void TestEngine::chosenSideIsTheLeast() {
+    QFETCH(int, chosen);
+    QFETCH(int, totalLetters);
+    QFETCH(int, longestWord);
+    QFETCH(int, side);
+    const VectorWordSource words;
+    ScriptedRandomSource random;
+    PuzzleEngine engine(words, random);
+    EngineOptions options;
+    options.GridSide = chosen;
+    engine.TakeOptions(options, false);
+    engine.TotalLetters = totalLetters;
+    engine.LongestWord = longestWord;
+    engine.SetPuzzleSize();
+    QCOMPARE(engine.PuzzleSize, side);
+}
+
+// The side chosen where it is the program's own: the same draws, the same grid, so that only
+// the sizing follows the option.
+void TestEngine::chosenSideOfTheProgramsOwnDrawsTheSame() {
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        std::mt19937 generator(seed);
+        const VectorWordSource words(RandomList(generator, 25, 12));
+        // The side the program chooses before its passes grow it.
+        ScriptedRandomSource noDraws;
+        PuzzleEngine sizer(words, noDraws);
+        sizer.LoadWordsArray();
+        sizer.SetPuzzleSize();
+        ClockRandomSource automaticRandom(FixedClock(seed));
+        PuzzleEngine automatic(words, automaticRandom);
+        QCOMPARE(Create(automatic), PuzzleResult::Complete);
+
+        ClockRandomSource chosenRandom(FixedClock(seed));
+        PuzzleEngine chosen(words, chosenRandom);
+        EngineOptions options;
+        options.GridSide = sizer.PuzzleSize;
+        chosen.TakeOptions(options, false);
+        QCOMPARE(Create(chosen), PuzzleResult::Complete);
+        QCOMPARE(chosen.PuzzleSize, automatic.PuzzleSize);
+        QVERIFY2(chosen.PuzzleArray == automatic.PuzzleArray, qPrintable(QString::number(seed)));
+    }
+}
+
+// A side too small for the words grows by the passes, as the program's own does: the puzzle is
+// whole, at least the chosen side, and no larger than the program's largest.
+void TestEngine::chosenSideGrowsOnlyWhereTheWordsNeedIt() {
+    int grown = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        std::mt19937 generator(seed);
+        const VectorWordSource words(RandomList(generator, 40, 9));
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        EngineOptions options;
+        options.GridSide = 10;
+        engine.TakeOptions(options, false);
+        const PuzzleResult result = Create(engine);
+        if (result != PuzzleResult::Complete)
+            continue;
+        QVERIFY2(PuzzleFault(engine).isEmpty(), qPrintable(PuzzleFault(engine)));
+        QVERIFY(engine.PuzzleSize >= 10);
+        grown += engine.PuzzleSize > 10;
+    }
+    QVERIFY(grown > 0);
+    // A short list stays at a large side chosen, filled to its edges.
+    const VectorWordSource fruits({u"FIG", u"PEAR"});
+    ClockRandomSource random(FixedClock(7));
+    PuzzleEngine engine(fruits, random);
+    EngineOptions options;
+    options.GridSide = 27;
+    engine.TakeOptions(options, false);
+    QCOMPARE(Create(engine), PuzzleResult::Complete);
+    QCOMPARE(engine.PuzzleSize, 27);
+    QCOMPARE(PuzzleFault(engine), QString());
 }
 
 void TestEngine::loadWordsArray_data() {

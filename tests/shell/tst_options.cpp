@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTest>
@@ -47,8 +48,11 @@ Q_DECLARE_METATYPE(Language)
 // The options as a failed comparison names them.
 char* toString(const PuzzleOptions& options) {
     const char* directions[] = {"all", "forward", "across-down"};
+    QStringList neverSpell;
+    for (const std::u16string& word : options.NeverSpell)
+        neverSpell << QString::fromStdU16String(word);
     return qstrdup(QStringLiteral("{%1, small %2, large %3, name %4, instructions %5, letters %6, "
-                                  "no accents %7}")
+                                  "no accents %7, words %8, key %9, side %10, never spell [%11]}")
                        .arg(QString::fromLatin1(directions[static_cast<int>(options.Directions)]))
                        .arg(options.SmallLetters)
                        .arg(options.LargePrint)
@@ -56,7 +60,11 @@ char* toString(const PuzzleOptions& options) {
                        .arg(options.InstructionsLine)
                        .arg(QLatin1String(AlphabetOf(options.Letters).Code))
                        .arg(options.LeaveOutAccents)
-                       .toLatin1()
+                       .arg(static_cast<int>(options.WordsToFind))
+                       .arg(static_cast<int>(options.Key))
+                       .arg(options.GridSide)
+                       .arg(neverSpell.join(QLatin1Char('|')))
+                       .toUtf8()
                        .constData());
 }
 
@@ -116,6 +124,18 @@ template <typename Result> std::optional<Result> EndsInTime(const std::function<
 // The options with every choice away from its default.
 PuzzleOptions EveryOptionChanged() {
     return {{DirectionChoice::AcrossDown}, {true, true, true, true}};
+}
+
+// The program's own options with the words to find, the key, the grid's size and the words never
+// to spell chosen.
+PuzzleOptions Shown(WordsShown words, KeyShown key = KeyShown::WholeGrid, int side = 0,
+                    std::vector<std::u16string> neverSpell = {}) {
+    PuzzleOptions options;
+    options.WordsToFind = words;
+    options.Key = key;
+    options.GridSide = side;
+    options.NeverSpell = std::move(neverSpell);
+    return options;
 }
 
 // The program's own options in a language's letters.
@@ -185,6 +205,16 @@ class TestOptions : public QObject, private MainWindowFixture {
         }
         ChooseLetters(dialog, options.Letters);
         FindControl<QComboBox>(&dialog, "cboAccents")->setCurrentIndex(options.LeaveOutAccents);
+        FindControl<QComboBox>(&dialog, "cboWordsToFind")
+            ->setCurrentIndex(static_cast<int>(options.WordsToFind));
+        FindControl<QComboBox>(&dialog, "cboAnswerKey")
+            ->setCurrentIndex(static_cast<int>(options.Key));
+        auto* size = FindControl<QSpinBox>(&dialog, "spnGridSize");
+        size->setValue(options.GridSide == 0 ? size->minimum() : options.GridSide);
+        QStringList words;
+        for (const std::u16string& word : options.NeverSpell)
+            words << QString::fromStdU16String(word);
+        FindControl<QLineEdit>(&dialog, "txtNeverSpell")->setText(words.join(QLatin1Char(',')));
         QCOMPARE(dialog.Chosen(), options);
     }
     // Chooses the language by the keyboard: the label's access key, then the arrows down from
@@ -242,6 +272,7 @@ private slots:
 
     void menuStandsBetweenFileAndHelp();
     void dialogOffersEveryChoiceByKeyboard();
+    void wordsGridAndKeyChosenByKeyboard();
     void chosenOptionsAreKeptForTheNextRun_data();
     void chosenOptionsAreKeptForTheNextRun();
     void cancelChangesNothing();
@@ -253,6 +284,8 @@ private slots:
     void settingsThatAreNoFileWaitForNothing();
     void puzzlesRunOnlyTheChosenWays_data();
     void puzzlesRunOnlyTheChosenWays();
+    void puzzlesTakeTheChosenGridSize_data();
+    void puzzlesTakeTheChosenGridSize();
     void puzzleFilesKeepNoOptions();
     void dialogIsWholeOnEveryScreen();
     // Letters of a language.
@@ -328,12 +361,16 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         FindControl<QWidget>(&dialog, "optAllDirections")->setFocus();
         const QStringList tabOrder = {"optAllDirections",
+                                      "spnGridSize",
+                                      "txtNeverSpell",
                                       "optCapitals",
                                       "cboLetters",
                                       "cboAccents",
                                       "chkLargePrint",
                                       "chkNameLine",
                                       "chkInstructionsLine",
+                                      "cboWordsToFind",
+                                      "cboAnswerKey",
                                       "cmdRestoreDefaults",
                                       "cmdOK",
                                       "cmdCancel"};
@@ -359,6 +396,52 @@ void TestOptions::dialogOffersEveryChoiceByKeyboard() {
     VerifyWindowTakes(EveryOptionChanged());
 }
 
+void TestOptions::wordsGridAndKeyChosenByKeyboard() {
+    const PuzzleOptions chosen =
+        Shown(WordsShown::Hints, KeyShown::WordsOnly, 10, {u"Mist", u"Dussel", u"dumme Kuh"});
+    WithDialog([&](frmOptions& dialog) {
+        // Each control is named as its label says, for a screen reader, and reached by the
+        // label's access key.
+        const std::pair<const char*, const char*> controls[] = {
+            {"cboWordsToFind", "Words to find"},
+            {"cboAnswerKey", "Answer key"},
+            {"spnGridSize", "Grid size"},
+            {"txtNeverSpell", "Never spell"},
+        };
+        // (Qt's accessible combo box says its current text as its name.)
+        for (const auto& [name, spoken] : controls)
+            QCOMPARE(FindControl<QWidget>(&dialog, name)->accessibleName(),
+                     QString::fromLatin1(spoken));
+        QCOMPARE(FindControl<QSpinBox>(&dialog, "spnGridSize")->text(),
+                 QStringLiteral("Automatic"));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QTest::keyClick(&dialog, 'W', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboWordsToFind"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(&dialog, 'K', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cboAnswerKey"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        // One step up from Automatic is the least side.
+        QTest::keyClick(&dialog, 'G', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("spnGridSize"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        // Words as typed, trimmed, the empty ones left out.
+        QTest::keyClick(&dialog, 'V', Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txtNeverSpell"));
+        QTest::keyClicks(QApplication::focusWidget(),
+                         QStringLiteral(" Mist,, Dussel ,dumme Kuh, "));
+        QCOMPARE(dialog.Chosen(), chosen);
+        // Restore Defaults sets them back, and the window keeps what OK takes.
+        Press(dialog, "cmdRestoreDefaults");
+        QCOMPARE(dialog.Chosen(), PuzzleOptions());
+        Choose(dialog, chosen);
+        QTest::keyClick(FindControl<QWidget>(&dialog, "txtNeverSpell"), Qt::Key_Return);
+        QVERIFY(!dialog.isVisible());
+    });
+    VerifyWindowTakes(chosen);
+}
+
 void TestOptions::chosenOptionsAreKeptForTheNextRun_data() {
     QTest::addColumn<PuzzleOptions>("options");
     QTest::newRow("no backwards words")
@@ -372,6 +455,13 @@ void TestOptions::chosenOptionsAreKeptForTheNextRun_data() {
     QTest::newRow("instructions line")
         << PuzzleOptions{{DirectionChoice::All}, {false, false, false, true}};
     QTest::newRow("every option") << EveryOptionChanged();
+    QTest::newRow("words by their first letter and length") << Shown(WordsShown::Hints);
+    QTest::newRow("words hidden, a key of the words")
+        << Shown(WordsShown::Hidden, KeyShown::WordsOnly);
+    QTest::newRow("the smallest grid size") << Shown(WordsShown::Listed, KeyShown::WholeGrid, 10);
+    QTest::newRow("the largest grid size") << Shown(WordsShown::Listed, KeyShown::WholeGrid, 30);
+    QTest::newRow("words never to spell, as written") << Shown(
+        WordsShown::Listed, KeyShown::WholeGrid, 0, {u"Dummkopf", u"b\u00EAte", u"two words"});
     QTest::newRow("the defaults") << PuzzleOptions();
 }
 
@@ -480,6 +570,35 @@ void TestOptions::unusableSettingsGiveTheDefaults_data() {
         << QByteArray("[Puzzle]\nLetters=pl\nLargePrint=true\n") << false
         << QStringLiteral("Puzzle/Letters is \"pl\", not one of en, fr, de, es, it, pt, nl, sv, "
                           "da, fi")
+        << PuzzleOptions();
+    QTest::newRow("words hidden, a key of the words, a grid of 14")
+        << QByteArray("[Puzzle]\nWordsToFind=hidden\nAnswerKey=words\nGridSize=14\n") << false
+        << QString() << Shown(WordsShown::Hidden, KeyShown::WordsOnly, 14);
+    QTest::newRow("an automatic grid, hints")
+        << QByteArray("[Puzzle]\nGridSize=automatic\nWordsToFind=hints\n") << false << QString()
+        << Shown(WordsShown::Hints);
+    QTest::newRow("words never to spell")
+        << QByteArray("[Puzzle]\nNeverSpell=\" Arsch , ,Mist\"\n") << false << QString()
+        << Shown(WordsShown::Listed, KeyShown::WholeGrid, 0, {u"Arsch", u"Mist"});
+    QTest::newRow("words to find out of range")
+        << QByteArray("[Puzzle]\nWordsToFind=Listed\nLargePrint=true\n") << false
+        << QStringLiteral("Puzzle/WordsToFind is \"Listed\", not one of listed, hints, hidden")
+        << PuzzleOptions();
+    QTest::newRow("answer key out of range")
+        << QByteArray("[Puzzle]\nAnswerKey=whole\n") << false
+        << QStringLiteral("Puzzle/AnswerKey is \"whole\", not one of grid, words")
+        << PuzzleOptions();
+    QTest::newRow("grid size below the least")
+        << QByteArray("[Puzzle]\nGridSize=9\nLargePrint=true\n") << false
+        << QStringLiteral("Puzzle/GridSize is \"9\", not one of automatic, 10 to 30")
+        << PuzzleOptions();
+    QTest::newRow("grid size above the most")
+        << QByteArray("[Puzzle]\nGridSize=31\n") << false
+        << QStringLiteral("Puzzle/GridSize is \"31\", not one of automatic, 10 to 30")
+        << PuzzleOptions();
+    QTest::newRow("grid size of no number")
+        << QByteArray("[Puzzle]\nGridSize=12x12\n") << false
+        << QStringLiteral("Puzzle/GridSize is \"12x12\", not one of automatic, 10 to 30")
         << PuzzleOptions();
     QTest::newRow("letters by a language's name")
         << QByteArray("[Puzzle]\nLetters=Deutsch\n") << false
@@ -617,6 +736,56 @@ void TestOptions::puzzlesRunOnlyTheChosenWays() {
              qPrintable(QStringLiteral("the words ran %1 ways").arg(used.size())));
     // The words do run every allowed way, not one alone: the check above says something.
     QCOMPARE(used.size(), allowed.size());
+}
+
+void TestOptions::puzzlesTakeTheChosenGridSize_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<int>("words");  // of the list below
+    QTest::addColumn<bool>("grows"); // the words need a larger grid than the chosen one
+    QTest::newRow("automatic") << 0 << 30 << false;
+    QTest::newRow("larger than the words need") << 24 << 4 << false;
+    QTest::newRow("smaller than the words need") << 10 << 30 << true;
+}
+
+void TestOptions::puzzlesTakeTheChosenGridSize() {
+    QFETCH(int, chosen);
+    QFETCH(int, words);
+    QFETCH(bool, grows);
+    PuzzleOptions options;
+    options.GridSide = chosen;
+    ChooseAndSayOK(options);
+    auto* enter = Control<QPushButton>("cmdEnter");
+    for (int i = 0; i < words; ++i) {
+        window->TypeIntoWordBox(QStringLiteral("Caterpillar").left(4 + i % 8) +
+                                QChar(u'A' + i / 8) + QChar(u'A' + i % 8));
+        QTest::mouseClick(enter, Qt::LeftButton);
+    }
+    for (int creation = 0; creation < 2; ++creation) {
+        platform.Messages.clear();
+        // The save question is answered No.
+        platform.MessageAnswers.enqueue(MsgBoxResult::No);
+        QTest::mouseClick(Control<QPushButton>("cmdCreatePuzzle"), Qt::LeftButton);
+        QVERIFY(window->PuzzleWindow && window->PuzzleWindow->isVisible());
+        const int side = window->Engine.PuzzleSize;
+        QVERIFY(side >= chosen);
+        QCOMPARE(side > chosen && chosen > 0, grows);
+        if (chosen > 0 && !grows)
+            QCOMPARE(side, chosen);
+        // One word of the larger grid where it grew, beside the save question.
+        QStringList said = platform.Prompts();
+        said.removeIf(
+            [](const QString& prompt) { return prompt.startsWith(u"Do you want to save"); });
+        QCOMPARE(
+            said,
+            grows ? QStringList{QStringLiteral(
+                                    "The words need a larger grid than the chosen size: the puzzle "
+                                    "is %1 by %1 letters, not %2 by %2.")
+                                    .arg(side)
+                                    .arg(chosen)}
+                  : QStringList());
+        window->PuzzleWindow->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 void TestOptions::puzzleFilesKeepNoOptions() {
