@@ -6,9 +6,14 @@ QString WordHint(const QString& word) {
     if (word.isEmpty())
         return word;
     QStringList marks{word.left(1)};
-    // A space stays a space: between the lines round it, it shows as a gap three wide.
-    for (const QChar character : QStringView(word).mid(1))
-        marks << (character == u' ' ? QStringLiteral(" ") : QStringLiteral("_"));
+    // A space stays a space: between the lines round it, it shows as a gap three wide. A hyphen
+    // or an apostrophe takes no cell of the grid either, so it stays as it is: a line is a letter
+    // to find.
+    for (const QChar character : QStringView(word).mid(1)) {
+        const bool noCell =
+            character == u' ' || character == u'-' || character == u'\'' || character == u'\u2019';
+        marks << (noCell ? QString(character) : QStringLiteral("_"));
+    }
     return marks.join(QLatin1Char(' '));
 }
 

@@ -5,8 +5,9 @@
 #include <QString>
 #include <QStringList>
 
-// A word as its first character and a line for each further one, spaces kept as wider gaps:
-// "Ice cream" is "I _ _   _ _ _ _ _".
+// A word as its first character and a line for each further letter, spaces kept as wider gaps and
+// hyphens and apostrophes as they are, since neither takes a cell: "Ice cream" is
+// "I _ _   _ _ _ _ _", "aujourd'hui" is "a _ _ _ _ _ _ ' _ _ _".
 QString WordHint(const QString& word);
 // The words to find as the page and the puzzle window list them for the solver: each whole, each
 // as its hint, or, hidden, the one line that says how many there are.

@@ -4,6 +4,7 @@
 #include "TestMain.h"
 #include "display/PuzzleDrawing.h"
 #include "display/ShownLetters.h"
+#include "display/WordsToFind.h"
 #include "platform/files/PrinterSurface.h"
 
 #include <QImage>
@@ -139,6 +140,8 @@ class TestPageOptions : public QObject {
 private slots:
     void linesUnderTheTitle_data();
     void linesUnderTheTitle();
+    void hintsHaveALineForEachLetter_data();
+    void hintsHaveALineForEachLetter();
     void wordsToFindOnThePage_data();
     void wordsToFindOnThePage();
     void gridOnThePage_data();
@@ -289,6 +292,26 @@ void TestPageOptions::wordsToFindOnThePage_data() {
         << shown(WordsShown::Hints) << true << QStringList{key} << words;
     QTest::newRow("the key of hidden words")
         << shown(WordsShown::Hidden, true) << true << QStringList{key, AllEight} << words;
+}
+
+void TestPageOptions::hintsHaveALineForEachLetter_data() {
+    QTest::addColumn<QString>("word");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("one letter") << "A"
+                                << "A";
+    QTest::newRow("a space") << "ice cream"
+                             << "i _ _   _ _ _ _ _";
+    // Neither takes a cell of the grid: a line for it would be a letter the pupil cannot find.
+    QTest::newRow("an apostrophe") << "aujourd'hui"
+                                   << "a _ _ _ _ _ _ ' _ _ _";
+    QTest::newRow("a typographic apostrophe") << u"l\u2019\u00E9t\u00E9"_qs << u"l \u2019 _ _ _"_qs;
+    QTest::newRow("a hyphen") << u"l\u00E0-bas"_qs << "l _ - _ _ _";
+}
+
+void TestPageOptions::hintsHaveALineForEachLetter() {
+    QFETCH(QString, word);
+    QFETCH(QString, hint);
+    QCOMPARE(WordHint(word), hint);
 }
 
 void TestPageOptions::wordsToFindOnThePage() {
