@@ -18,7 +18,10 @@
 #include <QRandomGenerator>
 #include <QToolBar>
 
+#include <malloc.h>
+
 #include <initializer_list>
+#include <map>
 
 namespace {
 const QColor LightYellow(255, 255, 192);
@@ -31,10 +34,27 @@ QFont Font(const QString& family, double points, bool bold, bool italic) {
     return font;
 }
 
+// One palette for each colour, every role set so that Qt keeps it and its key as they are: the
+// style keeps its pictures of pressed and hovered buttons under the palette's key, and a palette
+// made anew for each window would add a set of them with every window.
+const QPalette& Coloured(const QColor& colour) {
+    static std::map<QRgb, QPalette> made;
+    auto [kept, added] = made.try_emplace(colour.rgba(), QApplication::palette());
+    if (added) {
+        QPalette& palette = kept->second;
+        palette.setColor(QPalette::Window, colour);
+        for (int group = 0; group < QPalette::NColorGroups; ++group)
+            for (int role = 0; role < QPalette::NColorRoles; ++role) {
+                const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+                const auto colourRole = static_cast<QPalette::ColorRole>(role);
+                palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+            }
+    }
+    return kept->second;
+}
+
 void Paint(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
+    widget->setPalette(Coloured(colour));
     widget->setAutoFillBackground(true);
 }
 
@@ -45,7 +65,8 @@ QToolBar* Toolbar(QWidget* parent, int width, std::initializer_list<const char*>
     toolbar->setMovable(false);
     toolbar->setFloatable(false);
     for (const char* image : images)
-        toolbar->addAction(QIcon(QString::fromLatin1(image)), QString());
+        toolbar->widgetForAction(toolbar->addAction(QIcon(QString::fromLatin1(image)), QString()))
+            ->setPalette(parent->palette());
     return toolbar;
 }
 
@@ -168,6 +189,9 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Blocks above the C library's first threshold get mappings of their own, which go back to
+    // the system when freed: the threshold, left to rise, keeps freed window buffers on the heap.
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
     QApplication app(argc, argv);
     MainWindow window(argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 12);
     window.show();

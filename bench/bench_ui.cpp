@@ -45,6 +45,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int Runs = 21;
 constexpr int MemoryCycles = 150;
+// The cycles after which memory is read: the first, the end of the warm-up, and every 25th.
+constexpr int WarmUpCycles = 25;
 // The desktop is at rest when no window has been drawn on for this long.
 constexpr auto Quiet = std::chrono::milliseconds(150);
 constexpr auto Patience = std::chrono::seconds(30);
@@ -381,6 +383,8 @@ struct Figures {
 struct Program {
     std::string Path;
     std::vector<std::string> Arguments;
+    // Added to the desktop's environment.
+    std::vector<std::string> Environment = {};
 };
 
 // A program running on the desktop, with its main window.
@@ -391,8 +395,11 @@ public:
         : desktop_(desktop) {
         std::vector<std::string> args{program.Path};
         args.insert(args.end(), program.Arguments.begin(), program.Arguments.end());
+        std::vector<std::string> environment = desktop.Environment();
+        environment.insert(environment.end(), program.Environment.begin(),
+                           program.Environment.end());
         const Clock::time_point started = Clock::now();
-        pid_ = Spawn(args, desktop.Environment());
+        pid_ = Spawn(args, environment);
         const Clock::time_point drawn = desktop.FirstDrawn(pid_, started, main_);
         if (startMs)
             *startMs = Milliseconds(drawn - started);
@@ -524,7 +531,7 @@ void MeasureCreate(Desktop& desktop, const Program& program,
     }
 }
 
-// Resident memory after the first Create / Go Back cycle and after every 50th.
+// Resident memory after the first Create / resize / Go Back cycle and after every 25th.
 std::vector<long> MeasureMemory(Desktop& desktop, const Program& program,
                                 const std::vector<std::u16string>& words) {
     Session session(desktop, program);
@@ -535,7 +542,7 @@ std::vector<long> MeasureMemory(Desktop& desktop, const Program& program,
         session.CreatePuzzle();
         session.ResizePuzzle(ResizedWidth, ResizedHeight);
         session.GoBack();
-        if (cycle == 1 || cycle % 50 == 0)
+        if (cycle == 1 || cycle % WarmUpCycles == 0)
             kib.push_back(ResidentKiB(session.Pid()));
     }
     return kib;
@@ -569,8 +576,13 @@ void MeasureResize(Desktop& desktop, const Program& program,
     }
 }
 
-void Report(const char* what, Figures& ours, Figures& theirs, double target) {
-    const double ratio = ours.Median() / theirs.Median();
+// The program's median against the bare window's; where their runs took turns (`paired`), the
+// median of each pair's ratio, which a machine whose speed drifts during the runs moves less.
+void Report(const char* what, Figures& ours, Figures& theirs, double target, bool paired = false) {
+    Figures ratios;
+    for (std::size_t run = 0; paired && run < ours.Ms.size(); ++run)
+        ratios.Ms.push_back(ours.Ms[run] / theirs.Ms[run]);
+    const double ratio = paired ? ratios.Median() : ours.Median() / theirs.Median();
     std::printf("%-44s %8.2f ms %8.2f ms %7.2fx  (<= %.2fx) %s\n", what, ours.Median(),
                 theirs.Median(), ratio, target, ratio <= target ? "ok" : "OVER");
     std::printf("%-44s %8.2f-%.2f %7.2f-%.2f\n", "    range", ours.Ms.front(), ours.Ms.back(),
@@ -598,22 +610,33 @@ void ReportResize(Figures& larger, Figures& design) {
 }
 } // namespace
 
+// Memory is the program's if it grows after the warm-up more than the bare window's does over the
+// same cycles; a few pages either way are the C library's.
+constexpr double MemorySlackMiB = 0.1;
+
 void ReportMemory(const std::vector<long>& memory, const std::vector<long>& bareMemory) {
-    std::printf("resident memory after Create / resize / Go Back cycles 1, 50, 100 and %d, 40 x 20 "
-                "letters (target: within 1 MiB):\n",
-                MemoryCycles);
+    std::printf("resident memory after Create / resize / Go Back cycles 1, %d, %d, ... %d, 40 x 20 "
+                "letters, and its growth after the first %d (target: no more than the bare "
+                "window's, +%.1f MiB):\n",
+                WarmUpCycles, 2 * WarmUpCycles, MemoryCycles, WarmUpCycles, MemorySlackMiB);
+    const auto afterWarmUp = [](const std::vector<long>& kib) {
+        return (kib.back() - kib.at(1)) / 1024.0;
+    };
     for (const auto& [who, kib] :
          {std::pair{"the program", memory}, {"the bare window", bareMemory}}) {
         std::printf("    %-16s", who);
         for (const long sample : kib)
-            std::printf(" %7.2f MiB", sample / 1024.0);
-        const double growth = (kib.back() - kib.front()) / 1024.0;
-        std::printf("   %+.2f MiB %s\n", growth, std::abs(growth) <= 1.0 ? "ok" : "OVER");
+            std::printf(" %6.2f", sample / 1024.0);
+        std::printf(" MiB   %+.2f MiB (%+.1f KiB a cycle)\n", afterWarmUp(kib),
+                    afterWarmUp(kib) * 1024 / (MemoryCycles - WarmUpCycles));
     }
+    const double beyond = afterWarmUp(memory) - afterWarmUp(bareMemory);
+    std::printf("    growth beyond the bare window's: %+.2f MiB %s\n", beyond,
+                beyond <= MemorySlackMiB ? "ok" : "OVER");
 }
 
 // With the argument "answers", only Show Answers is timed; with "create", only Create Puzzle;
-// with "resize", only resizing; with "memory", only the memory.
+// with "resize", only resizing; with "memory", only the memory; with "start", only the start.
 int main(int argc, char* argv[]) {
     UseOwnSettings();
     // A harness stopped from outside takes its desktop with it.
@@ -623,6 +646,8 @@ int main(int argc, char* argv[]) {
             _exit(1);
         });
     const Program program{QV_PROGRAM, {}};
+    // The program starts in a language of its translations, as most of its users meet it.
+    const Program translated{QV_PROGRAM, {}, {"LANGUAGE=de"}};
     Desktop desktop;
     Figures answersShown, answersHidden;
     const std::string only = argc > 1 ? argv[1] : "";
@@ -662,7 +687,14 @@ int main(int argc, char* argv[]) {
     }
 
     Figures start, bareStart;
-    MeasureStart(desktop, program, {QV_BARE_WINDOW, {}}, start, bareStart);
+    const auto reportStart = [&] {
+        Report("start to the main window's first pixels", start, bareStart, 1.10, true);
+    };
+    MeasureStart(desktop, translated, {QV_BARE_WINDOW, {}}, start, bareStart);
+    if (only == "start") {
+        reportStart();
+        return 0;
+    }
     measureCreate();
 
     MeasureAnswers(desktop, program, BenchLists::C, answersShown, answersHidden);
@@ -675,7 +707,7 @@ int main(int argc, char* argv[]) {
     std::printf("Medians of %d runs on Xvfb with openbox: the program, the bare Qt window, and "
                 "their ratio\n",
                 Runs);
-    Report("start to the main window's first pixels", start, bareStart, 1.15);
+    reportStart();
     reportCreate();
     ReportAnswers(answersShown, answersHidden);
     ReportResize(resizedLarger, resizedBack);

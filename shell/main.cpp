@@ -23,14 +23,18 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationVersion(QStringLiteral(QV_PROGRAM_VERSION));
     // Qt gets the program's name alone: every argument is the program's own.
     int qtArgc = 1;
-    CommandLine line;
-    {
-        // Read under a plain application object, which needs no display: help, the version and a
-        // wrong line need none, and the GUI application aborts where there is none. Translators
-        // go only into an application object, and the command line speaks the user's language.
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    // Read first with no application object at all: a line that asks for the window then makes
+    // the GUI application alone, and its translations are loaded once.
+    CommandLine line = ParseCommandLine(arguments);
+    if (line.Do != CommandLine::Action::Window || !MissingDisplay().isEmpty()) {
+        // Read again under a plain application object, which needs no display: help, the
+        // version and a wrong line need none, and the GUI application aborts where there is
+        // none. Translators go only into an application object, and the command line speaks
+        // the user's language.
         const QCoreApplication reader(qtArgc, argv);
         InstallTranslations();
-        line = ParseCommandLine(ArgumentsOf(argc, argv));
+        line = ParseCommandLine(arguments);
         switch (line.Do) {
         case CommandLine::Action::Help:
             std::fputs(CommandLineHelp().toLocal8Bit().constData(), stdout);
@@ -42,11 +46,8 @@ int main(int argc, char* argv[]) {
             PrintRefusal(line.Text);
             return 1;
         case CommandLine::Action::Window:
-            if (const QString missing = MissingDisplay(); !missing.isEmpty()) {
-                PrintFailure(missing);
-                return 1;
-            }
-            break;
+            PrintFailure(MissingDisplay());
+            return 1;
         case CommandLine::Action::Worksheets:
             break;
         }

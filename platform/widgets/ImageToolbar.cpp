@@ -1,5 +1,7 @@
 #include "platform/widgets/ImageToolbar.h"
 
+#include "platform/widgets/WindowLook.h"
+
 #include <QCoreApplication>
 #include <QIcon>
 #include <QToolBar>
@@ -39,8 +41,9 @@ QToolBar* BuildImageToolbar(QWidget* parent, const QString& name, int width,
         action->setObjectName(QString::fromLatin1(button.Key));
         action->setToolTip(QCoreApplication::translate("ImageToolbar", button.ToolTip));
         // The button shows no text, so the action keeps none; its name is for screen readers.
-        toolbar->widgetForAction(action)->setAccessibleName(
-            QCoreApplication::translate("ImageToolbar", button.Name));
+        QWidget* control = toolbar->widgetForAction(action);
+        control->setAccessibleName(QCoreApplication::translate("ImageToolbar", button.Name));
+        ShareWindowPalette(control);
         QObject::connect(action, &QAction::triggered, toolbar,
                          [clicked, index] { clicked(index); });
         ++index;

@@ -1,5 +1,7 @@
 #include "platform/widgets/PrintSystem.h"
 
+#include "platform/widgets/CupsLibrary.h"
+
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QPageLayout>
@@ -7,8 +9,6 @@
 #include <QPrinter>
 #include <QStringList>
 #include <QTimer>
-
-#include <cups/cups.h>
 
 #include <cerrno>
 #include <cstring>
@@ -56,10 +56,13 @@ std::optional<T> AskInBackground(std::function<T()> ask, std::chrono::millisecon
 struct Connection {
     explicit Connection(std::chrono::milliseconds deadline) {
         const int ms = static_cast<int>(deadline.count());
-        Http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, ms,
-                            nullptr);
+        // Without the library the print system is as good as not there.
+        if (!Cups().Failure.isEmpty())
+            return;
+        Http = Cups().httpConnect2(Cups().cupsServer(), Cups().ippPort(), nullptr, AF_UNSPEC,
+                                   Cups().cupsEncryption(), 1, ms, nullptr);
         if (Http)
-            httpSetTimeout(
+            Cups().httpSetTimeout(
                 Http, ms / 1000.0,
                 [](http_t*, void* flag) {
                     *static_cast<bool*>(flag) = true;
@@ -69,7 +72,7 @@ struct Connection {
     }
     ~Connection() {
         if (Http)
-            httpClose(Http);
+            Cups().httpClose(Http);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
@@ -94,16 +97,17 @@ PrintJobRefusal RefusalOf(ipp_status_t status, const Connection& connection) {
 }
 
 PrintJobAnswer Refused(const Connection& connection, const char* queue) {
-    PrintJobAnswer answer{0, RefusalOf(cupsLastError(), connection),
-                          QString::fromUtf8(cupsLastErrorString())};
+    PrintJobAnswer answer{0, RefusalOf(Cups().cupsLastError(), connection),
+                          QString::fromUtf8(Cups().cupsLastErrorString())};
     // A job for a queue that is gone fails as the connection's error: the print system is
     // asked whether the queue is there.
     if (answer.Refusal == PrintJobRefusal::Other) {
-        cups_dest_t* dest = cupsGetNamedDest(connection.Http, queue, nullptr);
+        cups_dest_t* dest = Cups().cupsGetNamedDest(connection.Http, queue, nullptr);
         if (dest)
-            cupsFreeDests(1, dest);
+            Cups().cupsFreeDests(1, dest);
         else if (!connection.Silent)
-            answer = {0, PrintJobRefusal::NoPrinter, QString::fromUtf8(cupsLastErrorString())};
+            answer = {0, PrintJobRefusal::NoPrinter,
+                      QString::fromUtf8(Cups().cupsLastErrorString())};
     }
     return answer;
 }
@@ -111,27 +115,31 @@ PrintJobAnswer Refused(const Connection& connection, const char* queue) {
 PrintJobAnswer Submit(const PrintJob& job, std::chrono::milliseconds deadline) {
     Connection connection(deadline);
     if (!connection.Http)
-        return {0, PrintJobRefusal::NotRunning, QString::fromLocal8Bit(strerror(errno))};
+        return {0, PrintJobRefusal::NotRunning,
+                Cups().Failure.isEmpty() ? QString::fromLocal8Bit(strerror(errno))
+                                         : Cups().Failure};
     // The queue without the instance, whose options the dialog has already given.
     const QByteArray queue = job.Printer.section(QLatin1Char('/'), 0, 0).toLocal8Bit();
     const QByteArray title = job.Title.toUtf8();
     cups_option_t* options = nullptr;
     int optionCount = 0;
     for (const auto& [name, value] : job.Options)
-        optionCount = cupsAddOption(name.constData(), value.constData(), optionCount, &options);
-    const int id =
-        cupsCreateJob(connection.Http, queue.constData(), title.constData(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
+        optionCount =
+            Cups().cupsAddOption(name.constData(), value.constData(), optionCount, &options);
+    const int id = Cups().cupsCreateJob(connection.Http, queue.constData(), title.constData(),
+                                        optionCount, options);
+    Cups().cupsFreeOptions(optionCount, options);
     if (id == 0)
         return Refused(connection, queue.constData());
-    if (cupsStartDocument(connection.Http, queue.constData(), id, title.constData(),
-                          CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
-        cupsWriteRequestData(connection.Http, job.Pdf.constData(),
-                             static_cast<std::size_t>(job.Pdf.size())) != HTTP_STATUS_CONTINUE ||
-        cupsFinishDocument(connection.Http, queue.constData()) != IPP_STATUS_OK) {
+    if (Cups().cupsStartDocument(connection.Http, queue.constData(), id, title.constData(),
+                                 CUPS_FORMAT_PDF, 1) != HTTP_STATUS_CONTINUE ||
+        Cups().cupsWriteRequestData(connection.Http, job.Pdf.constData(),
+                                    static_cast<std::size_t>(job.Pdf.size())) !=
+            HTTP_STATUS_CONTINUE ||
+        Cups().cupsFinishDocument(connection.Http, queue.constData()) != IPP_STATUS_OK) {
         const PrintJobAnswer refused = Refused(connection, queue.constData());
         // A job without its document would wait in the queue for ever.
-        cupsCancelJob2(connection.Http, queue.constData(), id, 0);
+        Cups().cupsCancelJob2(connection.Http, queue.constData(), id, 0);
         return refused;
     }
     return {id, PrintJobRefusal::None, QString()};
@@ -149,7 +157,7 @@ bool PrintSystemAnswers(std::chrono::milliseconds deadline) {
                    Connection connection(deadline);
                    if (connection.Http) {
                        cups_dest_t* dests = nullptr;
-                       cupsFreeDests(cupsGetDests2(connection.Http, &dests), dests);
+                       Cups().cupsFreeDests(Cups().cupsGetDests2(connection.Http, &dests), dests);
                    }
                    return !connection.Silent;
                },

@@ -6,6 +6,8 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 void SetControlFont(QWidget* control, const QString& family, double points, bool bold,
                     bool italic) {
@@ -22,17 +24,44 @@ void SetTextColour(QWidget* control, const QColor& colour) {
     control->setPalette(palette);
 }
 
+namespace {
+// The palette with every role of every group set: Qt then takes it as it is, key and all, where a
+// palette with roles left to inherit is copied, under a new key, into each widget given it.
+QPalette Settled(QPalette palette) {
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto colourGroup = static_cast<QPalette::ColorGroup>(group);
+            const auto colourRole = static_cast<QPalette::ColorRole>(role);
+            palette.setBrush(colourGroup, colourRole, palette.brush(colourGroup, colourRole));
+        }
+    return palette;
+}
+} // namespace
+
 void SetWindowColours(QWidget* window, const QColor& background) {
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, background);
-    // Disabled controls keep the desktop's colours: none of these windows has one.
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
-        palette.setColor(group, QPalette::WindowText, Qt::black);
-        palette.setColor(group, QPalette::Base, Qt::white);
-        palette.setColor(group, QPalette::Text, Qt::black);
+    // One palette for every window of a look. The style keeps pictures of its buttons under
+    // their palette's key; a palette made anew for each window, as each puzzle's is, would add
+    // a set of them with every window, for the life of the program.
+    static std::map<std::pair<qint64, QRgb>, QPalette> made;
+    const QPalette inherited = window->palette();
+    auto [kept, added] = made.try_emplace({inherited.cacheKey(), background.rgba()});
+    if (added) {
+        QPalette palette = inherited;
+        palette.setColor(QPalette::Window, background);
+        // Disabled controls keep the desktop's colours: none of these windows has one.
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+            palette.setColor(group, QPalette::WindowText, Qt::black);
+            palette.setColor(group, QPalette::Base, Qt::white);
+            palette.setColor(group, QPalette::Text, Qt::black);
+        }
+        kept->second = Settled(palette);
     }
-    window->setPalette(palette);
+    window->setPalette(kept->second);
     window->setAutoFillBackground(true);
+}
+
+void ShareWindowPalette(QWidget* control) {
+    control->setPalette(control->window()->palette());
 }
 
 void FixWindowSize(QWidget* window, QSize size, bool minimizeButton) {

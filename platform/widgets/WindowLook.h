@@ -17,7 +17,12 @@ void SetTextColour(QWidget* control, const QColor& colour);
 // Paints a window's background, and gives its text the colours it has on a light desktop
 // (black on the background, black on white in its boxes and lists): a dark desktop would
 // otherwise write near-white text on the window's light colour.
+// Every window given the same colours shares one palette.
 void SetWindowColours(QWidget* window, const QColor& background);
+// Gives a control its window's palette as it is, under the same key: an inherited palette is a
+// copy with a key of its own in every window, and the style keeps the pictures it draws of a
+// button (pressed, under the pointer) under that key, a new set for every window made.
+void ShareWindowPalette(QWidget* control);
 // A window of fixed size with a minimize button when asked, never a maximize button.
 void FixWindowSize(QWidget* window, QSize size, bool minimizeButton);
 // Where a window's frame goes on a screen's available area: centred on `centre` and kept

@@ -13,6 +13,7 @@
 #include "platform/widgets/Forms.h"
 #include "platform/widgets/ImageToolbar.h"
 #include "platform/widgets/PictureBox.h"
+#include "platform/widgets/WindowLook.h"
 #include "platform/widgets/WordListBox.h"
 #include "shell/frmMain.h"
 
@@ -114,6 +115,7 @@ private slots:
     void goingBack_data();
     void goingBack();
     void secondCreationStartsFromEmptiedArrays();
+    void puzzleWindowsShareTheirButtonsLook();
     void refusedList_data();
     void refusedList();
     void sharpSWordsSayWhyTheyAreLong_data();
@@ -444,6 +446,28 @@ void TestDisplay::secondCreationStartsFromEmptiedArrays() {
     for (int slot = 3; slot <= 12; ++slot)
         QCOMPARE(window->Engine.WordsArray[slot][1], PuzzleEngine::EmptyCell);
     QCOMPARE(window->Engine.TotalLetters, 6);
+}
+
+// Each puzzle window's toolbar buttons draw with the palette of the window before, key and all:
+// the style keeps its pictures of a pressed or hovered button under that key, and a key of their
+// own in every window made the program grow with every puzzle shown.
+void TestDisplay::puzzleWindowsShareTheirButtonsLook() {
+    const auto buttonKeys = [](const frmPuzzle& puzzle) {
+        QList<qint64> keys;
+        for (QAction* action : puzzle.PuzzleToolbar->actions())
+            keys << puzzle.PuzzleToolbar->widgetForAction(action)->palette().cacheKey();
+        return keys;
+    };
+    SetWords({QStringLiteral("CAT"), QStringLiteral("DOG")});
+    QPointer<frmPuzzle> first = Create();
+    const QList<qint64> firstKeys = buttonKeys(*first);
+    first->PuzzleToolbar->actions()[1]->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!first);
+
+    const frmPuzzle* second = Create();
+    QCOMPARE(buttonKeys(*second), firstKeys);
+    QCOMPARE(second->palette().color(QPalette::Window), LightYellow);
 }
 
 void TestDisplay::refusedList_data() {

@@ -320,6 +320,21 @@ private slots:
             QCOMPARE(page.Words[i + 2 * perPage].Text, page.Words[i].Text);
     }
 
+    // The program starts without the print system's library and the dozen it brings: that is
+    // loaded when the print system is first asked, as the jobs here are sent.
+    void programStartsWithoutThePrintSystemLibrary() {
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The dynamic linker then lists what the program loads as it starts, and runs nothing.
+        environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(QV_PROGRAM), {});
+        QVERIFY(program.waitForFinished(30000));
+        const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
+        QVERIFY2(loaded.contains(QLatin1String("libQt6Widgets")), qPrintable(loaded));
+        QVERIFY2(!loaded.contains(QLatin1String("libcups")), qPrintable(loaded));
+    }
+
     // The queue, the printed document and every PDF the program writes carry the title; the
     // dialog's copies reach the job.
     void jobsAndPdfsCarryTheTitle() {
