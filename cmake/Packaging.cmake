@@ -55,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # dpkg-shlibdeps names the libraries the program links (Qt, the C++ runtime); the icons
 # need Qt's SVG plugins, the page's layout the Liberation fonts' metrics, and Qt's dialogs and
-# buttons Qt's own translations.
+# buttons Qt's own translations. The print system's library is loaded when Print first asks for
+# it, not linked, so dpkg-shlibdeps cannot see it.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, fonts-liberation2, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6svg6, libcups2, fonts-liberation2, qt6-translations-l10n")
 
 include(CPack)
