@@ -6,6 +6,7 @@
 
 #include "engine/Directions.h"
 #include "engine/PuzzleEngine.h"
+#include "engine/WordsToAvoid.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +23,7 @@ using ListMaker = std::function<std::vector<std::u16string>(std::mt19937&)>;
 
 constexpr int Creations = 100;
 constexpr int ShortListCreations = 2000;
+constexpr int AvoidingFills = 10000;
 
 // The share of each letter A to Z in English text, in hundredths of a percent.
 const std::vector<int> EnglishShare = {817, 149, 278, 425, 1270, 223, 202, 609, 697,
@@ -194,6 +196,69 @@ void MeasureShortList(const char* name, const std::vector<std::u16string>& list)
                 Percent(unavoidable, ShortListCreations));
 }
 
+// How many readings of the words to avoid take a cell the words left to the fill: the
+// language's, written as the grid writes the words.
+int CountAvoided(const PuzzleEngine& engine) {
+    const int side = engine.PuzzleSize;
+    std::vector<std::vector<bool>> placed(side + 1, std::vector<bool>(side + 1, false));
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
+        const WordPlacement at = engine.Placements[slot];
+        if (at.Direction == 0)
+            continue;
+        for (int i = 0; i < static_cast<int>(Letters(engine, slot).size()); ++i)
+            placed[at.Row + Directions::RowStep[at.Direction] * i]
+                  [at.Column + Directions::ColumnStep[at.Direction] * i] = true;
+    }
+    int count = 0;
+    for (const std::u16string_view typed : WordsToAvoid(engine.Options().Letters)) {
+        std::u16string word(typed.size() * 2, PuzzleEngine::EmptyCell);
+        word.resize(static_cast<std::size_t>(engine.Capitals().Write(typed, word)));
+        for (int row = 1; row <= side; ++row)
+            for (int column = 1; column <= side; ++column)
+                for (int direction = 1; direction <= 8; ++direction) {
+                    bool reads = true;
+                    bool fill = false;
+                    for (int i = 0; reads && i < static_cast<int>(word.size()); ++i) {
+                        const int r = row + Directions::RowStep[direction] * i;
+                        const int c = column + Directions::ColumnStep[direction] * i;
+                        reads = r >= 1 && r <= side && c >= 1 && c <= side &&
+                                engine.PuzzleArray[r][c] == word[static_cast<std::size_t>(i)];
+                        fill = fill || (reads && !placed[r][c]);
+                    }
+                    count += reads && fill;
+                }
+    }
+    return count;
+}
+
+// Ten thousand fills of short lists, the languages in turn: how many spell a word to avoid
+// straight after the fill, and how many still do after the redraws.
+void MeasureWordsToAvoid() {
+    std::mt19937 generator(20270104);
+    std::uniform_int_distribution<int> count(1, 15);
+    std::uniform_int_distribution<int> length(3, 6);
+    const auto alphabets = Alphabets();
+    int before = 0;
+    int after = 0;
+    for (int fill = 0; fill < AvoidingFills; ++fill) {
+        std::vector<std::u16string> list =
+            DrawnList(generator, count(generator), length(generator), EnglishShare);
+        const VectorWordSource words(list);
+        ClockRandomSource random(ClockRandomSource::SystemClock());
+        PuzzleEngine engine(words, random);
+        engine.TakeOptions({.Letters = alphabets[fill % alphabets.size()].Id}, false);
+        engine.ResetWorkingState();
+        engine.LoadWordsArray();
+        if (engine.LoadPuzzleArray() != PuzzleResult::Complete)
+            continue;
+        before += CountAvoided(engine) > 0;
+        engine.RemoveSecondOccurrences();
+        after += CountAvoided(engine) > 0;
+    }
+    std::printf("| %d | %d (%.1f %%) | %d |\n", AvoidingFills, before,
+                Percent(before, AvoidingFills), after);
+}
+
 } // namespace
 
 int main() {
@@ -221,5 +286,10 @@ int main() {
                 "|\n|---|---|---|---|---|\n");
     MeasureShortList("ten 3-letter animals", BenchLists::ShortAnimals);
     MeasureShortList("12 fruits (list A)", BenchLists::A);
+
+    std::printf("\nWords to avoid, the languages in turn, target 0 after the redraws.\n\n| "
+                "fills | spelling one straight after the fill | spelling one after the "
+                "redraws |\n|---|---|---|\n");
+    MeasureWordsToAvoid();
     return 0;
 }

@@ -21,7 +21,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPrinter>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -34,13 +33,6 @@
 #include <utility>
 
 namespace {
-// A copy whose search ran out of steps is made again with fresh draws, as pressing Create Puzzle
-// again would, this many times before the words are refused.
-constexpr int RetriesPerCopy = 3;
-// A copy whose grid's code another copy of the run has is made again, this many times before
-// the run ends: no two sheets of a pile may answer to one key.
-constexpr int RemakesPerCopy = 10;
-
 // Why the file holds more words than a puzzle does.
 QString TooManyWords(const PuzzleFileContents& contents) {
     // Entries past the reader's limit count too.
@@ -109,57 +101,8 @@ QString CapacityFailure(const CapacityReport& capacity, const PuzzleFileContents
     return parts.join(QCoreApplication::translate("Worksheets", "; "));
 }
 
-// One puzzle of the words, or none when every try ran out of steps. A fresh engine for each try,
-// as the main window's is when it is shown again.
-std::optional<Worksheet> MakeWorksheet(const WordSource& words, const PuzzleOptions& options,
-                                       RandomSource& random) {
-    for (int attempt = 0; attempt <= RetriesPerCopy; ++attempt) {
-        PuzzleEngine engine(words, random);
-        HandOptions(engine, options);
-        if (engine.MakePuzzle() == PuzzleResult::Complete)
-            return Worksheet{engine.PuzzleSize, engine.PuzzleArray, PlacedWordSpans(engine)};
-    }
-    return std::nullopt;
-}
-
-// One page of a run: a puzzle, or its answer key, and which of the run's puzzles it is.
-struct SheetPage {
-    const Worksheet& Sheet;
-    bool Key;
-    CopyLabel Copy;
-};
-
-// How the pages of a run follow each other.
-enum class PageOrder {
-    KeysLast,     // the puzzles, then their keys in the same order: a PDF's pages
-    KeyAfterEach, // each puzzle, then its key: pictures are named in this order
-};
-
-// Every puzzle of the run, with `answers` each one's key too.
-std::vector<SheetPage> PagesOf(const Worksheets& sheets, bool answers, PageOrder order) {
-    std::vector<SheetPage> pages;
-    const int count = static_cast<int>(sheets.Puzzles.size());
-    const auto add = [&](int copy, bool key) {
-        pages.push_back({sheets.Puzzles[static_cast<std::size_t>(copy)], key,
-                         CopyLabel{copy + 1, count, answers}});
-    };
-    for (int copy = 0; copy < count; ++copy) {
-        add(copy, false);
-        if (answers && order == PageOrder::KeyAfterEach)
-            add(copy, true);
-    }
-    if (answers && order == PageOrder::KeysLast)
-        for (int copy = 0; copy < count; ++copy)
-            add(copy, true);
-    return pages;
-}
-
-void DrawSheetPage(PrinterSurface& page, const Worksheets& sheets, const SheetPage& which,
-                   const PuzzleOptions& options) {
-    DrawPuzzlePage(page, sheets.Title, sheets.Words, which.Sheet.Grid(),
-                   which.Key ? std::span<const WordSpan>(which.Sheet.Answers)
-                             : std::span<const WordSpan>(),
-                   options, which.Copy);
+SheetText TextOf(const Worksheets& sheets) {
+    return {sheets.Title, sheets.Words};
 }
 
 // Every page, one after the other, in one PDF.
@@ -167,12 +110,7 @@ bool PrintWorksheets(const QPrinter& printer, const Worksheets& sheets,
                      const std::vector<SheetPage>& pages, const PuzzleOptions& options,
                      QIODevice& pdf) {
     return PrintPdf(PageSetupOf(printer), pdf, [&](PrinterSurface& page) {
-        for (std::size_t i = 0; i < pages.size(); ++i) {
-            if (i > 0 && !page.NewPage())
-                return false;
-            DrawSheetPage(page, sheets, pages[i], options);
-        }
-        return page.EndDoc();
+        return PrintSheetPages(page, TextOf(sheets), pages, options);
     });
 }
 
@@ -272,35 +210,6 @@ int Failed(const RunFailure& failure) {
     return 1;
 }
 
-// One more copy of the run, whose grid's code is none of `codes`; or why none could be made.
-struct NewCopy {
-    std::optional<Worksheet> Sheet;
-    QString Failure;
-};
-
-NewCopy MakeNewCopy(const WordSource& words, const PuzzleOptions& options, RandomSource& random,
-                    const QSet<QString>& codes, int copy) {
-    for (int remake = 0; remake <= RemakesPerCopy; ++remake) {
-        std::optional<Worksheet> sheet = MakeWorksheet(words, options, random);
-        if (!sheet)
-            //: A command-line failure, after the file's name and a colon: %1 is the side of
-            //: the largest grid (30).
-            return {std::nullopt,
-                    QCoreApplication::translate(
-                        "Worksheets", "the words do not fit into a puzzle of %1 by %1 letters")
-                        .arg(PuzzleEngine::MaxSide)};
-        if (!codes.contains(GridCode(sheet->Grid())))
-            return {std::move(sheet), {}};
-    }
-    // Fresh draws could not make a new grid of these words after all.
-    //: A command-line failure, after the file's name and a colon: %1 is the copy's number (2 or
-    //: more).
-    return {std::nullopt,
-            QCoreApplication::translate("Worksheets", "copy %1 could not be made different from "
-                                                      "the copies before it")
-                .arg(copy + 1)};
-}
-
 using OutputFiles = std::vector<std::unique_ptr<OutputFile>>;
 
 // The files the run writes: its PDF, or a picture of each page.
@@ -351,7 +260,7 @@ std::optional<RunFailure> DrawOutputs(const CommandLine& line, const Worksheets&
             pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
                 : WritePageImage(picture, PageSetupOf(printer), files[i]->Device(),
                                  [&](PrinterSurface& page) {
-                                     DrawSheetPage(page, sheets, pages[i], line.Options);
+                                     DrawSheetPage(page, TextOf(sheets), pages[i], line.Options);
                                      return page.EndDoc();
                                  });
         if (!drawn)
@@ -368,7 +277,7 @@ std::optional<RunFailure> WriteSheets(const CommandLine& line, const Worksheets&
     // Pictures are named in this order too, each puzzle just before its key: a run stopped
     // among them leaves at most one new puzzle beside an old key, which shows another code.
     const std::vector<SheetPage> pages = PagesOf(
-        sheets, line.Answers,
+        sheets.Puzzles, line.Answers,
         line.Writes == CommandLine::Output::Pdf ? PageOrder::KeysLast : PageOrder::KeyAfterEach);
     OutputFiles files;
     if (std::optional<RunFailure> failure = OpenOutputs(line, OutputNames(line, pages), files))
@@ -405,16 +314,9 @@ Worksheets MakeWorksheets(const QString& fileName, int copies, const PuzzleOptio
         sheets.Failure = CapacityFailure(capacity, contents);
         return sheets;
     }
-    QSet<QString> codes;
-    for (int copy = 0; copy < copies; ++copy) {
-        NewCopy made = MakeNewCopy(words, options, random, codes, copy);
-        if (!made.Sheet) {
-            sheets.Failure = made.Failure;
-            return sheets;
-        }
-        codes.insert(GridCode(made.Sheet->Grid()));
-        sheets.Puzzles.push_back(std::move(*made.Sheet));
-    }
+    WorksheetCopies made = MakeCopies(words, copies, options, random);
+    sheets.Puzzles = std::move(made.Puzzles);
+    sheets.Failure = made.Failure;
     return sheets;
 }
 

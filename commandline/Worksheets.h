@@ -1,8 +1,7 @@
 #pragma once
 
 #include "display/PuzzleOptions.h"
-#include "engine/PuzzleGrid.h"
-#include "engine/WordSpans.h"
+#include "display/WorksheetCopies.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,15 +10,6 @@
 
 class RandomSource;
 struct CommandLine;
-
-// One puzzle of the list, with the places of its words for its answer key.
-struct Worksheet {
-    int Side = 0;
-    PuzzleCells Cells{};
-    std::vector<WordSpan> Answers;
-
-    PuzzleGrid Grid() const { return {Side, Cells}; }
-};
 
 // The puzzles of one file's list, or why it gave none.
 struct Worksheets {

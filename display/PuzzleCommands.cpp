@@ -26,6 +26,9 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 
+#include <functional>
+#include <optional>
+
 void frmMain::ConnectPuzzle() {
     connect(ui->cmdCreatePuzzle, &QPushButton::clicked, this, &frmMain::cmdCreatePuzzle_Click);
 }
@@ -73,23 +76,46 @@ bool frmMain::DrawPrintedPage(PrinterSurface& page, int copies) const {
 }
 
 void frmMain::Print_Puzzle() {
+    PrintPages(ui->lblBigTitle->text(), [this](PrinterSurface& page, int copies) {
+        return PuzzleWindow && DrawPrintedPage(page, copies);
+    });
+}
+
+namespace {
+// The printer's own PDF writer says nothing of a full disk: the file is written through one
+// that checks every write, and named only when whole. The failure's prompt, or nothing.
+std::optional<QString> PrintToFile(const QString& fileName,
+                                   const std::function<bool(QIODevice&)>& print) {
+    SafeFileWriter file(fileName);
+    if (!file.Open() || !print(file) || !file.Commit())
+        return PrintFailurePrompt(fileName, file.Reason());
+    return std::nullopt;
+}
+} // namespace
+
+void frmMain::PrintPagesToFile(const QString& title, const PrintedPages& printed) {
+    const std::optional<QString> chosen = Platform.ShowFileDialog(
+        PuzzleWindow, {FileDialogMode::Save, tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"),
+                       1, PrintFileName(title)});
+    if (!chosen)
+        return;
+    const QPageSize paper = LastPrint.Paper.value_or(
+        QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
+                                                                             : QPageSize::A4));
+    if (const std::optional<QString> failure = PrintToFile(*chosen, [&](QIODevice& file) {
+            return PrintPdf(PdfPageSetup(paper, title), file,
+                            [&](PrinterSurface& page) { return printed(page, 1); });
+        }))
+        Platform.MsgBox(PuzzleWindow, *failure, MsgBoxButtons::OK, MsgBoxResult::OK, QString());
+}
+
+void frmMain::PrintPages(const QString& title, const PrintedPages& printed) {
     // The window goes on while the print system is asked: one Print at a time.
     if (LastPrint.Waiting)
         return;
     TellOfMissingFonts(PuzzleWindow);
-    const QString title = ui->lblBigTitle->text();
-    const auto printed = [this](PrinterSurface& page, int copies) {
-        return PuzzleWindow && DrawPrintedPage(page, copies);
-    };
     const auto tell = [this](const QString& prompt) {
         Platform.MsgBox(PuzzleWindow, prompt, MsgBoxButtons::OK, MsgBoxResult::OK, QString());
-    };
-    const auto printToFile = [&](const QString& fileName, const auto& print) {
-        // The printer's own PDF writer says nothing of a full disk: the file is written
-        // through one that checks every write, and named only when whole.
-        SafeFileWriter file(fileName);
-        if (!file.Open() || !print(file) || !file.Commit())
-            tell(PrintFailurePrompt(fileName, file.Reason()));
     };
 
     // Qt asks the print system for its printers on this thread, and waits as long as it keeps
@@ -101,20 +127,8 @@ void frmMain::Print_Puzzle() {
         return;
     if (!answers) {
         if (Platform.MsgBox(PuzzleWindow, SilentPrintSystemPrompt(), MsgBoxButtons::YesNo,
-                            MsgBoxResult::Yes, QString()) != MsgBoxResult::Yes)
-            return;
-        const std::optional<QString> chosen = Platform.ShowFileDialog(
-            PuzzleWindow,
-            {FileDialogMode::Save, tr("PDF Document (*.pdf)") + QStringLiteral("|*.pdf"), 1,
-             PrintFileName(title)});
-        const QPageSize paper = LastPrint.Paper.value_or(
-            QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter
-                                                                                 : QPageSize::A4));
-        if (chosen)
-            printToFile(*chosen, [&](QIODevice& file) {
-                return PrintPdf(PdfPageSetup(paper, title), file,
-                                [&](PrinterSurface& page) { return printed(page, 1); });
-            });
+                            MsgBoxResult::Yes, QString()) == MsgBoxResult::Yes)
+            PrintPagesToFile(title, printed);
         return;
     }
 
@@ -131,15 +145,16 @@ void frmMain::Print_Puzzle() {
     RememberChoice(LastPrint, printer);
     const QString fileName = printer.outputFileName();
     if (printer.outputFormat() == QPrinter::PdfFormat && !fileName.isEmpty()) {
-        // A file cannot make copies of its own: it holds the page as often as asked.
+        // A file cannot make copies of its own: it holds the pages as often as asked.
         const int copies = printer.copyCount();
-        printToFile(fileName, [&](QIODevice& file) {
-            return PrintPdf(PageSetupOf(printer), file,
-                            [&](PrinterSurface& page) { return printed(page, copies); });
-        });
+        if (const std::optional<QString> failure = PrintToFile(fileName, [&](QIODevice& file) {
+                return PrintPdf(PageSetupOf(printer), file,
+                                [&](PrinterSurface& page) { return printed(page, copies); });
+            }))
+            tell(*failure);
         return;
     }
-    // Qt's own job would leave no word of whether the print system took it: the page goes as a
+    // Qt's own job would leave no word of whether the print system took it: the pages go as a
     // PDF of the program's own, and the print system's answer is heard.
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);

@@ -39,6 +39,7 @@ constexpr ToolbarImage imlPuzzleToolbar[] = {
     {"Copy", ":/icons/copy.svg"},
     {"Image", ":/icons/image.svg"},
     {"FullScreen", ":/icons/fullscreen.svg"},
+    {"Worksheets", ":/icons/worksheets.svg"},
 };
 
 // The puzzle window's buttons: a name for screen readers, then the tool tip.
@@ -55,6 +56,8 @@ constexpr ToolbarButtonSpec PuzzleToolbarButtons[] = {
      QT_TRANSLATE_NOOP("ImageToolbar", "Save as Image")},
     {"FullScreen", imlPuzzleToolbar[6].File, QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen"),
      QT_TRANSLATE_NOOP("ImageToolbar", "Full Screen")},
+    {"Worksheets", imlPuzzleToolbar[7].File, QT_TRANSLATE_NOOP("ImageToolbar", "Print Worksheets"),
+     QT_TRANSLATE_NOOP("ImageToolbar", "Print Worksheets...")},
 };
 } // namespace
 
@@ -149,12 +152,14 @@ void frmPuzzle::BuildToolbar() {
     btnAnswers = ToolbarButton(*PuzzleToolbar, "Answers");
     btnCopy = ToolbarButton(*PuzzleToolbar, "Copy");
     btnFullScreen = ToolbarButton(*PuzzleToolbar, "FullScreen");
+    btnWorksheets = ToolbarButton(*PuzzleToolbar, "Worksheets");
     // Tab moves between the buttons and the grid.
     for (QAction* action : PuzzleToolbar->actions())
         PuzzleToolbar->widgetForAction(action)->setFocusPolicy(Qt::TabFocus);
     btnPrint->setShortcut(QKeySequence::Print);
     btnBack->setShortcut(Qt::Key_Escape);
     btnCopy->setShortcut(QKeySequence::Copy);
+    btnWorksheets->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P));
     // F11 as in web browsers, which a projector's audience knows; the button stays down in
     // full screen.
     btnFullScreen->setShortcut(Qt::Key_F11);
@@ -268,6 +273,9 @@ void frmPuzzle::PuzzleToolbar_ButtonClick(int index) {
         break;
     case 6:
         ShowFullScreen(btnFullScreen->isChecked());
+        break;
+    case 7:
+        owner_.PrintWorksheets_Puzzle();
         break;
     default:
         break;

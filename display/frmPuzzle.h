@@ -101,6 +101,7 @@ private:
     QAction* btnAnswers = nullptr;
     QAction* btnCopy = nullptr;
     QAction* btnFullScreen = nullptr;
+    QAction* btnWorksheets = nullptr;
     WordColumns* fraWords = nullptr;
     // Where the title and the grid lie at the design size.
     QRect titleDesign_;

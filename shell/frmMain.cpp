@@ -51,7 +51,7 @@ constexpr ToolbarButtonSpec Toolbar1Buttons[] = {
 
 frmMain::frmMain(PlatformServices& platform, RandomSource& random, QWidget* parent)
     : QMainWindow(parent), ui(SetUpControls(this)), EngineWords(*ui->lstWordlist),
-      Engine(EngineWords, random), dlgFileName(platform, this), Platform(platform) {
+      Engine(EngineWords, random), dlgFileName(platform, this), Platform(platform), Random(random) {
     // The default title, as the program names it wherever it stands.
     ui->txtTitle->setText(NewPuzzleTitle());
     ui->lblBigTitle->setText(NewPuzzleTitle());

@@ -2,6 +2,7 @@
 
 #include "display/PrintChoice.h"
 #include "display/PuzzleOptions.h"
+#include "display/frmWorksheets.h"
 #include "documents/DocumentState.h"
 #include "engine/PuzzleEngine.h"
 #include "platform/widgets/FileDialog.h"
@@ -11,6 +12,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class PlatformServices;
@@ -142,6 +144,13 @@ public:
     void DrawToPictureBox();
     void Print_Puzzle();
     PrintChoice LastPrint;
+    // Print Worksheets: the dialog, then the worksheets it asks for.
+    void PrintWorksheets_Puzzle();
+    // Different puzzles of the list, numbered and coded as the command line's copies, their keys
+    // after them when asked, to a printer or a PDF file; the shown puzzle stays as it is.
+    void PrintWorksheets(const WorksheetChoice& choice);
+    // What the last Print Worksheets asked for, which the next offers again.
+    WorksheetChoice LastWorksheets;
     // The printed page as a picture (PNG or SVG), to a file the user names.
     void SaveImage_Puzzle();
     // The puzzle on the clipboard, as a picture of the window and as text.
@@ -153,6 +162,8 @@ public:
     bool FontsLookedFor = false;
 
     PlatformServices& Platform;
+    // Where every puzzle's draws come from, the shown one's and the worksheets'.
+    RandomSource& Random;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -175,6 +186,14 @@ private:
     // The puzzle's printed page, with the answers when the window shows them; `copies` times, for
     // a device that cannot repeat a page itself.
     bool DrawPrintedPage(PrinterSurface& page, int copies = 1) const;
+    // Draws a print's pages and ends the document, `copies` times over for a device that cannot
+    // repeat them itself; false when the printer failed.
+    using PrintedPages = std::function<bool(PrinterSurface& page, int copies)>;
+    // Prints the pages as Print does: the printer dialog, then the print system's job, whose
+    // answer is heard, or the file the dialog names; a PDF file when the print system is silent.
+    void PrintPages(const QString& title, const PrintedPages& printed);
+    // Prints the pages to a PDF file the user names, on the paper printed on last.
+    void PrintPagesToFile(const QString& title, const PrintedPages& printed);
     // Whether text pasted or dropped is small enough for a list of words, as a file imported
     // must be; the user is told when it is not, and nothing is added.
     bool TakesBroughtText(const QString& text);

@@ -358,6 +358,14 @@ Ein neuer Klick auf „Erstellen“ bringt sie vielleicht unter; wenn nicht, lö
         <source>Delete Word</source>
         <translation>Wort löschen</translation>
     </message>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>Print Worksheets...</source>
+        <translation>Arbeitsblätter drucken...</translation>
+    </message>
 </context>
 <context>
     <name>OptionSettings</name>
@@ -1110,6 +1118,11 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>PDF Document (*.pdf)</source>
         <translation>PDF-Dokument (*.pdf)</translation>
     </message>
+    <message>
+        <source>The worksheets were not printed: %1.</source>
+        <extracomment>%1 says why, in a few words (&quot;copy 3 could not be made different from the copies before it&quot;).</extracomment>
+        <translation>Die Arbeitsblätter wurden nicht gedruckt: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1303,6 +1316,45 @@ Wählen Sie einen vorhandenen Ordner.</translation>
         <source>%1 found, the only word</source>
         <extracomment>What a screen reader says on the grid when the word of a puzzle of one word is found: %1 is the word.</extracomment>
         <translation>%1 gefunden, das einzige Wort</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheets</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Arbeitsblätter drucken</translation>
+    </message>
+    <message>
+        <source>Different &amp;puzzles of the list:</source>
+        <translation>Verschiedene &amp;Suchsel der Liste:</translation>
+    </message>
+    <message>
+        <source>Different puzzles of the list</source>
+        <translation>Verschiedene Suchsel der Liste</translation>
+    </message>
+    <message>
+        <source>With their answer &amp;keys after them</source>
+        <translation>Mit ihren &amp;Lösungen danach</translation>
+    </message>
+    <message>
+        <source>Print to</source>
+        <translation>Drucken auf</translation>
+    </message>
+    <message>
+        <source>A p&amp;rinter</source>
+        <translation>Einen D&amp;rucker</translation>
+    </message>
+    <message>
+        <source>A PDF &amp;file</source>
+        <translation>Eine PDF-&amp;Datei</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,14 @@ Si vuelve a pulsar «Crear», puede que quepan; si no, elimine o acorte algunas 
         <source>Delete Word</source>
         <translation>Eliminar palabra</translation>
     </message>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimir fichas</translation>
+    </message>
+    <message>
+        <source>Print Worksheets...</source>
+        <translation>Imprimir fichas...</translation>
+    </message>
 </context>
 <context>
     <name>OptionSettings</name>
@@ -1110,6 +1118,11 @@ Elija una carpeta que exista.</translation>
         <source>PDF Document (*.pdf)</source>
         <translation>Documento PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The worksheets were not printed: %1.</source>
+        <extracomment>%1 says why, in a few words (&quot;copy 3 could not be made different from the copies before it&quot;).</extracomment>
+        <translation>Las fichas no se imprimieron: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1303,6 +1316,45 @@ Elija una carpeta que exista.</translation>
         <source>%1 found, the only word</source>
         <extracomment>What a screen reader says on the grid when the word of a puzzle of one word is found: %1 is the word.</extracomment>
         <translation>%1 encontrada, la única palabra</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheets</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimir fichas</translation>
+    </message>
+    <message>
+        <source>Different &amp;puzzles of the list:</source>
+        <translation>&amp;Sopas de letras distintas de la lista:</translation>
+    </message>
+    <message>
+        <source>Different puzzles of the list</source>
+        <translation>Sopas de letras distintas de la lista</translation>
+    </message>
+    <message>
+        <source>With their answer &amp;keys after them</source>
+        <translation>Seguidas de sus s&amp;oluciones</translation>
+    </message>
+    <message>
+        <source>Print to</source>
+        <translation>Imprimir en</translation>
+    </message>
+    <message>
+        <source>A p&amp;rinter</source>
+        <translation>Una &amp;impresora</translation>
+    </message>
+    <message>
+        <source>A PDF &amp;file</source>
+        <translation>Un &amp;archivo PDF</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,14 @@ Un nouveau clic sur «&#xa0;Créer la grille&#xa0;» peut les placer&#xa0;; sino
         <source>Delete Word</source>
         <translation>Supprimer le mot</translation>
     </message>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>Print Worksheets...</source>
+        <translation>Imprimer des fiches...</translation>
+    </message>
 </context>
 <context>
     <name>OptionSettings</name>
@@ -1110,6 +1118,11 @@ Choisissez un dossier existant.</translation>
         <source>PDF Document (*.pdf)</source>
         <translation>Document PDF (*.pdf)</translation>
     </message>
+    <message>
+        <source>The worksheets were not printed: %1.</source>
+        <extracomment>%1 says why, in a few words (&quot;copy 3 could not be made different from the copies before it&quot;).</extracomment>
+        <translation>Les fiches n&apos;ont pas été imprimées&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>frmOptions</name>
@@ -1303,6 +1316,45 @@ Choisissez un dossier existant.</translation>
         <source>%1 found, the only word</source>
         <extracomment>What a screen reader says on the grid when the word of a puzzle of one word is found: %1 is the word.</extracomment>
         <translation>%1 trouvé, le seul mot</translation>
+    </message>
+</context>
+<context>
+    <name>frmWorksheets</name>
+    <message>
+        <source>Print Worksheets</source>
+        <translation>Imprimer des fiches</translation>
+    </message>
+    <message>
+        <source>Different &amp;puzzles of the list:</source>
+        <translation>&amp;Grilles différentes de la liste&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Different puzzles of the list</source>
+        <translation>Grilles différentes de la liste</translation>
+    </message>
+    <message>
+        <source>With their answer &amp;keys after them</source>
+        <translation>Suivies de leurs &amp;solutions</translation>
+    </message>
+    <message>
+        <source>Print to</source>
+        <translation>Imprimer sur</translation>
+    </message>
+    <message>
+        <source>A p&amp;rinter</source>
+        <translation>Une &amp;imprimante</translation>
+    </message>
+    <message>
+        <source>A PDF &amp;file</source>
+        <translation>Un &amp;fichier PDF</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 </TS>

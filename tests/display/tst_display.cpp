@@ -226,9 +226,11 @@ void TestDisplay::toolbar() {
     QToolBar* toolbar = puzzle->PuzzleToolbar;
     QCOMPARE(toolbar->geometry(), QRect(0, 0, 860, 24));
     QCOMPARE(toolbar->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    const QStringList keys = {"Print", "Back", "Answers", "Copy", "Image", "FullScreen"};
-    const QStringList tips = {"Print Puzzle",    "Go Back",       "Show Answers",
-                              "Copy the Puzzle", "Save as Image", "Full Screen"};
+    const QStringList keys = {"Print", "Back",       "Answers",   "Copy",
+                              "Image", "FullScreen", "Worksheets"};
+    const QStringList tips = {"Print Puzzle",       "Go Back",       "Show Answers",
+                              "Copy the Puzzle",    "Save as Image", "Full Screen",
+                              "Print Worksheets..."};
     QCOMPARE(toolbar->actions().size(), keys.size());
     for (int i = 0; i < keys.size(); ++i) {
         QAction* action = toolbar->actions()[i];
@@ -242,7 +244,7 @@ void TestDisplay::toolbar() {
 
     // Other indexes do nothing; Print asks for the printer, and the window stays.
     puzzle->PuzzleToolbar_ButtonClick(0);
-    puzzle->PuzzleToolbar_ButtonClick(7);
+    puzzle->PuzzleToolbar_ButtonClick(8);
     QVERIFY(puzzle->isVisible());
     QCOMPARE(platform.PrinterDialogs, 0);
     toolbar->actions()[0]->trigger();

@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 #include "PdfText.h"
 #include "TestMain.h"
+#include "display/PrintFileName.h"
 #include "display/PrintJobPrompts.h"
 #include "display/frmPuzzle.h"
+#include "display/frmWorksheets.h"
 #include "platform/widgets/WordListBox.h"
 
 #include <QDir>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScopeGuard>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -121,6 +124,24 @@ QRectF InkOf(const QString& fileName) {
         qFatal("gs found no ink in %s", qPrintable(fileName));
     return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
+}
+
+// Each page's text as poppler's reader finds it, page by page.
+QStringList PageTexts(const QString& fileName) {
+    QStringList pages = Output(QStringLiteral("pdftotext"), {fileName, QStringLiteral("-")})
+                            .split(u'\f', Qt::SkipEmptyParts);
+    for (QString& page : pages)
+        page = page.simplified();
+    pages.removeAll(QString());
+    return pages;
+}
+
+// The label and code under a worksheet's title ("Puzzle 2 of 3 · K7HFM"), or nothing.
+QString LabelOf(const QString& page) {
+    static const QRegularExpression label(
+        QStringLiteral("(Puzzle|Answer Key)( \\d+ of \\d+)?( · [34679ACDEFGHJKMNPRTWXY]{5})?"));
+    const auto m = label.match(page);
+    return m.hasMatch() ? m.captured(0) : QString();
 }
 
 enum class Mishap { Rejecting, Deleted, Gone };
@@ -361,6 +382,109 @@ private slots:
         const QMap<QByteArray, QByteArray> attributes = JobAttributes(job);
         QCOMPARE(attributes.value("job-name"), Title.toUtf8());
         QCOMPARE(attributes.value("copies"), QByteArray("3"));
+    }
+
+    // Print Worksheets to a PDF file: the pages numbered and coded as the command line's, every
+    // puzzle of the run a different one, the keys after them in the same order; the list and the
+    // shown puzzle stay as they were.
+    void worksheetsToAPdfFile_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<bool>("keys");
+        QTest::addColumn<QStringList>("labels"); // without their codes
+        QTest::newRow("one puzzle alone: no label") << 1 << false << QStringList{QString()};
+        QTest::newRow("one puzzle and its key")
+            << 1 << true << QStringList{QStringLiteral("Puzzle"), QStringLiteral("Answer Key")};
+        QTest::newRow("three and their keys")
+            << 3 << true
+            << QStringList{
+                   QStringLiteral("Puzzle 1 of 3"),     QStringLiteral("Puzzle 2 of 3"),
+                   QStringLiteral("Puzzle 3 of 3"),     QStringLiteral("Answer Key 1 of 3"),
+                   QStringLiteral("Answer Key 2 of 3"), QStringLiteral("Answer Key 3 of 3")};
+        QTest::newRow("two without keys")
+            << 2 << false
+            << QStringList{QStringLiteral("Puzzle 1 of 2"), QStringLiteral("Puzzle 2 of 2")};
+    }
+    void worksheetsToAPdfFile() {
+        QFETCH(int, count);
+        QFETCH(bool, keys);
+        QFETCH(QStringList, labels);
+        const auto shown = window->Engine.PuzzleArray;
+        const QString fileName = InHome(QStringLiteral("Worksheets.pdf"));
+        platform.FileAnswers.enqueue(fileName);
+        window->PrintWorksheets({count, keys, true});
+        QCOMPARE(platform.Prompts(), QStringList());
+        QCOMPARE(platform.PrinterDialogs, 0);
+        QCOMPARE(platform.FileDialogs.size(), 1);
+        QCOMPARE(platform.FileDialogs[0].FileName, PrintFileName(Title));
+        QCOMPARE(PdfTitle(fileName), Title);
+
+        const QStringList pages = PageTexts(fileName);
+        QCOMPARE(pages.size(), labels.size());
+        QStringList codes;
+        for (int i = 0; i < pages.size(); ++i) {
+            const QString label = LabelOf(pages[i]);
+            QVERIFY2(label.startsWith(labels[i]), qPrintable(pages[i]));
+            QVERIFY2(pages[i].contains(QStringLiteral("HORSE")), qPrintable(pages[i]));
+            // A puzzle printed alone carries no code; every other page does.
+            const QString code = label.section(QStringLiteral(" · "), 1);
+            QCOMPARE(code.isEmpty(), count == 1 && !keys);
+            codes << code;
+        }
+        // Each key answers to its puzzle, and no two puzzles share a grid.
+        if (keys)
+            for (int i = 0; i < count; ++i)
+                QCOMPARE(codes[i + count], codes[i]);
+        QCOMPARE(QSet<QString>(codes.begin(), codes.begin() + count).size(), count);
+        QVERIFY(window->Engine.PuzzleArray == shown);
+        QCOMPARE(Control<WordListBox>("lstWordlist")->ListCount(), 6);
+        QCOMPARE(window->PuzzleWindow.data(), puzzle);
+    }
+
+    // To a printer the worksheets go as Print's page does: the dialog's file holds every page
+    // as often as asked, and the print system's queue takes the job under the title.
+    void worksheetsToAPrinter() {
+        const QString fileName = InHome(QStringLiteral("Sheets.pdf"));
+        platform.PrinterAnswers.enqueue(true);
+        platform.PrinterChoices.enqueue([&](QPrinter& chosen) {
+            chosen.setOutputFileName(fileName);
+            chosen.setCopyCount(2);
+        });
+        window->PrintWorksheets({2, true, false});
+        QCOMPARE(platform.Prompts(), QStringList());
+        const QStringList pages = PageTexts(fileName);
+        QCOMPARE(pages.size(), 8);
+        QCOMPARE(LabelOf(pages[4]), LabelOf(pages[0]));
+        QVERIFY(LabelOf(pages[3]).startsWith(QStringLiteral("Answer Key 2 of 2")));
+
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
+        const QList<int> before = Jobs("PDF");
+        platform.PrinterAnswers.enqueue(true);
+        platform.PrinterChoices.enqueue(
+            [](QPrinter& chosen) { chosen.setPrinterName(QStringLiteral("PDF")); });
+        window->PrintWorksheets({3, false, false});
+        QCOMPARE(platform.Prompts(), QStringList());
+        const QList<int> after = Jobs("PDF");
+        QCOMPARE(after.size(), before.size() + 1);
+        QCOMPARE(JobAttributes(after.constLast()).value("job-name"), Title.toUtf8());
+    }
+
+    // A refused job is told as Print's is.
+    void refusedWorksheetsAreTold() {
+        if (CupsFolder().isEmpty())
+            QSKIP(SkipReason().constData());
+        const auto restore =
+            qScopeGuard([] { Run(QStringLiteral("cupsaccept"), {QStringLiteral("PDF")}); });
+        platform.PrinterAnswers.enqueue(true);
+        platform.PrinterChoices.enqueue([](QPrinter& chosen) {
+            chosen.setPrinterName(QStringLiteral("PDF"));
+            Run(QStringLiteral("cupsreject"), {QStringLiteral("PDF")});
+        });
+        window->PrintWorksheets({2, false, false});
+        QCOMPARE(platform.Messages.size(), 1);
+        QVERIFY2(platform.Messages[0].Prompt.startsWith(
+                     QStringLiteral("The puzzle was not printed: the printer PDF does not accept")),
+                 qPrintable(platform.Messages[0].Prompt));
     }
 
     // The next Print offers the printer or file, and the paper, used last in this run.

@@ -1,7 +1,9 @@
+#include "PdfText.h"
 #include "ScriptedPlatform.h"
 #include "TestMain.h"
 #include "WindowControls.h"
 #include "display/frmPuzzle.h"
+#include "display/frmWorksheets.h"
 #include "platform/core/RandomSource.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/WordListBox.h"
@@ -11,7 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 
 #include <memory>
@@ -67,15 +72,16 @@ private slots:
     void gridReadsItsLetters();
     void fullScreen_data();
     void fullScreen();
+    void worksheetsByKeyboard();
 };
 
 void TestPuzzleKeys::tabMovesBetweenTheButtonsAndTheGrid() {
     // The first button has the focus when the window opens.
     QCOMPARE(puzzle->focusWidget(), Button("Print"));
     QWidget* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
-    const QList<QWidget*> chain = {Button("Back"),  Button("Answers"),    Button("Copy"),
-                                   Button("Image"), Button("FullScreen"), grid,
-                                   Button("Print")};
+    const QList<QWidget*> chain = {
+        Button("Back"),       Button("Answers"),    Button("Copy"), Button("Image"),
+        Button("FullScreen"), Button("Worksheets"), grid,           Button("Print")};
     for (QWidget* next : chain) {
         QTest::keyClick(puzzle->focusWidget(), Qt::Key_Tab);
         QCOMPARE(puzzle->focusWidget(), next);
@@ -145,6 +151,55 @@ void TestPuzzleKeys::gridReadsItsLetters() {
         for (int column = 1; column <= size; ++column)
             QCOMPARE(letters[column - 1], QString(QChar(window->Engine.PuzzleArray[row][column])));
     }
+}
+
+void TestPuzzleKeys::worksheetsByKeyboard() {
+    // Ctrl+Shift+P opens the dialog; its count, its keys and its PDF file are chosen by keys
+    // alone, every control named for a screen reader; Enter prints.
+    QTemporaryDir folder;
+    const QString fileName = QDir(folder.path()).filePath(QStringLiteral("Fruit.pdf"));
+    platform.FileAnswers.enqueue(fileName);
+    QStringList names;
+    bool opened = false;
+    // The dialog is looked for until it is up, then answered once.
+    QTimer answering;
+    answering.setInterval(10);
+    connect(&answering, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<frmWorksheets*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        answering.stop();
+        // The mnemonics need the dialog active, which no window manager makes it here.
+        dialog->activateWindow();
+        if (!QTest::qWaitForWindowActive(dialog))
+            return dialog->reject();
+        opened = true;
+        for (const char* control : {"spnCount", "chkKeys", "optPrinter", "optPdfFile"}) {
+            QWidget* widget = FindControl<QWidget>(dialog, control);
+            const QString name =
+                QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+            names << name;
+        }
+        auto* count = FindControl<QSpinBox>(dialog, "spnCount");
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, QStringLiteral("3"));
+        QTest::keyClick(dialog, Qt::Key_K, Qt::AltModifier);
+        QTest::keyClick(dialog, Qt::Key_F, Qt::AltModifier);
+        // A mnemonic presses its button as a click would, a moment later.
+        QTest::qWait(300);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+    });
+    answering.start();
+    Press(QString(), QStringLiteral("Ctrl+Shift+P"));
+    QVERIFY(opened);
+    QCOMPARE(names, (QStringList{QStringLiteral("Different puzzles of the list"),
+                                 QStringLiteral("With their answer keys after them"),
+                                 QStringLiteral("A printer"), QStringLiteral("A PDF file")}));
+    QCOMPARE(platform.PrinterDialogs, 0);
+    QCOMPARE(platform.FileDialogs.size(), 1);
+    QCOMPARE(ReadPdf(fileName).Pages, 6);
+    QCOMPARE(window->LastWorksheets, (WorksheetChoice{3, true, true}));
+    QVERIFY(puzzle && puzzle->isVisible());
 }
 
 QV_TEST_MAIN(TestPuzzleKeys)

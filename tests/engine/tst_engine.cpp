@@ -4,6 +4,7 @@
 #include "engine/PuzzleEngine.h"
 #include "engine/SlotMasks.h"
 #include "engine/WordSpans.h"
+#include "engine/WordsToAvoid.h"
 
 #include <QTest>
 
@@ -183,6 +184,32 @@ void Write(PuzzleEngine& engine, const Spelling& spelling) {
     }
 }
 
+// A finished 10 x 10 puzzle: the words where given, Z in every other cell but the accidental
+// letters of the fill.
+void LayOut(PuzzleEngine& engine, const QStringList& list, const QList<Position>& placed,
+            const QList<Spelling>& fill) {
+    engine.LoadWordsArray();
+    engine.PuzzleSize = 10;
+    for (int row = 1; row <= 10; ++row)
+        for (int column = 1; column <= 10; ++column)
+            engine.PuzzleArray[row][column] = u'Z';
+    for (int slot = 1; slot <= list.size(); ++slot) {
+        const Position at = placed[slot - 1];
+        engine.Placements[slot] = {at.Row, at.Column, at.Direction};
+        Write(engine, {at, list[slot - 1].toUpper()});
+    }
+    for (const Spelling& letters : fill)
+        Write(engine, letters);
+}
+
+// The draws that give the letters A to Z in order.
+std::vector<double> DrawsOf(const QString& letters) {
+    std::vector<double> draws;
+    for (const QChar letter : letters)
+        draws.push_back(ScriptedRandomSource::For(letter.unicode() - u'A' + 1, 26));
+    return draws;
+}
+
 QStringList GridRows(const PuzzleEngine& engine) {
     QStringList rows;
     for (int row = 1; row <= engine.PuzzleSize; ++row) {
@@ -249,6 +276,59 @@ SecondReadings FindSecondReadings(const PuzzleEngine& engine) {
                         ++(fill ? readings.Removable : readings.Unavoidable);
                 }
             }
+    }
+    return readings;
+}
+
+// The words to avoid spelled where they take a cell of the fill: the language's and the
+// teacher's, written as the grid writes the words, each reading with its place.
+QStringList AvoidedReadings(const PuzzleEngine& engine) {
+    const int side = engine.PuzzleSize;
+    bool placed[PuzzleEngine::MaxSide + 1][PuzzleEngine::MaxSide + 1] = {};
+    for (int slot = 1; slot <= PuzzleEngine::MaxWords; ++slot) {
+        const WordPlacement at = engine.Placements[slot];
+        int cells = 0;
+        for (int position = 1; at.Direction != 0 && position <= PuzzleEngine::MaxLetters;
+             ++position) {
+            const char16_t letter = engine.WordsArray[slot][position];
+            if (letter == Empty)
+                break;
+            if (letter != u' ') {
+                placed[at.Row + cells * Directions::RowStep[at.Direction]]
+                      [at.Column + cells * Directions::ColumnStep[at.Direction]] = true;
+                ++cells;
+            }
+        }
+    }
+    std::vector<std::u16string> avoided(WordsToAvoid(engine.Options().Letters).begin(),
+                                        WordsToAvoid(engine.Options().Letters).end());
+    avoided.insert(avoided.end(), engine.Options().NeverSpell.begin(),
+                   engine.Options().NeverSpell.end());
+    QStringList readings;
+    for (const std::u16string& typed : avoided) {
+        std::u16string word(64, Empty);
+        word.resize(static_cast<std::size_t>(engine.Capitals().Write(typed, word)));
+        std::erase(word, u' ');
+        for (int row = 1; row <= side; ++row)
+            for (int column = 1; column <= side; ++column)
+                for (int direction = 1; direction <= 8; ++direction) {
+                    bool reads = word.size() >= 2;
+                    bool fill = false;
+                    for (std::size_t i = 0; reads && i < word.size(); ++i) {
+                        const int r = row + static_cast<int>(i) * Directions::RowStep[direction];
+                        const int c =
+                            column + static_cast<int>(i) * Directions::ColumnStep[direction];
+                        reads = r >= 1 && c >= 1 && r <= side && c <= side &&
+                                engine.PuzzleArray[r][c] == word[i];
+                        fill = fill || (reads && !placed[r][c]);
+                    }
+                    if (reads && fill)
+                        readings << QStringLiteral("%1 at (%2, %3) way %4")
+                                        .arg(QString::fromStdU16String(word))
+                                        .arg(row)
+                                        .arg(column)
+                                        .arg(direction);
+                }
     }
     return readings;
 }
@@ -329,6 +409,10 @@ private slots:
     void secondReadings_data();
     void secondReadings();
     void secondReadingsStopAfterAHundredRounds();
+    void wordsToAvoid_data();
+    void wordsToAvoid();
+    void wordToAvoidAtTheBoundLeavesTheBestGrid();
+    void randomFillsSpellNoWordToAvoid();
     void oneLetterWordKeepsItsLetterInTheFill();
     void puzzleWithoutSecondReadingIsUnchanged();
     void catInsideCaterpillarStays();
@@ -1344,26 +1428,10 @@ void TestEngine::secondReadings() {
     QFETCH(QList<Spelling>, fill);
     QFETCH(QString, redraws);
     QFETCH(QList<Spelling>, redrawn);
-    // A finished 10 x 10 puzzle: the words where given, Z in every other cell but the
-    // accidental letters.
     const VectorWordSource words(Entries(list));
-    std::vector<double> draws;
-    for (const QChar letter : redraws)
-        draws.push_back(ScriptedRandomSource::For(letter.unicode() - u'A' + 1, 26));
-    ScriptedRandomSource random(draws);
+    ScriptedRandomSource random(DrawsOf(redraws));
     PuzzleEngine engine(words, random);
-    engine.LoadWordsArray();
-    engine.PuzzleSize = 10;
-    for (int row = 1; row <= 10; ++row)
-        for (int column = 1; column <= 10; ++column)
-            engine.PuzzleArray[row][column] = u'Z';
-    for (int slot = 1; slot <= list.size(); ++slot) {
-        const Position at = placed[slot - 1];
-        engine.Placements[slot] = {at.Row, at.Column, at.Direction};
-        Write(engine, {at, list[slot - 1].toUpper()});
-    }
-    for (const Spelling& letters : fill)
-        Write(engine, letters);
+    LayOut(engine, list, placed, fill);
     PuzzleEngine expected(words, random);
     expected.PuzzleSize = 10;
     expected.PuzzleArray = engine.PuzzleArray;
@@ -1396,6 +1464,112 @@ void TestEngine::secondReadingsStopAfterAHundredRounds() {
     QCOMPARE(Log(random), QByteArray(100 * (98 * 2 + 2), 'D'));
     for (int row = 1; row <= 10; ++row)
         QCOMPARE(Run(engine, {3, row, 1}, 10), u"EEEEEEEEEE"_qs);
+}
+
+void TestEngine::wordsToAvoid_data() {
+    QTest::addColumn<QStringList>("list");
+    QTest::addColumn<QList<Position>>("placed");
+    QTest::addColumn<QStringList>("neverSpell");
+    QTest::addColumn<QList<Spelling>>("fill");
+    QTest::addColumn<QString>("redraws");
+    QTest::addColumn<QList<Spelling>>("redrawn");
+
+    const QStringList cat{u"CAT"_qs};
+    const QList<Position> catAtTop{{3, 1, 1}};
+    QTest::newRow("the language's word in the fill")
+        << cat << catAtTop << QStringList() << QList<Spelling>{{{3, 5, 4}, u"ARSE"_qs}}
+        << u"QRSU"_qs << QList<Spelling>{{{3, 5, 4}, u"QRSU"_qs}};
+    QTest::newRow("backwards, upwards")
+        << cat << catAtTop << QStringList() << QList<Spelling>{{{2, 9, 7}, u"TWAT"_qs}}
+        << u"QRSU"_qs << QList<Spelling>{{{2, 9, 7}, u"QRSU"_qs}};
+    QTest::newRow("through a placed letter, diagonally: the fill's cells only")
+        << cat << catAtTop << QStringList() << QList<Spelling>{{{5, 1, 2}, u"ASS"_qs}} << u"QR"_qs
+        << QList<Spelling>{{{5, 2, 3}, u"QR"_qs}};
+    QTest::newRow("the teacher's word, written as the grid writes it")
+        << cat << catAtTop << QStringList{u"mo-p"_qs} << QList<Spelling>{{{1, 4, 4}, u"MOP"_qs}}
+        << u"QRS"_qs << QList<Spelling>{{{1, 4, 4}, u"QRS"_qs}};
+    QTest::newRow("new letters that spell one again are drawn again")
+        << cat << catAtTop << QStringList() << QList<Spelling>{{{3, 8, 2}, u"SEX"_qs}}
+        << u"ASSQRS"_qs << QList<Spelling>{{{3, 8, 2}, u"QRS"_qs}};
+    QTest::newRow("one of the puzzle's words where it is that word: stays")
+        << QStringList{u"ASS"_qs} << QList<Position>{{3, 4, 4}} << QStringList()
+        << QList<Spelling>{} << QString() << QList<Spelling>{};
+    QTest::newRow("inside a placed word: stays")
+        << QStringList{u"GRASS"_qs} << QList<Position>{{1, 1, 6}} << QStringList()
+        << QList<Spelling>{} << QString() << QList<Spelling>{};
+    QTest::newRow("a one-letter word of the teacher's is no word")
+        << cat << catAtTop << QStringList{u"Q"_qs} << QList<Spelling>{{{3, 6, 6}, u"Q"_qs}}
+        << QString() << QList<Spelling>{};
+}
+
+void TestEngine::wordsToAvoid() {
+    QFETCH(QStringList, list);
+    QFETCH(QList<Position>, placed);
+    QFETCH(QStringList, neverSpell);
+    QFETCH(QList<Spelling>, fill);
+    QFETCH(QString, redraws);
+    QFETCH(QList<Spelling>, redrawn);
+    const VectorWordSource words(Entries(list));
+    ScriptedRandomSource random(DrawsOf(redraws));
+    PuzzleEngine engine(words, random);
+    engine.TakeOptions({.NeverSpell = Entries(neverSpell)}, false);
+    LayOut(engine, list, placed, fill);
+    PuzzleEngine expected(words, random);
+    expected.PuzzleSize = 10;
+    expected.PuzzleArray = engine.PuzzleArray;
+    for (const Spelling& letters : redrawn)
+        Write(expected, letters);
+
+    engine.RemoveSecondOccurrences();
+    QCOMPARE(GridRows(engine), GridRows(expected));
+    QCOMPARE(Log(random), QByteArray(redraws.size(), 'D'));
+    QCOMPARE(AvoidedReadings(engine), QStringList());
+}
+
+void TestEngine::wordToAvoidAtTheBoundLeavesTheBestGrid() {
+    // CAT reads again in the fill, and every draw is a Q, the teacher's word to avoid twice
+    // over: each redraw spells QQ again, a hundred rounds long. The grid left is the best of
+    // the rounds, the first: CAT twice is better than a word to avoid.
+    const VectorWordSource words({u"CAT"});
+    ScriptedRandomSource random(DrawsOf(u"Q"_qs));
+    PuzzleEngine engine(words, random);
+    engine.TakeOptions({.NeverSpell = {u"QQ"}}, false);
+    LayOut(engine, {u"CAT"_qs}, {{3, 1, 1}}, {{{3, 5, 4}, u"CAT"_qs}});
+    const QStringList before = GridRows(engine);
+
+    engine.RemoveSecondOccurrences();
+    QVERIFY(Log(random).size() > 100);
+    QCOMPARE(GridRows(engine), before);
+    QCOMPARE(AvoidedReadings(engine), QStringList());
+}
+
+void TestEngine::randomFillsSpellNoWordToAvoid() {
+    // Short words in every language, now and then one of the language's words to avoid among
+    // them and a teacher's word of two letters; bench_quality measures ten thousand fills.
+    const auto alphabets = Alphabets();
+    for (unsigned seed = 1; seed <= 1000; ++seed) {
+        std::mt19937 generator(seed);
+        std::uniform_int_distribution<int> count(1, 12);
+        std::uniform_int_distribution<int> letter(0, 25);
+        const Language language = alphabets[seed % alphabets.size()].Id;
+        std::vector<std::u16string> list(static_cast<std::size_t>(count(generator)));
+        for (std::u16string& entry : list)
+            for (int i = 0; i < 4; ++i)
+                entry += static_cast<char16_t>(u'A' + letter(generator));
+        if (seed % 3 == 0)
+            list.push_back(std::u16string(WordsToAvoid(language)[seed % 7 % 3]));
+        const VectorWordSource words(list);
+        ClockRandomSource random(FixedClock(seed));
+        PuzzleEngine engine(words, random);
+        engine.TakeOptions({.Letters = language, .NeverSpell = {u"EA"}}, false);
+        QCOMPARE(Create(engine), PuzzleResult::Complete);
+        QVERIFY2(
+            AvoidedReadings(engine).isEmpty(),
+            qPrintable(
+                QStringLiteral("seed %1: %2").arg(seed).arg(AvoidedReadings(engine).join(u", "))));
+        QVERIFY2(FindSecondReadings(engine).Removable == 0,
+                 qPrintable(QStringLiteral("seed %1").arg(seed)));
+    }
 }
 
 void TestEngine::oneLetterWordKeepsItsLetterInTheFill() {
@@ -1432,8 +1606,8 @@ void TestEngine::oneLetterWordKeepsItsLetterInTheFill() {
 }
 
 void TestEngine::puzzleWithoutSecondReadingIsUnchanged() {
-    // The same draws make the same grid when no word reads twice; where one does, only the
-    // fill changes and no word reads twice after.
+    // The same draws make the same grid when no word reads twice and no word to avoid is
+    // spelled; where one is, only the fill changes and none is after.
     const VectorWordSource words(
         {u"BAT", u"CAT", u"COW", u"DOG", u"EMU", u"FOX", u"HEN", u"OWL", u"PIG", u"RAT"});
     int unchanged = 0;
@@ -1444,13 +1618,15 @@ void TestEngine::puzzleWithoutSecondReadingIsUnchanged() {
         engine.LoadWordsArray();
         QCOMPARE(engine.LoadPuzzleArray(), PuzzleResult::Complete);
         const auto filled = engine.PuzzleArray;
-        const bool readsTwice = FindSecondReadings(engine).Removable > 0;
+        const bool readsTwice =
+            FindSecondReadings(engine).Removable > 0 || !AvoidedReadings(engine).isEmpty();
         engine.RemoveSecondOccurrences();
         if (!readsTwice) {
             QVERIFY(engine.PuzzleArray == filled);
             ++unchanged;
         } else {
             QCOMPARE(FindSecondReadings(engine).Removable, 0);
+            QCOMPARE(AvoidedReadings(engine), QStringList());
             QCOMPARE(PuzzleFault(engine), QString());
             ++mended;
         }

@@ -3,6 +3,7 @@
 #include "WindowControls.h"
 #include "display/PuzzleScale.h"
 #include "display/frmPuzzle.h"
+#include "display/frmWorksheets.h"
 #include "platform/core/RandomSource.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/WordListBox.h"
@@ -90,6 +91,20 @@ void TestScreens::everyWindowIsWholeOnTheScreen() {
     auto* grid = FindControl<PictureBox>(puzzle, "pctPuzzle");
     QCOMPARE(grid->Scale() == 1.0, puzzleFits);
     QVERIFY(puzzle->rect().contains(grid->geometry()));
+    // Print Worksheets over the puzzle window, every control whole in it; it goes before the
+    // window, whose child it is.
+    {
+        frmWorksheets worksheets(WorksheetChoice{}, puzzle);
+        worksheets.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&worksheets));
+        QVERIFY(available.contains(worksheets.frameGeometry()));
+        for (const QWidget* control : worksheets.findChildren<QWidget*>())
+            if (control->isVisible())
+                QVERIFY2(worksheets.rect().contains(
+                             QRect(control->mapTo(&worksheets, QPoint()), control->size())),
+                         qPrintable(control->objectName()));
+        worksheets.close();
+    }
     puzzle->close();
 
     frmAbout about(platform, &window);
