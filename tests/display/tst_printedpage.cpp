@@ -504,12 +504,10 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
     // The page without answers has no outline.
     QVERIFY(plain.OperationsOf(Kind::Capsule).empty());
 
-    // One outline per word, from the middle of its first letter's box to that of its last.
+    // One outline per word, from the middle of its first letter's ink to that of its last.
     const std::vector<RecordedOperation> letters = GridPrints(key, size);
-    const auto middle = [&](int row, int column) {
-        const RecordedOperation& print =
-            letters[static_cast<std::size_t>((row - 1) * size + column - 1)];
-        return print.from + QPointF(100.0 / 2, print.font.size * 20 / 2);
+    const auto letter = [&](GridCell cell) {
+        return letters[static_cast<std::size_t>((cell.Row - 1) * size + cell.Column - 1)];
     };
     const std::vector<RecordedOperation> outlines = key.OperationsOf(Kind::Capsule);
     QCOMPARE(outlines.size(), spans.size());
@@ -517,8 +515,8 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const WordSpan& span = spans[i];
         const RecordedOperation& outline = outlines[i];
-        QCOMPARE(outline.from, middle(span.FirstRow, span.FirstColumn));
-        QCOMPARE(outline.to, middle(span.LastRow, span.LastColumn));
+        QVERIFY(ThroughCapital(outline.from, letter(span.First())));
+        QVERIFY(ThroughCapital(outline.to, letter(span.Last())));
         // Round the letters, and clear of the outline of a neighbouring parallel diagonal, whose
         // middle line is step x sqrt(2) / 2 away; grey, and empty, so that every letter stays
         // black on white.
