@@ -38,8 +38,11 @@ constexpr double InstructionsPoints = 11;
 constexpr double NamePoints = 12;
 constexpr double InstructionsGap = 72;
 // Large print: the list, the lines under the title and the labels no smaller than a reader with
-// weak sight reads.
+// weak sight reads. Its list's lines are closer, and its columns two of its letters apart, so
+// that forty long words leave the grid its room.
 constexpr double LargePoints = 16;
+constexpr double LargeLineSpacing = 1.25;
+constexpr double LargeColumnGap = 2 * LargePoints * 20;
 // Room above the name line's blanks to write in.
 constexpr double NameGap = 144;
 
@@ -173,11 +176,11 @@ int PrintLinesUnderTitle(TwipsSurface& printer, const std::vector<TitleLine>& li
 
 // Sets the word-list font at its design size (or large print's) and gives its line height, from
 // the size the printer really took.
-int SetWordFont(TwipsSurface& printer, double points) {
+int SetWordFont(TwipsSurface& printer, double points, double spacing) {
     printer.SetFontSize(points);
     printer.SetFontBold(false);
     printer.SetFontItalic(false);
-    return RoundTwips(printer.FontSize() * 1.5 * 20);
+    return RoundTwips(printer.FontSize() * spacing * 20);
 }
 
 // The frame's width: it stands FrameLeft in from both sides of the printable area.
@@ -236,7 +239,7 @@ WordColumns FitWordColumns(TwipsSurface& printer, const QStringList& words) {
 // the frame (or hold every word in one).
 WordColumns LargeWordColumns(const TwipsSurface& printer, const QStringList& words) {
     const double frameRight = FrameLeft + FrameAcross(printer);
-    const int gap = RoundTwips(ColumnGap * printer.FontSize() / WordPoints);
+    const int gap = RoundTwips(LargeColumnGap * printer.FontSize() / LargePoints);
     for (qsizetype rows = WordsPerColumn;; ++rows) {
         WordColumns columns = LayOutColumns(printer, words, gap, rows);
         if (columns.Right <= frameRight || rows >= words.size())
@@ -315,13 +318,16 @@ int SetLargeGridFont(TwipsSurface& printer, int size, double room) {
 LetterInk FitLettersInRings(TwipsSurface& printer, PuzzleGrid grid, double step, bool bold) {
     constexpr double SmallestPoints = 1;
     constexpr int Thin = 1;
+    // The size asked for, not the one read back: a device that rounds sizes to its pixels would
+    // give back the size before a small step down.
+    double points = printer.FontSize();
     for (;;) {
         const LetterInk ink = InkOf(printer, grid, bold);
-        if (MarkClearsInk(ink, step, Thin) || printer.FontSize() <= SmallestPoints)
+        if (MarkClearsInk(ink, step, Thin) || points <= SmallestPoints)
             return ink;
         const double room = WidestMark(step, Thin) - Thin * TwipsSurface::TwipsPerDrawWidth;
-        const double smaller = std::clamp(room / ink.Reach, 0.5, 0.98);
-        printer.SetFontSize(std::max(SmallestPoints, printer.FontSize() * smaller));
+        points = std::max(SmallestPoints, points * std::clamp(room / ink.Reach, 0.5, 0.98));
+        printer.SetFontSize(points);
     }
 }
 
@@ -416,13 +422,14 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
         PrintLinesUnderTitle(printer, LinesUnderTitle(!answers.empty(), options, copy, grid));
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
-    const int lineHeight = SetWordFont(printer, options.LargePrint ? LargePoints : WordPoints);
+    const int lineHeight = options.LargePrint ? SetWordFont(printer, LargePoints, LargeLineSpacing)
+                                              : SetWordFont(printer, WordPoints, 1.5);
     const WordColumns columns = options.LargePrint ? LargeWordColumns(printer, shownWords)
                                                    : FitWordColumns(printer, shownWords);
     PrintWords(printer, shownWords, columns, lineHeight, lowered);
     DrawFrame(printer, lineHeight, columns.Rows, lowered);
-    const int top = static_cast<int>(columns.Rows + 1) * lineHeight + WordsTop +
-                    GridGapBelowWords + lowered;
+    const int top =
+        static_cast<int>(columns.Rows + 1) * lineHeight + WordsTop + GridGapBelowWords + lowered;
     const double room = printer.ScaleHeight() - top;
     int step = 0;
     if (options.LargePrint) {

@@ -5,8 +5,8 @@
 #include "engine/WordSpans.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPrinter>
 
 #include <cmath>
