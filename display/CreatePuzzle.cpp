@@ -102,6 +102,7 @@ void frmMain::cmdCreatePuzzle_Click() {
     if (!PuzzleWindow)
         PuzzleWindow = new frmPuzzle(*this);
     PuzzleWindow->SetLetterCase(LetterCaseOf(options_));
+    PuzzleWindow->SetKeyShown(options_.Key);
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 

@@ -51,6 +51,8 @@ public:
     void SetWordCaption(int index, const QString& caption);
     // The case the grid's letters and the word labels are shown in, from the next puzzle shown.
     void SetLetterCase(LetterCase letters);
+    // What Show Answers leaves of the grid: every letter, or the placed words' alone.
+    void SetKeyShown(KeyShown key);
     // The puzzle's title, over it and in the window's caption, and its words, as many as there
     // are labels.
     void ShowPuzzleText(const QString& title, const QStringList& words);
@@ -126,8 +128,10 @@ private:
     frmMain& owner_;
     QString title_;
     LetterCase letters_ = LetterCase::Capitals;
-    // The grid's letters as shown, which drawing and solving read.
+    KeyShown key_ = KeyShown::WholeGrid;
+    // The grid's letters as shown, which drawing and solving read, and its side.
     PuzzleCells shownCells_{};
+    int shownSide_ = 0;
     // Solving the grid. It goes with the window's members, before the controls: while they are
     // destroyed, nothing handles their events.
     std::unique_ptr<GridInput> input_;

@@ -20,6 +20,7 @@ using Kind = RecordedOperation::Kind;
 
 Q_DECLARE_METATYPE(PuzzleOptions)
 Q_DECLARE_METATYPE(CopyLabel)
+Q_DECLARE_METATYPE(KeyShown)
 
 namespace {
 const QString NameLine = QStringLiteral("Name: ________  Date: ________");
@@ -187,6 +188,8 @@ private slots:
     void gridOnThePage_data();
     void gridOnThePage();
 
+    void keyShowsTheWordsOnly_data();
+    void keyShowsTheWordsOnly();
     void keyRingsClearTheLetters_data();
     void keyRingsClearTheLetters();
     void printedLargePrint_data();
@@ -378,6 +381,59 @@ void TestPageOptions::gridOnThePage() {
     const RecordedOperation& word = prints[prints.size() - letters.size() - 1];
     QCOMPARE(word.font, (RecordedFont{QStringLiteral("Times New Roman"),
                                       options.LargePrint ? 16.0 : 11.0, false, false}));
+}
+
+void TestPageOptions::keyShowsTheWordsOnly_data() {
+    QTest::addColumn<KeyShown>("shown");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("words only, the key") << KeyShown::WordsOnly << true << false;
+    QTest::newRow("words only, a large-print key") << KeyShown::WordsOnly << true << true;
+    QTest::newRow("words only, the puzzle") << KeyShown::WordsOnly << false << false;
+    QTest::newRow("whole grid, the key") << KeyShown::WholeGrid << true << false;
+}
+
+void TestPageOptions::keyShowsTheWordsOnly() {
+    QFETCH(KeyShown, shown);
+    QFETCH(bool, key);
+    QFETCH(bool, large);
+    const LetterGrid grid = GridOfSide(12);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(12);
+    PuzzleOptions options;
+    options.Key = shown;
+    options.LargePrint = large;
+    RecordingSurface printer;
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Grid"), Fruits, grid.View(),
+                            key ? std::span<const WordSpan>(spans) : std::span<const WordSpan>(),
+                            options));
+
+    // The cells the words cover, walked from each word's first letter to its last.
+    bool covered[13][13] = {};
+    for (const WordSpan& span : spans) {
+        const int rows = (span.LastRow > span.FirstRow) - (span.LastRow < span.FirstRow);
+        const int columns =
+            (span.LastColumn > span.FirstColumn) - (span.LastColumn < span.FirstColumn);
+        for (GridCell cell = span.First();; cell = {cell.Row + rows, cell.Column + columns}) {
+            covered[cell.Row][cell.Column] = true;
+            if (cell == span.Last())
+                break;
+        }
+    }
+    const auto prints = Prints(printer);
+    const std::vector<RecordedOperation> letters(prints.end() - 144, prints.end());
+    int left = 0;
+    for (int row = 1; row <= 12; ++row) {
+        for (int column = 1; column <= 12; ++column) {
+            const bool kept = !key || shown == KeyShown::WholeGrid || covered[row][column];
+            const QString printed =
+                letters[static_cast<std::size_t>((row - 1) * 12 + column - 1)].text;
+            QCOMPARE(printed, kept ? CellText(grid.Cells[row][column]) : QString());
+            left += kept ? 0 : 1;
+        }
+    }
+    // A key of words only leaves most of the filler out; the rings stay.
+    QCOMPARE(left > 100, key && shown == KeyShown::WordsOnly);
+    QCOMPARE(printer.OperationsOf(Kind::Capsule).size(), key ? spans.size() : 0);
 }
 
 void TestPageOptions::keyRingsClearTheLetters_data() {
