@@ -7,23 +7,33 @@
 #include <QColor>
 #include <QPointF>
 
-#include <algorithm>
+// The ink of the grid's letters in the grid's font (Courier New, bold or not) at the surface's
+// current size.
+LetterInk InkOf(const TwipsSurface& surface, PuzzleGrid grid, bool bold);
 
-// The middle of a letter printed with its top left corner at `corner`, in the surface's
-// current font: the centre of its line box.
-inline QPointF LetterCentre(const TwipsSurface& surface, QPointF corner, char16_t cell) {
-    return corner + QPointF(surface.TextWidth(CellText(cell)) / 2, surface.TextHeight() / 2);
+// The middle of a letter's ink printed with its top left corner at `corner`.
+inline QPointF LetterCentre(const TwipsSurface& surface, QPointF corner, char16_t cell,
+                            const LetterInk& ink) {
+    return corner + QPointF(surface.TextWidth(CellText(cell)) / 2, ink.Middle);
 }
 
-// The radius of a mark drawn `drawWidth` wide round letters `step` apart in the surface's
-// current font: a little over the letters where there is room, and its outer edge always short
-// of half the distance between neighbouring parallel diagonals (step x sqrt(2) / 2, about 0.354
-// steps), so that the marks of neighbouring words stay apart in every direction.
-inline double MarkRadius(const TwipsSurface& surface, double step, int drawWidth) {
-    constexpr double OuterEdge = 0.32;
-    return std::min(OuterEdge * step - drawWidth * TwipsSurface::TwipsPerDrawWidth / 2,
-                    0.75 * surface.TextHeight());
-}
+// The largest radius of a mark drawn `drawWidth` wide round letters `step` apart: its outer edge
+// short of half the distance between neighbouring parallel diagonals (step x sqrt(2) / 2, about
+// 0.354 steps), so that the marks of neighbouring words stay apart in every direction.
+double WidestMark(double step, int drawWidth);
+
+// Whether a mark of that width round letters `step` apart keeps its inner edge half a line's
+// width clear of every letter's ink.
+bool MarkClearsInk(const LetterInk& ink, double step, int drawWidth);
+
+// The width of the rings round the letters: `drawWidth` where it clears their ink, the thin line
+// where only that does.
+int RingDrawWidth(const LetterInk& ink, double step, int drawWidth);
+
+// The radius of a mark round the letters: a little over them where there is room (three
+// quarters of a line), never closer to their ink than MarkClearsInk asks, and never wider than
+// WidestMark; where the letters are too large for both, the widest.
+double MarkRadius(const TwipsSurface& surface, const LetterInk& ink, double step, int drawWidth);
 
 // A capsule from the middle of the span's first letter to the middle of its last.
 template <typename Centre>

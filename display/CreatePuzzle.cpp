@@ -112,6 +112,7 @@ void frmMain::cmdCreatePuzzle_Click() {
         PuzzleWindow = new frmPuzzle(*this);
     PuzzleWindow->SetLetterCase(LetterCaseOf(options_));
     PuzzleWindow->SetWordsShown(options_.WordsToFind);
+    PuzzleWindow->SetKeyShown(options_.Key);
     // Labels are set after the load, which empties them.
     PuzzleWindow->ShowPuzzleText(ui->lblBigTitle->text(), ListedWords());
 

@@ -28,7 +28,8 @@ constexpr int GridGapBelowWords = 288;
 // Six inches: the width a grid of more than 15 columns takes.
 constexpr double GridWidth = 8640;
 constexpr double LargestGridPoints = 14;
-// The answer key's outlines: a grey that stays clear of the letters in black and white too.
+// The answer key's outlines: a grey that stays clear of the letters in black and white too, two
+// pixels wide where the letters leave room.
 const QColor AnswerLine(110, 110, 110);
 constexpr int AnswerDrawWidth = 2;
 // The lines under the title: the answer key's or the copy's label in the title's italic, then
@@ -37,6 +38,12 @@ constexpr double LabelPoints = 10;
 constexpr double InstructionsPoints = 11;
 constexpr double NamePoints = 12;
 constexpr double InstructionsGap = 72;
+// Large print: the list, the lines under the title and the labels no smaller than a reader with
+// weak sight reads. Its list's lines are closer, and its columns two of its letters apart, so
+// that forty long words leave the grid its room.
+constexpr double LargePoints = 16;
+constexpr double LargeLineSpacing = 1.25;
+constexpr double LargeColumnGap = 2 * LargePoints * 20;
 // Room above the name line's blanks to write in.
 constexpr double NameGap = 144;
 
@@ -136,18 +143,38 @@ QString InstructionsLine(DirectionChoice directions, int hiddenWords) {
 
 std::vector<TitleLine> LinesUnderTitle(bool answerKey, const PuzzleOptions& options, CopyLabel copy,
                                        PuzzleGrid grid, int hiddenWords) {
+    const auto points = [&](double design) { return options.LargePrint ? LargePoints : design; };
     std::vector<TitleLine> lines;
     if (Labelled(answerKey, copy))
-        lines.push_back({LabelLine(answerKey, copy, grid), LabelPoints, true, 0});
+        lines.push_back({LabelLine(answerKey, copy, grid), points(LabelPoints), true, 0});
     if (options.InstructionsLine)
-        lines.push_back({InstructionsLine(options.Directions, hiddenWords), InstructionsPoints,
-                         false, InstructionsGap});
+        lines.push_back({InstructionsLine(options.Directions, hiddenWords),
+                         points(InstructionsPoints), false, InstructionsGap});
     if (options.NameLine)
         lines.push_back(
             //: A line to write in on the printed page; keep the lines of underscores.
             {QCoreApplication::translate("PrintedPage", "Name: ________  Date: ________"),
-             NamePoints, false, NameGap});
+             points(NamePoints), false, NameGap});
     return lines;
+}
+
+// The line as it fits across the page, broken between words where it is wider: a large line
+// under the title may be.
+QStringList Broken(const TwipsSurface& printer, const QString& text) {
+    if (printer.TextWidth(text) <= printer.ScaleWidth())
+        return {text};
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(u' ')) {
+        const QString longer = line.isEmpty() ? word : line + u' ' + word;
+        if (!line.isEmpty() && printer.TextWidth(longer) > printer.ScaleWidth()) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    return lines << line;
 }
 
 // The small lines under the title, each centred as it is. They stand in the rest of the title's
@@ -158,21 +185,23 @@ int PrintLinesUnderTitle(TwipsSurface& printer, const std::vector<TitleLine>& li
         printer.SetFontSize(line.Points);
         printer.SetFontBold(false);
         printer.SetFontItalic(line.Italic);
-        printer.SetCurrentX((printer.ScaleWidth() - printer.TextWidth(line.Text)) / 2);
         printer.SetCurrentY(printer.CurrentY() + line.GapAbove);
-        printer.Print(line.Text);
+        for (const QString& part : Broken(printer, line.Text)) {
+            printer.SetCurrentX((printer.ScaleWidth() - printer.TextWidth(part)) / 2);
+            printer.Print(part);
+        }
     }
     const double gapBelow = lines.empty() ? 0 : lines.back().GapAbove;
     return static_cast<int>(std::max(0.0, std::ceil(printer.CurrentY() + gapBelow - FrameTop)));
 }
 
-// Sets the word-list font at its design size and gives its line height, from the size the
-// printer really took.
-int SetWordFont(TwipsSurface& printer) {
-    printer.SetFontSize(WordPoints);
+// Sets the word-list font at its design size (or large print's) and gives its line height, from
+// the size the printer really took.
+int SetWordFont(TwipsSurface& printer, double points, double spacing) {
+    printer.SetFontSize(points);
     printer.SetFontBold(false);
     printer.SetFontItalic(false);
-    return RoundTwips(printer.FontSize() * 1.5 * 20);
+    return RoundTwips(printer.FontSize() * spacing * 20);
 }
 
 // The frame's width: it stands FrameLeft in from both sides of the printable area.
@@ -180,22 +209,26 @@ double FrameAcross(const TwipsSurface& printer) {
     return printer.ScaleWidth() - 1440 + 432;
 }
 
-// The left edges of the columns of ten, and where the widest word of the last one ends.
+// The left edges of the columns, how many words each holds, and where the widest word of the
+// last one ends.
 struct WordColumns {
     std::vector<double> Lefts;
     double Right = WordsLeft;
+    qsizetype Rows = WordsPerColumn;
 };
 
-// Columns of ten in the current font, each starting `gap` beyond the widest word of the column
-// before.
-WordColumns LayOutColumns(const TwipsSurface& printer, const QStringList& words, int gap) {
+// Columns of `rows` words in the current font, each starting `gap` beyond the widest word of the
+// column before.
+WordColumns LayOutColumns(const TwipsSurface& printer, const QStringList& words, int gap,
+                          qsizetype rows = WordsPerColumn) {
     WordColumns columns;
+    columns.Rows = rows;
     double x = WordsLeft;
-    for (qsizetype first = 0; first < words.size(); first += WordsPerColumn) {
+    for (qsizetype first = 0; first < words.size(); first += rows) {
         columns.Lefts.push_back(x);
         int widest = 0;
         double widestExact = 0;
-        for (qsizetype i = first; i < std::min(first + WordsPerColumn, words.size()); ++i) {
+        for (qsizetype i = first; i < std::min(first + rows, words.size()); ++i) {
             const double width = printer.TextWidth(words[i]);
             widest = std::max(widest, RoundTwips(width));
             widestExact = std::max(widestExact, width);
@@ -223,23 +256,36 @@ WordColumns FitWordColumns(TwipsSurface& printer, const QStringList& words) {
     }
 }
 
-// Words 1 to 10 in the first column, 11 to 20 in the second, and so on, top to bottom.
+// Large print keeps its size: the columns grow longer, a row at a time, until they fit across
+// the frame (or hold every word in one).
+WordColumns LargeWordColumns(const TwipsSurface& printer, const QStringList& words) {
+    const double frameRight = FrameLeft + FrameAcross(printer);
+    const int gap = RoundTwips(LargeColumnGap * printer.FontSize() / LargePoints);
+    for (qsizetype rows = WordsPerColumn;; ++rows) {
+        WordColumns columns = LayOutColumns(printer, words, gap, rows);
+        if (columns.Right <= frameRight || rows >= words.size())
+            return columns;
+    }
+}
+
+// Words 1 to 10 in the first column, 11 to 20 in the second, and so on, top to bottom (in large
+// print as many to a column as it holds).
 void PrintWords(TwipsSurface& printer, const QStringList& words, const WordColumns& columns,
                 int lineHeight, int lowered) {
     for (qsizetype i = 0; i < words.size(); ++i) {
-        printer.SetCurrentX(columns.Lefts[static_cast<std::size_t>(i / WordsPerColumn)]);
+        printer.SetCurrentX(columns.Lefts[static_cast<std::size_t>(i / columns.Rows)]);
         printer.SetCurrentY(WordsTop + lowered +
-                            static_cast<double>(i % WordsPerColumn) * lineHeight);
+                            static_cast<double>(i % columns.Rows) * lineHeight);
         printer.Print(words[i]);
     }
 }
 
-// The frame has the same size whatever the number of words; each side starts where the one
-// before ended.
-void DrawFrame(TwipsSurface& printer, int lineHeight, int lowered) {
+// The frame has the same size whatever the number of words (large print's as long as its
+// columns); each side starts where the one before ended.
+void DrawFrame(TwipsSurface& printer, int lineHeight, qsizetype rows, int lowered) {
     printer.SetDrawWidth(1);
     const double across = FrameAcross(printer);
-    const double down = 11 * lineHeight + 0.3;
+    const double down = static_cast<double>(rows + 1) * lineHeight + 0.3;
     const double moves[4][2] = {{across, 0}, {0, down}, {-across, 0}, {0, -down}};
     double x = FrameLeft;
     double y = FrameTop + lowered;
@@ -275,54 +321,89 @@ int HoldGridToPage(TwipsSurface& printer, int size, int step, double room) {
 }
 
 // Large print: the grid as wide as the frame, as far as the page's height allows, and its
-// letters bold, as large as a cell holds them across and down. On the answer key a cell holds a
-// letter inside its ring, which stays clear of the neighbouring diagonals' rings: the letters
-// there are no taller than the ring's inside, at the same places as on the puzzle.
-int SetLargeGridFont(TwipsSurface& printer, int size, double room, bool ringed) {
+// letters bold, as large as a cell holds them across and down.
+int SetLargeGridFont(TwipsSurface& printer, int size, double room) {
     printer.SetFontName(QStringLiteral("Courier New"));
     printer.SetFontBold(true);
     const int step = std::max(1, static_cast<int>(std::min(FrameAcross(printer), room) / size));
     printer.SetFontSize(step / 20.0);
-    double fits =
+    const double fits =
         std::min(step / printer.TextHeight(), step / printer.TextWidth(QStringLiteral("W")));
-    if (ringed) {
-        const double inside = 2 * MarkRadius(printer, step, AnswerDrawWidth) -
-                              AnswerDrawWidth * TwipsSurface::TwipsPerDrawWidth;
-        fits = std::min(fits, inside / printer.TextHeight());
-    }
     printer.SetFontSize(printer.FontSize() * fits);
     return step;
 }
 
-// The grid stands centred across the page, its first row at `top`.
-void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, int top, int step,
-               std::span<const WordSpan> answers) {
+// On the answer key the rings go thin where their width would touch the letters, and letters
+// that even a thin ring would touch are made smaller, a step at a time, until it clears the ink
+// of every one (however small the cells, a letter keeps some size).
+LetterInk FitLettersInRings(TwipsSurface& printer, PuzzleGrid grid, double step, bool bold) {
+    constexpr double SmallestPoints = 1;
+    constexpr int Thin = 1;
+    // The size asked for, not the one read back: a device that rounds sizes to its pixels would
+    // give back the size before a small step down.
+    double points = printer.FontSize();
+    for (;;) {
+        const LetterInk ink = InkOf(printer, grid, bold);
+        if (MarkClearsInk(ink, step, Thin) || points <= SmallestPoints)
+            return ink;
+        const double room = WidestMark(step, Thin) - Thin * TwipsSurface::TwipsPerDrawWidth;
+        points = std::max(SmallestPoints, points * std::clamp(room / ink.Reach, 0.5, 0.98));
+        printer.SetFontSize(points);
+    }
+}
+
+// The grid stands centred across the page, its first row at `top`; `printed` is what each cell
+// shows. On the answer key the rings go through the middles of the letters' ink, and letters
+// made smaller to stay clear of them keep their middles where the puzzle has them.
+void PrintGrid(TwipsSurface& printer, PuzzleGrid grid, const PuzzleCells& printed, int top,
+               int step, std::span<const WordSpan> answers, bool bold) {
     const int size = grid.Side;
     const int left = RoundTwips((printer.ScaleWidth() - size * step) / 2.0);
     const auto corner = [=](int row, int column) {
         return QPointF((column - 1) * step + left, top + (row - 1) * step);
     };
+    std::vector<QPointF> corners;
+    for (int row = 1; row <= size; ++row)
+        for (int column = 1; column <= size; ++column)
+            corners.push_back(corner(row, column));
     if (!answers.empty()) {
-        printer.SetDrawWidth(AnswerDrawWidth);
-        const double radius = MarkRadius(printer, step, AnswerDrawWidth);
+        const LetterInk ink = InkOf(printer, grid, bold);
+        std::vector<QPointF> centres;
+        for (int row = 1; row <= size; ++row)
+            for (int column = 1; column <= size; ++column)
+                centres.push_back(
+                    LetterCentre(printer, corner(row, column), grid.Cells[row][column], ink));
+        const auto centreOf = [&](GridCell cell) {
+            return centres[static_cast<std::size_t>((cell.Row - 1) * size + cell.Column - 1)];
+        };
+        const double points = printer.FontSize();
+        const LetterInk fitted = FitLettersInRings(printer, grid, step, bold);
+        const int width = RingDrawWidth(fitted, step, AnswerDrawWidth);
+        printer.SetDrawWidth(width);
+        const double radius = MarkRadius(printer, fitted, step, width);
         for (const WordSpan& span : answers)
-            MarkSpan(
-                printer, span,
-                [&](GridCell cell) {
-                    return LetterCentre(printer, corner(cell.Row, cell.Column),
-                                        grid.Cells[cell.Row][cell.Column]);
-                },
-                radius, AnswerLine, Qt::transparent);
+            MarkSpan(printer, span, centreOf, radius, AnswerLine, Qt::transparent);
+        if (printer.FontSize() != points) {
+            for (int row = 1; row <= size; ++row) {
+                for (int column = 1; column <= size; ++column) {
+                    const QString letter = CellText(grid.Cells[row][column]);
+                    corners[static_cast<std::size_t>((row - 1) * size + column - 1)] =
+                        centreOf({row, column}) -
+                        QPointF(printer.TextWidth(letter) / 2, fitted.Middle);
+                }
+            }
+        }
     }
     for (int row = 1; row <= size; ++row) {
         for (int column = 1; column <= size; ++column) {
-            const QPointF at = corner(row, column);
+            const QPointF at = corners[static_cast<std::size_t>((row - 1) * size + column - 1)];
             printer.SetCurrentX(at.x());
             printer.SetCurrentY(at.y());
-            printer.Print(CellText(grid.Cells[row][column]));
+            printer.Print(CellText(printed[row][column]));
         }
     }
 }
+
 } // namespace
 
 QString GridCode(PuzzleGrid grid) {
@@ -365,14 +446,18 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
         printer, LinesUnderTitle(!answers.empty(), options, copy, grid, hiddenWords));
     // The rows stay as far apart as at the design size, however small the words: the frame and
     // the grid below it stand where they stand for any list.
-    const int lineHeight = SetWordFont(printer);
-    PrintWords(printer, shownWords, FitWordColumns(printer, shownWords), lineHeight, lowered);
-    DrawFrame(printer, lineHeight, lowered);
-    const int top = 11 * lineHeight + WordsTop + GridGapBelowWords + lowered;
+    const int lineHeight = options.LargePrint ? SetWordFont(printer, LargePoints, LargeLineSpacing)
+                                              : SetWordFont(printer, WordPoints, 1.5);
+    const WordColumns columns = options.LargePrint ? LargeWordColumns(printer, shownWords)
+                                                   : FitWordColumns(printer, shownWords);
+    PrintWords(printer, shownWords, columns, lineHeight, lowered);
+    DrawFrame(printer, lineHeight, columns.Rows, lowered);
+    const int top =
+        static_cast<int>(columns.Rows + 1) * lineHeight + WordsTop + GridGapBelowWords + lowered;
     const double room = printer.ScaleHeight() - top;
     int step = 0;
     if (options.LargePrint) {
-        step = SetLargeGridFont(printer, grid.Side, room, !answers.empty());
+        step = SetLargeGridFont(printer, grid.Side, room);
     } else {
         step = SetGridFont(printer, grid.Side);
         // The program's own page stays as it always was; one that the lines under the title
@@ -380,7 +465,10 @@ void DrawPuzzlePage(TwipsSurface& printer, const QString& title, const QStringLi
         if (lowered > 0)
             step = HoldGridToPage(printer, grid.Side, step, room);
     }
-    PrintGrid(printer, {grid.Side, shownCells}, top, step, answers);
+    const PuzzleGrid shown{grid.Side, shownCells};
+    const bool wordsOnly = !answers.empty() && options.Key == KeyShown::WordsOnly;
+    PrintGrid(printer, shown, wordsOnly ? WordsOnly(shown, answers) : shownCells, top, step,
+              answers, options.LargePrint);
 }
 
 bool PrintPuzzlePage(TwipsSurface& printer, const QString& title, const QStringList& words,

@@ -1,5 +1,6 @@
 #include "display/GridInput.h"
 #include "display/PuzzleDrawing.h"
+#include "display/ShownLetters.h"
 #include "display/frmPuzzle.h"
 #include "platform/widgets/PictureBox.h"
 #include "platform/widgets/PictureSurface.h"
@@ -14,7 +15,11 @@ void frmPuzzle::DrawAnswers(PuzzleGrid grid) {
     box.Cls(AnswersLayer);
     PictureSurface answers(box, AnswersLayer);
     DrawGridMarks(answers, grid, input_->Solving().AnswerMarks());
-    box.ShowLayer(AnswersLayer, AnswersShown());
+    ShowAnswers(AnswersShown());
+}
+
+void frmPuzzle::SetKeyShown(KeyShown key) {
+    key_ = key;
 }
 
 void frmPuzzle::cmdShowAnswers_Click() {
@@ -22,7 +27,16 @@ void frmPuzzle::cmdShowAnswers_Click() {
 }
 
 void frmPuzzle::ShowAnswers(bool shown) {
-    ui->pctPuzzle->ShowLayer(AnswersLayer, shown);
+    PictureBox& box = *ui->pctPuzzle;
+    box.ShowLayer(AnswersLayer, shown);
+    if (key_ != KeyShown::WordsOnly)
+        return;
+    // "Words only" leaves the filler out while the answers are shown, as the printed key does.
+    const PuzzleGrid grid{shownSide_, shownCells_};
+    const PuzzleCells wordsOnly = WordsOnly(grid, input_->Solving().Spans());
+    box.Cls();
+    PictureSurface letters(box);
+    DrawPuzzleGrid(letters, shown ? PuzzleGrid{grid.Side, wordsOnly} : grid);
 }
 
 bool frmPuzzle::AnswersShown() const {

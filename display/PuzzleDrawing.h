@@ -15,6 +15,14 @@
 
 class TwipsSurface;
 
+// Where the ink of a grid's letters lies in a surface's current font: the point a ring is drawn
+// through, below the top of a letter's line and across the middle of its width, and how far from
+// it the farthest corner of any letter's ink reaches (an accent or a cedilla included).
+struct LetterInk {
+    double Middle = 0;
+    double Reach = 0;
+};
+
 // To the nearest whole twip; an exact half goes to the even neighbour.
 inline int RoundTwips(double twips) {
     const double down = std::floor(twips);
@@ -48,7 +56,7 @@ public:
     ScreenGridLayout(const TwipsSurface& picture, PuzzleGrid grid);
 
     double Step() const { return step_; }
-    // The top left corner of the cell's letter, and its middle.
+    // The top left corner of the cell's letter, and the middle of its ink.
     QPointF Corner(int row, int column) const;
     QPointF Centre(int row, int column) const;
     // The cell whose letter's middle is nearest, within half a step across and down.
@@ -58,11 +66,14 @@ public:
     // The N × N cells CellAt finds, each a step square round its letter's middle.
     QRectF CellsArea() const;
     double MarkRadius() const { return radius_; }
+    int MarkDrawWidth() const { return drawWidth_; }
 
 private:
     const TwipsSurface& picture_;
     PuzzleGrid grid_;
     double step_;
+    LetterInk ink_;
+    int drawWidth_;
     double radius_;
     QPointF halfLetter_;
 };

@@ -26,21 +26,23 @@ MarkLook LookOf(GridMarkKind kind) {
     return {QColor(30, 90, 200), Qt::transparent};
 }
 
-// Marks are drawn two pixels wide, to stand out beside the thin letters.
-constexpr int MarkDrawWidth = 2;
+// Marks are drawn two pixels wide, to stand out beside the thin letters, where the letters leave
+// room.
+constexpr int RingWidth = 2;
 } // namespace
 
 ScreenGridLayout::ScreenGridLayout(const TwipsSurface& picture, PuzzleGrid grid)
     : picture_(picture), grid_(grid), step_(0.8 * picture.ScaleWidth() / grid.Side),
-      radius_(::MarkRadius(picture, step_, MarkDrawWidth)),
-      halfLetter_(picture.TextWidth(QStringLiteral("W")) / 2, picture.TextHeight() / 2) {}
+      ink_(InkOf(picture, grid, false)), drawWidth_(RingDrawWidth(ink_, step_, RingWidth)),
+      radius_(::MarkRadius(picture, ink_, step_, drawWidth_)),
+      halfLetter_(picture.TextWidth(QStringLiteral("W")) / 2, ink_.Middle) {}
 
 QPointF ScreenGridLayout::Corner(int row, int column) const {
     return {column * step_, static_cast<double>(RoundTwips(row * step_))};
 }
 
 QPointF ScreenGridLayout::Centre(int row, int column) const {
-    return LetterCentre(picture_, Corner(row, column), grid_.Cells[row][column]);
+    return LetterCentre(picture_, Corner(row, column), grid_.Cells[row][column], ink_);
 }
 
 QPointF ScreenGridLayout::InCells(QPointF point) const {
@@ -63,7 +65,7 @@ std::optional<GridCell> ScreenGridLayout::CellAt(QPointF point) const {
 
 void DrawGridMarks(TwipsSurface& marks, PuzzleGrid grid, std::span<const GridMark> each) {
     const ScreenGridLayout layout(marks, grid);
-    marks.SetDrawWidth(MarkDrawWidth);
+    marks.SetDrawWidth(layout.MarkDrawWidth());
     for (const GridMark& mark : each) {
         const MarkLook look = LookOf(mark.Kind);
         MarkSpan(

@@ -3,6 +3,10 @@
 #include "display/PuzzleDrawing.h"
 #include "engine/UpperCase.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
 LetterCase LetterCaseOf(const PuzzleOptions& options) {
     return {options.SmallLetters ? LetterCase::Small : LetterCase::Capitals, options.Letters};
 }
@@ -37,4 +41,21 @@ PuzzleCells ShownCells(PuzzleGrid grid, LetterCase letters) {
         }
     }
     return shown;
+}
+
+PuzzleCells WordsOnly(PuzzleGrid grid, std::span<const WordSpan> answers) {
+    PuzzleCells kept{};
+    for (auto& row : kept)
+        std::fill(std::begin(row), std::end(row), PuzzleEngine::EmptyCell);
+    for (const WordSpan& span : answers) {
+        const int rows = span.LastRow - span.FirstRow;
+        const int columns = span.LastColumn - span.FirstColumn;
+        const int length = std::max(std::abs(rows), std::abs(columns));
+        for (int i = 0; i <= length; ++i) {
+            const int row = span.FirstRow + (length == 0 ? 0 : rows / length * i);
+            const int column = span.FirstColumn + (length == 0 ? 0 : columns / length * i);
+            kept[row][column] = grid.Cells[row][column];
+        }
+    }
+    return kept;
 }

@@ -3,9 +3,12 @@
 #include "display/PuzzleOptions.h"
 #include "engine/Alphabets.h"
 #include "engine/PuzzleGrid.h"
+#include "engine/WordSpans.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <span>
 
 // How the puzzle's letters are shown: as the engine keeps them, in capitals, or in small letters;
 // and the language whose capitals the words take. Only what is drawn changes; the grid, the list
@@ -35,3 +38,6 @@ QString ShownWord(const QString& word, LetterCase letters);
 QStringList ShownWords(const QStringList& words, LetterCase letters);
 // The grid's letters as shown, cell by cell; free cells stay free.
 PuzzleCells ShownCells(PuzzleGrid grid, LetterCase letters);
+// The answer key's letters with "Words only": the placed words' cells keep theirs, the filler's
+// are left free.
+PuzzleCells WordsOnly(PuzzleGrid grid, std::span<const WordSpan> answers);

@@ -206,6 +206,7 @@ PictureBox& frmPuzzle::PuzzlePicture() const {
 
 void frmPuzzle::ShowGrid(PuzzleGrid made, std::vector<WordSpan> spans) {
     shownCells_ = ShownCells(made, letters_);
+    shownSide_ = made.Side;
     const PuzzleGrid grid{made.Side, shownCells_};
     input_->Start(grid, std::move(spans));
     PictureBox& box = *ui->pctPuzzle;

@@ -55,6 +55,8 @@ public:
     // How the list shows the words to find, from the next puzzle shown: a word found is shown
     // whole, or, with the words hidden, counted.
     void SetWordsShown(WordsShown shown);
+    // What Show Answers leaves of the grid: every letter, or the placed words' alone.
+    void SetKeyShown(KeyShown key);
     // The puzzle's title, over it and in the window's caption, and its words, as many as there
     // are labels.
     void ShowPuzzleText(const QString& title, const QStringList& words);
@@ -134,8 +136,10 @@ private:
     WordsShown wordsShown_ = WordsShown::Listed;
     // The puzzle's words, whole, in the case the window shows them in.
     QStringList words_;
-    // The grid's letters as shown, which drawing and solving read.
+    KeyShown key_ = KeyShown::WholeGrid;
+    // The grid's letters as shown, which drawing and solving read, and its side.
     PuzzleCells shownCells_{};
+    int shownSide_ = 0;
     // Solving the grid. It goes with the window's members, before the controls: while they are
     // destroyed, nothing handles their events.
     std::unique_ptr<GridInput> input_;

@@ -1488,10 +1488,11 @@ void TestCommandLine::pageOptionsReachThePage() {
         hidden << (small ? word.toLower() : word);
     VerifyPuzzle(sheet, hidden);
     // The frame stands 0.35 inch in from both sides of the printable area, which is 10 points
-    // in from the paper's edges.
+    // in from the paper's edges; under large print's list the page's height holds the grid to
+    // four fifths of it.
     const double frame = ReadPdf(Path("Fruits.pdf")).Size.width() - 20 - 2 * 25.2;
     QVERIFY2(
-        (sheet.GridBox.width() >= 0.85 * frame) == wide,
+        (sheet.GridBox.width() >= 0.75 * frame) == wide,
         qPrintable(QStringLiteral("grid %1 of frame %2").arg(sheet.GridBox.width()).arg(frame)));
 }
 

@@ -6,8 +6,10 @@
 
 #include <QFont>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QPrinter>
 
+#include <cmath>
 #include <vector>
 
 // A finished grid of side `size` whose letters tell their cell: row r, column c holds the
@@ -52,4 +54,17 @@ inline double ReportedPoints(QPrinter& printer, const QString& family, double po
     QFont font(family);
     font.setPointSizeF(points);
     return QFontInfo(QFont(font, &printer)).pointSizeF();
+}
+
+// Whether a mark's end goes through the ink of a capital printed at `print`: across the middle
+// of its advance (100 twips a letter on the recording surface), and between the capital's top
+// and its baseline.
+inline bool ThroughCapital(QPointF end, const RecordedOperation& print) {
+    QFont font(print.font.name);
+    font.setPixelSize(1000);
+    const QFontMetricsF metrics(font);
+    const double twips = print.font.size * 20 / metrics.lineSpacing();
+    const double baseline = print.from.y() + metrics.ascent() * twips;
+    const double top = baseline - metrics.boundingRect(QChar(u'E')).height() * twips;
+    return end.x() == print.from.x() + 50 && end.y() > top && end.y() < baseline;
 }

@@ -15,11 +15,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 using Kind = RecordedOperation::Kind;
 
 Q_DECLARE_METATYPE(PuzzleOptions)
 Q_DECLARE_METATYPE(CopyLabel)
+Q_DECLARE_METATYPE(KeyShown)
 
 namespace {
 const QString NameLine = QStringLiteral("Name: ________  Date: ________");
@@ -122,6 +124,50 @@ QRectF BoxOf(const QList<PdfWord>& line) {
     return box;
 }
 
+// A surface that draws only what `kept` keeps of another: the letters or the rings of a page.
+class KeptSurface final : public TwipsSurface {
+public:
+    KeptSurface(TwipsSurface& to, std::function<bool(Kind)> kept)
+        : to_(to), kept_(std::move(kept)) {}
+    void SetFontName(const QString& name) override { to_.SetFontName(name); }
+    void SetFontSize(double points) override { to_.SetFontSize(points); }
+    void SetFontBold(bool bold) override { to_.SetFontBold(bold); }
+    void SetFontItalic(bool italic) override { to_.SetFontItalic(italic); }
+    double FontSize() const override { return to_.FontSize(); }
+    double ScaleWidth() const override { return to_.ScaleWidth(); }
+    double ScaleHeight() const override { return to_.ScaleHeight(); }
+    double TextWidth(const QString& text) const override { return to_.TextWidth(text); }
+    double TextHeight() const override { return to_.TextHeight(); }
+    void SetCurrentX(double x) override { to_.SetCurrentX(x); }
+    void SetCurrentY(double y) override { to_.SetCurrentY(y); }
+    double CurrentX() const override { return to_.CurrentX(); }
+    double CurrentY() const override { return to_.CurrentY(); }
+    void Print(const QString& text) override {
+        if (kept_(Kind::Print)) {
+            to_.Print(text);
+        } else {
+            // Moves on as a print does.
+            to_.SetCurrentX(0);
+            to_.SetCurrentY(to_.CurrentY() + to_.TextHeight());
+        }
+    }
+    void SetDrawWidth(int width) override { to_.SetDrawWidth(width); }
+    void Line(double x1, double y1, double x2, double y2) override {
+        if (kept_(Kind::Line))
+            to_.Line(x1, y1, x2, y2);
+    }
+    void Capsule(double x1, double y1, double x2, double y2, double radius, const QColor& line,
+                 const QColor& fill) override {
+        if (kept_(Kind::Capsule))
+            to_.Capsule(x1, y1, x2, y2, radius, line, fill);
+    }
+    bool EndDoc() override { return to_.EndDoc(); }
+
+private:
+    TwipsSurface& to_;
+    std::function<bool(Kind)> kept_;
+};
+
 // The grid's letters on a page: the words of one letter, as no listed word is.
 QList<PdfWord> GridLetters(const PdfPage& page) {
     QList<PdfWord> letters;
@@ -147,8 +193,10 @@ private slots:
     void gridOnThePage_data();
     void gridOnThePage();
 
-    void largePrintKeyRingsEveryLetter_data();
-    void largePrintKeyRingsEveryLetter();
+    void keyShowsTheWordsOnly_data();
+    void keyShowsTheWordsOnly();
+    void keyRingsClearTheLetters_data();
+    void keyRingsClearTheLetters();
     void printedLargePrint_data();
     void printedLargePrint();
     void printedNameLine();
@@ -199,10 +247,10 @@ void TestPageOptions::linesUnderTheTitle_data() {
     // Its key printed with it, so that the two can be matched.
     QTest::newRow("one copy with its key")
         << PuzzleOptions{} << CopyLabel{1, 1, true} << false << QStringList{coded("Puzzle")} << 0;
-    // 1440 + 72 + 220 + 144 + 240 + 144 = 2260.
+    // Large print's lines are 16 points: 1240 + 320 + 72 + 320 + 144 + 320 + 144 = 2560.
     QTest::newRow("every option, the last key of 30")
         << Every() << CopyLabel{30, 30} << true
-        << QStringList{coded("Answer Key 30 of 30"), NoBackwards, NameLine} << 676;
+        << QStringList{coded("Answer Key 30 of 30"), NoBackwards, NameLine} << 976;
 }
 
 void TestPageOptions::linesUnderTheTitle() {
@@ -240,12 +288,14 @@ void TestPageOptions::linesUnderTheTitle() {
     QCOMPARE(frame.front().from, QPointF(504, 1584 + lowered));
     QVERIFY(bottom <= frame.front().from.y());
 
-    // The list and the grid move down with the frame, in the chosen letter case.
+    // The list and the grid move down with the frame, in the chosen letter case; large print's
+    // list is 16 points, its lines 400 apart.
     const bool small = options.SmallLetters;
+    const int lineHeight = options.LargePrint ? 400 : 330;
     for (qsizetype i = 0; i < Fruits.size(); ++i) {
         const RecordedOperation& word = prints[static_cast<std::size_t>(1 + lines.size() + i)];
         QCOMPARE(word.text, Fruits[i]);
-        QCOMPARE(word.from.y(), 1800.0 + lowered + (i % 10) * 330);
+        QCOMPARE(word.from.y(), 1800.0 + lowered + (i % 10) * lineHeight);
     }
     const std::vector<RecordedOperation> letters(prints.end() - 144, prints.end());
     QCOMPARE(prints.size(), static_cast<std::size_t>(1 + lines.size() + Fruits.size() + 144));
@@ -257,7 +307,8 @@ void TestPageOptions::linesUnderTheTitle() {
             QCOMPARE(letter.text, small ? capital.toLower() : capital);
         }
     }
-    QCOMPARE(letters.front().from.y(), 5718.0 + lowered);
+    if (!key)
+        QCOMPARE(letters.front().from.y(), 11.0 * lineHeight + 2088 + lowered);
     // The answer key's rings go round the letters where they now stand.
     if (key)
         QCOMPARE(printer.OperationsOf(Kind::Capsule).size(), spans.size());
@@ -350,19 +401,21 @@ void TestPageOptions::gridOnThePage_data() {
     QTest::addColumn<bool>("bold");
 
     // On the 11520-twip page the frame is 10512 across. A letter is 100 twips wide and a line as
-    // high as its font size, so large print's letters are a step high.
+    // high as its font size, so large print's letters are a step high. Large print's list has
+    // lines of 400: the grid starts at 11 x 400 + 2088 = 6488.
     const PuzzleOptions large = With(&PuzzleOptions::LargePrint);
     QTest::newRow("large print, 10")
-        << large << 10 << 20000.0 << 1051 << 505 << 5718 << 52.55 << true;
+        << large << 10 << 20000.0 << 1051 << 505 << 6488 << 52.55 << true;
     QTest::newRow("large print, 30")
-        << large << 30 << 20000.0 << 350 << 510 << 5718 << 17.5 << true;
-    // 15440 - 5718 = 9722 below the frame: the grid is held to the page's height.
+        << large << 30 << 20000.0 << 350 << 510 << 6488 << 17.5 << true;
+    // 15440 - 6488 = 8952 below the frame: the grid is held to the page's height.
     QTest::newRow("large print, 10, held by the height")
-        << large << 10 << 15440.0 << 972 << 900 << 5718 << 48.6 << true;
+        << large << 10 << 15440.0 << 895 << 1285 << 6488 << 44.75 << true;
+    // Its name line is 16 points: 1240 + 144 + 320 + 144 - 1584 = 264 lower.
     PuzzleOptions largeNamed = large;
     largeNamed.NameLine = true;
     QTest::newRow("large print under a name line")
-        << largeNamed << 10 << 15440.0 << 953 << 995 << 5902 << 47.65 << true;
+        << largeNamed << 10 << 15440.0 << 868 << 1420 << 6752 << 43.4 << true;
     // A grid moved down steps closer when it would run off the page, its letters half a step.
     const PuzzleOptions named = With(&PuzzleOptions::NameLine);
     QTest::newRow("name line, room enough")
@@ -407,54 +460,152 @@ void TestPageOptions::gridOnThePage() {
     // The title and the list keep their font.
     QCOMPARE(prints[0].font, (RecordedFont{QStringLiteral("Times New Roman"), 26, true, true}));
     const RecordedOperation& word = prints[prints.size() - letters.size() - 1];
-    QCOMPARE(word.font, (RecordedFont{QStringLiteral("Times New Roman"), 11, false, false}));
+    QCOMPARE(word.font, (RecordedFont{QStringLiteral("Times New Roman"),
+                                      options.LargePrint ? 16.0 : 11.0, false, false}));
 }
 
-void TestPageOptions::largePrintKeyRingsEveryLetter_data() {
-    QTest::addColumn<int>("size");
-    QTest::addColumn<double>("height"); // of the printable area
-
-    QTest::newRow("10 by 10") << 10 << 20000.0;
-    QTest::newRow("30 by 30") << 30 << 20000.0;
-    QTest::newRow("10 by 10, held by the height") << 10 << 15440.0;
+void TestPageOptions::keyShowsTheWordsOnly_data() {
+    QTest::addColumn<KeyShown>("shown");
+    QTest::addColumn<bool>("key");
+    QTest::addColumn<bool>("large");
+    QTest::newRow("words only, the key") << KeyShown::WordsOnly << true << false;
+    QTest::newRow("words only, a large-print key") << KeyShown::WordsOnly << true << true;
+    QTest::newRow("words only, the puzzle") << KeyShown::WordsOnly << false << false;
+    QTest::newRow("whole grid, the key") << KeyShown::WholeGrid << true << false;
 }
 
-void TestPageOptions::largePrintKeyRingsEveryLetter() {
-    QFETCH(int, size);
-    QFETCH(double, height);
-    const LetterGrid grid = GridOfSide(size);
-    const std::vector<WordSpan> spans = SpansInEveryDirection(size);
-    const PuzzleOptions large = With(&PuzzleOptions::LargePrint);
-    RecordingSurface puzzle;
-    puzzle.SetScaleHeight(height);
-    QVERIFY(PrintPuzzlePage(puzzle, QStringLiteral("Grid"), Fruits, grid.View(), {}, large));
-    RecordingSurface key;
-    key.SetScaleHeight(height);
-    QVERIFY(PrintPuzzlePage(key, QStringLiteral("Grid"), Fruits, grid.View(), spans, large));
+void TestPageOptions::keyShowsTheWordsOnly() {
+    QFETCH(KeyShown, shown);
+    QFETCH(bool, key);
+    QFETCH(bool, large);
+    const LetterGrid grid = GridOfSide(12);
+    const std::vector<WordSpan> spans = SpansInEveryDirection(12);
+    PuzzleOptions options;
+    options.Key = shown;
+    options.LargePrint = large;
+    RecordingSurface printer;
+    QVERIFY(PrintPuzzlePage(printer, QStringLiteral("Grid"), Fruits, grid.View(),
+                            key ? std::span<const WordSpan>(spans) : std::span<const WordSpan>(),
+                            options));
 
-    // The key's letters stand where the puzzle's do, each no taller than the inside of the
-    // rings round it (a line is as high as its font size on this surface).
-    const auto puzzlePrints = Prints(puzzle);
-    const auto keyPrints = Prints(key);
-    const auto cells = static_cast<std::ptrdiff_t>(size * size);
-    const std::vector<RecordedOperation> puzzleLetters(puzzlePrints.end() - cells,
-                                                       puzzlePrints.end());
-    const std::vector<RecordedOperation> keyLetters(keyPrints.end() - cells, keyPrints.end());
-    const std::vector<RecordedOperation> rings = key.OperationsOf(Kind::Capsule);
-    QCOMPARE(rings.size(), spans.size());
-    const double inside = 2 * rings.front().radius - 2 * TwipsSurface::TwipsPerDrawWidth;
-    for (std::size_t i = 0; i < keyLetters.size(); ++i) {
-        QCOMPARE(keyLetters[i].from, puzzleLetters[i].from);
-        QVERIFY(keyLetters[i].font.bold);
-        QVERIFY2(keyLetters[i].font.size * 20 <= inside + 1e-9,
-                 qPrintable(QStringLiteral("%1 twips high, %2 inside the ring")
-                                .arg(keyLetters[i].font.size * 20)
-                                .arg(inside)));
+    // The cells the words cover, walked from each word's first letter to its last.
+    bool covered[13][13] = {};
+    for (const WordSpan& span : spans) {
+        const int rows = (span.LastRow > span.FirstRow) - (span.LastRow < span.FirstRow);
+        const int columns =
+            (span.LastColumn > span.FirstColumn) - (span.LastColumn < span.FirstColumn);
+        for (GridCell cell = span.First();; cell = {cell.Row + rows, cell.Column + columns}) {
+            covered[cell.Row][cell.Column] = true;
+            if (cell == span.Last())
+                break;
+        }
     }
-    // Still large print: larger than the program's own page prints them.
-    RecordingSurface own;
-    QVERIFY(PrintPuzzlePage(own, QStringLiteral("Grid"), Fruits, grid.View(), spans));
-    QVERIFY(keyLetters.front().font.size > Prints(own).back().font.size);
+    const auto prints = Prints(printer);
+    const std::vector<RecordedOperation> letters(prints.end() - 144, prints.end());
+    int left = 0;
+    for (int row = 1; row <= 12; ++row) {
+        for (int column = 1; column <= 12; ++column) {
+            const bool kept = !key || shown == KeyShown::WholeGrid || covered[row][column];
+            const QString printed =
+                letters[static_cast<std::size_t>((row - 1) * 12 + column - 1)].text;
+            QCOMPARE(printed, kept ? CellText(grid.Cells[row][column]) : QString());
+            left += kept ? 0 : 1;
+        }
+    }
+    // A key of words only leaves most of the filler out; the rings stay.
+    QCOMPARE(left > 100, key && shown == KeyShown::WordsOnly);
+    QCOMPARE(printer.OperationsOf(Kind::Capsule).size(), key ? spans.size() : 0);
+}
+
+void TestPageOptions::keyRingsClearTheLetters_data() {
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("large");
+    QTest::addColumn<QString>("letters"); // the grid's, in turn
+
+    const QString english = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    // The tallest and the deepest capitals of the alphabets: accents above, a cedilla and a tail
+    // below.
+    const QString accented = QStringLiteral("ÂÇÉÈÊËÎÏÔÙÛÜŸÀÁÍÓÚÑÅÄÖQJ");
+    for (const int size : {10, 25, 30}) {
+        for (const bool large : {false, true}) {
+            const char* print = large ? "large print" : "design size";
+            QTest::addRow("%d by %d, %s, capitals", size, size, print) << size << large << english;
+            QTest::addRow("%d by %d, %s, accents", size, size, print) << size << large << accented;
+        }
+    }
+}
+
+void TestPageOptions::keyRingsClearTheLetters() {
+    QFETCH(int, size);
+    QFETCH(bool, large);
+    QFETCH(QString, letters);
+    LetterGrid grid;
+    grid.Side = size;
+    for (int row = 1; row <= size; ++row)
+        for (int column = 1; column <= size; ++column)
+            grid.Cells[row][column] =
+                letters[((row - 1) * size + column - 1) % letters.size()].unicode();
+    // Every direction, and neighbours side by side: parallel diagonals, rows and columns.
+    std::vector<WordSpan> spans = SpansInEveryDirection(size);
+    const std::vector<WordSpan> neighbours = {{1, 1, 1, 4, 4}, {2, 1, 2, 4, 5}, {3, 2, 1, 5, 4},
+                                              {4, 6, 1, 6, 4}, {5, 7, 1, 7, 4}, {6, 1, 6, 4, 6},
+                                              {7, 1, 7, 4, 7}, {8, 8, 8, 8, 8}, {9, 8, 9, 8, 9}};
+    spans.insert(spans.end(), neighbours.begin(), neighbours.end());
+    PuzzleOptions options;
+    options.LargePrint = large;
+
+    // The key as the PNG writer draws it, at 300 dots per inch on A4: its letters alone, then
+    // each ring alone.
+    const auto draw = [&](std::function<bool(Kind)> kept) {
+        QImage page(2480, 3508, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        page.setDotsPerMeterX(11811);
+        page.setDotsPerMeterY(11811);
+        {
+            PrinterSurface surface(page, QRect(150, 150, 2180, 3208));
+            KeptSurface filtered(surface, kept);
+            DrawPuzzlePage(filtered, QStringLiteral("Grid"), Fruits, grid.View(), spans, options);
+            surface.EndDoc();
+        }
+        return page.convertToFormat(QImage::Format_Grayscale8);
+    };
+    const QImage ink = draw([](Kind kind) { return kind != Kind::Capsule; });
+    std::vector<QImage> rings;
+    for (std::size_t ring = 0; ring < spans.size(); ++ring) {
+        std::size_t drawn = 0;
+        rings.push_back(draw([&](Kind kind) { return kind == Kind::Capsule && drawn++ == ring; }));
+    }
+    // Dark pixels, and the ones beside them: what touches them.
+    const auto dark = [](const QImage& image, int x, int y) {
+        return image.constScanLine(y)[x] < 200;
+    };
+    const auto near = [&](const QImage& image, int x, int y) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (dark(image, x + dx, y + dy))
+                    return true;
+        return false;
+    };
+    std::vector<std::vector<QPoint>> ringPixels(rings.size());
+    for (std::size_t r = 0; r < rings.size(); ++r) {
+        for (int y = 1; y < rings[r].height() - 1; ++y) {
+            for (int x = 1; x < rings[r].width() - 1; ++x) {
+                if (!dark(rings[r], x, y))
+                    continue;
+                ringPixels[r].push_back({x, y});
+                QVERIFY2(
+                    !near(ink, x, y),
+                    qPrintable(
+                        QStringLiteral("ring %1 touches a letter at %2, %3").arg(r).arg(x).arg(y)));
+            }
+        }
+        QVERIFY(!ringPixels[r].empty());
+    }
+    // Neighbouring rings stay apart.
+    for (std::size_t a = spans.size() - neighbours.size(); a + 1 < spans.size(); ++a)
+        for (const QPoint& at : ringPixels[a])
+            QVERIFY2(!near(rings[a + 1], at.x(), at.y()),
+                     qPrintable(QStringLiteral("rings %1 and %2 meet").arg(a).arg(a + 1)));
 }
 
 void TestPageOptions::printedLargePrint_data() {
@@ -478,15 +629,16 @@ void TestPageOptions::printedLargePrint() {
     const PdfPage page = ReadPdf(printed.FileName);
     QCOMPARE(page.Pages, 1);
 
-    // As wide as the frame, unless the height left below it is less: on A4 the frame's width
-    // fits, on the shorter Letter the height holds the grid.
+    // As wide as the frame, unless the height left below it is less: under large print's list
+    // the height holds the grid on A4 and Letter alike.
     QPrinter printer(QPrinter::HighResolution);
+    // The list's lines are large print's 16 points apart and a quarter.
     const double lineHeight =
-        RoundTwips(ReportedPoints(printer, QStringLiteral("Times New Roman"), 11) * 30);
+        RoundTwips(ReportedPoints(printer, QStringLiteral("Times New Roman"), 16) * 25);
     const double top = 11 * lineHeight + 2088;
     const double frame = printed.Width - 1008;
     const double room = printed.Height - top;
-    QCOMPARE(frame < room, paper == QPageSize::A4);
+    QVERIFY(room < frame);
     const int step = static_cast<int>(std::min(frame, room) / size);
 
     const QList<PdfWord> letters = GridLetters(page);
@@ -505,8 +657,7 @@ void TestPageOptions::printedLargePrint() {
     QVERIFY(qAbs((rightmost - leftmost) - (size - 1) * step / 20.0) < 1);
     const double gridLeft = printed.Printable.left() + (printed.Width - size * step) / 2 / 20;
     QVERIFY(qAbs(leftmost - gridLeft) < 1);
-    if (paper == QPageSize::A4)
-        QVERIFY(size * step > frame - size);
+    QVERIFY(size * step > room - size);
 }
 
 void TestPageOptions::printedNameLine() {
@@ -594,7 +745,15 @@ void TestPageOptions::everyOptionOnThePaper() {
     const QStringList small = ShownWords(words, LetterCase::Small);
     for (const PdfWord& word : page.Words)
         QVERIFY2(printed.Printable.contains(word.Box), qPrintable(word.Text));
-    QVERIFY(LineOf(page, small.front()).size() == 4);
+    // Large print: the words, the label and the lines under the title at least 16 points (a
+    // word's box is as high as its font's line), the forty long words in as many columns as
+    // the frame takes.
+    for (const QString& first : {small.front(), QStringLiteral("Find"), QStringLiteral("Name:"),
+                                 key ? QStringLiteral("Answer") : QStringLiteral("Puzzle")})
+        QVERIFY2(BoxOf(LineOf(page, first)).height() >= 16, qPrintable(first));
+    for (const QString& word : small)
+        QVERIFY2(!LineOf(page, word).isEmpty(), qPrintable(word));
+    QVERIFY(LineOf(page, small.front()).size() >= 2);
     const QList<PdfWord> letters = GridLetters(page);
     QCOMPARE(letters.size(), size * size);
     for (const PdfWord& letter : letters)

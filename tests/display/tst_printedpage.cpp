@@ -509,12 +509,10 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
     // The page without answers has no outline.
     QVERIFY(plain.OperationsOf(Kind::Capsule).empty());
 
-    // One outline per word, from the middle of its first letter's box to that of its last.
+    // One outline per word, from the middle of its first letter's ink to that of its last.
     const std::vector<RecordedOperation> letters = GridPrints(key, size);
-    const auto middle = [&](int row, int column) {
-        const RecordedOperation& print =
-            letters[static_cast<std::size_t>((row - 1) * size + column - 1)];
-        return print.from + QPointF(100.0 / 2, print.font.size * 20 / 2);
+    const auto letter = [&](GridCell cell) {
+        return letters[static_cast<std::size_t>((cell.Row - 1) * size + cell.Column - 1)];
     };
     const std::vector<RecordedOperation> outlines = key.OperationsOf(Kind::Capsule);
     QCOMPARE(outlines.size(), spans.size());
@@ -522,8 +520,8 @@ void TestPrintedPage::answerKeyOutlinesEveryWord() {
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const WordSpan& span = spans[i];
         const RecordedOperation& outline = outlines[i];
-        QCOMPARE(outline.from, middle(span.FirstRow, span.FirstColumn));
-        QCOMPARE(outline.to, middle(span.LastRow, span.LastColumn));
+        QVERIFY(ThroughCapital(outline.from, letter(span.First())));
+        QVERIFY(ThroughCapital(outline.to, letter(span.Last())));
         // Round the letters, and clear of the outline of a neighbouring parallel diagonal, whose
         // middle line is step x sqrt(2) / 2 away; grey, and empty, so that every letter stays
         // black on white.
@@ -677,11 +675,11 @@ void TestPrintedPage::pictureKeepsItsPixels_data() {
     QTest::newRow("15 by 15, the puzzle")
         << 15 << false << false << QByteArray("1f67acc170309b01511f9c5386c626186b59e848");
     QTest::newRow("15 by 15, its key")
-        << 15 << false << true << QByteArray("bff0e4fc418fbde6e8eeb478ee46b8ed5c4df143");
+        << 15 << false << true << QByteArray("1f8ccb120ad318b9cebaa8d9a96eb0bffd02fe9e");
     QTest::newRow("30 by 30, its key")
-        << 30 << false << true << QByteArray("f350f837a4d508a3d9d490ca7b113d63790932a6");
+        << 30 << false << true << QByteArray("14bc4a03acc5c11b782442e14ed561c596043c4f");
     QTest::newRow("12 by 12 in large print, its key")
-        << 12 << true << true << QByteArray("5cc798c6fb6b5340b82d5445eb4a0da22488b7fd");
+        << 12 << true << true << QByteArray("53750b85e85d210dbe8e38b723fb322c029dd54c");
 }
 
 // A page as a picture keeps every pixel it had when it was drawn straight onto the grey page
@@ -717,9 +715,9 @@ void TestPrintedPage::pdfKeepsItsPixels_data() {
     QTest::addColumn<int>("size");
     QTest::addColumn<QByteArray>("pixels");
     QTest::newRow("15 by 15, its key")
-        << 15 << QByteArray("b88e021d5cb9e760d1f60f616468e96391de28e1");
+        << 15 << QByteArray("657b6464e3a16e909067f08fa136fcc163cd0c7b");
     QTest::newRow("30 by 30, its key")
-        << 30 << QByteArray("cafe1903df09aa7b57d785a802f37d1c7c21c49c");
+        << 30 << QByteArray("0e7e9db64943ed4bdc286d916097580cff7f2fb9");
 }
 
 // The printed key, read back from its PDF and shown at 300 dots per inch, keeps every pixel.

@@ -84,22 +84,20 @@ void TestScreenGrid::marksRoundTheLetters() {
     DrawGridMarks(marked, grid.View(), marks);
     DrawPuzzleGrid(picture, grid.View());
 
-    // Marks only, each from the middle of its first letter to that of its last.
+    // Marks only, each from the middle of its first letter's ink to that of its last.
     const std::vector<RecordedOperation> capsules = marked.OperationsOf(Kind::Capsule);
     QCOMPARE(capsules.size(), marks.size());
     QVERIFY(Prints(marked).empty());
     const std::vector<RecordedOperation> letters = Prints(picture);
     QCOMPARE(letters.size(), std::size_t(size * size));
-    const auto middle = [&](int row, int column) {
-        const RecordedOperation& print =
-            letters[static_cast<std::size_t>((row - 1) * size + column - 1)];
-        return print.from + QPointF(100.0 / 2, boxFont.size * 20 / 2);
+    const auto letter = [&](GridCell cell) {
+        return letters[static_cast<std::size_t>((cell.Row - 1) * size + cell.Column - 1)];
     };
     for (std::size_t i = 0; i < marks.size(); ++i) {
         const WordSpan& span = marks[i].Span;
-        QCOMPARE(capsules[i].from, middle(span.FirstRow, span.FirstColumn));
-        QCOMPARE(capsules[i].to, middle(span.LastRow, span.LastColumn));
-        QCOMPARE(capsules[i].drawWidth, 2);
+        QVERIFY(ThroughCapital(capsules[i].from, letter(span.First())));
+        QVERIFY(ThroughCapital(capsules[i].to, letter(span.Last())));
+        QVERIFY(capsules[i].drawWidth >= 1 && capsules[i].drawWidth <= 2);
     }
 
     // Answers and the cursor are rings; found words and the selection lie on fillings, each
