@@ -570,11 +570,6 @@ void TestPageOptions::keyRingsClearTheLetters() {
         return page.convertToFormat(QImage::Format_Grayscale8);
     };
     const QImage ink = draw([](Kind kind) { return kind != Kind::Capsule; });
-    std::vector<QImage> rings;
-    for (std::size_t ring = 0; ring < spans.size(); ++ring) {
-        std::size_t drawn = 0;
-        rings.push_back(draw([&](Kind kind) { return kind == Kind::Capsule && drawn++ == ring; }));
-    }
     // Dark pixels, and the ones beside them: what touches them.
     const auto dark = [](const QImage& image, int x, int y) {
         return image.constScanLine(y)[x] < 200;
@@ -586,26 +581,38 @@ void TestPageOptions::keyRingsClearTheLetters() {
                     return true;
         return false;
     };
-    std::vector<std::vector<QPoint>> ringPixels(rings.size());
-    for (std::size_t r = 0; r < rings.size(); ++r) {
-        for (int y = 1; y < rings[r].height() - 1; ++y) {
-            for (int x = 1; x < rings[r].width() - 1; ++x) {
-                if (!dark(rings[r], x, y))
-                    continue;
-                ringPixels[r].push_back({x, y});
-                QVERIFY2(
-                    !near(ink, x, y),
-                    qPrintable(
-                        QStringLiteral("ring %1 touches a letter at %2, %3").arg(r).arg(x).arg(y)));
-            }
-        }
-        QVERIFY(!ringPixels[r].empty());
-    }
-    // Neighbouring rings stay apart.
-    for (std::size_t a = spans.size() - neighbours.size(); a + 1 < spans.size(); ++a)
-        for (const QPoint& at : ringPixels[a])
-            QVERIFY2(!near(rings[a + 1], at.x(), at.y()),
+    // The dark pixels of the image, each checked by `check`.
+    const auto darkPixels = [&](const QImage& image) {
+        std::vector<QPoint> pixels;
+        for (int y = 1; y < image.height() - 1; ++y)
+            for (int x = 1; x < image.width() - 1; ++x)
+                if (dark(image, x, y))
+                    pixels.push_back({x, y});
+        return pixels;
+    };
+    // No ring comes near a letter: every ring at once, as the key has them.
+    const std::vector<QPoint> ringPixels =
+        darkPixels(draw([](Kind kind) { return kind == Kind::Capsule; }));
+    QVERIFY(!ringPixels.empty());
+    for (const QPoint& at : ringPixels)
+        QVERIFY2(!near(ink, at.x(), at.y()),
+                 qPrintable(
+                     QStringLiteral("a ring touches a letter at %1, %2").arg(at.x()).arg(at.y())));
+    // Neighbouring rings stay apart: each of them alone, beside the next.
+    const auto alone = [&](std::size_t ring) {
+        std::size_t drawn = 0;
+        return draw([&](Kind kind) { return kind == Kind::Capsule && drawn++ == ring; });
+    };
+    QImage next = alone(spans.size() - neighbours.size());
+    for (std::size_t a = spans.size() - neighbours.size(); a + 1 < spans.size(); ++a) {
+        const QImage ring = std::move(next);
+        next = alone(a + 1);
+        const std::vector<QPoint> pixels = darkPixels(ring);
+        QVERIFY(!pixels.empty());
+        for (const QPoint& at : pixels)
+            QVERIFY2(!near(next, at.x(), at.y()),
                      qPrintable(QStringLiteral("rings %1 and %2 meet").arg(a).arg(a + 1)));
+    }
 }
 
 void TestPageOptions::printedLargePrint_data() {
