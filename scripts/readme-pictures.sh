@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the README's pictures of printed pages from the program's own PDFs: a large-print page
-# with its large list, a numbered answer key, and a "Words only" key in large print. Usage: scripts/readme-pictures.sh [PROGRAM]   (the build's by default)
+# with its large list, a numbered answer key, and a "Words only" key in large print.
+# Usage: scripts/readme-pictures.sh [PROGRAM]   (the build's by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 program=${1:-build/default/shell/quorvalith}
