@@ -8,6 +8,29 @@
 
 #include <QLabel>
 
+void frmPuzzle::MarkFound(QLabel& label, bool found) {
+    QFont font = label.font();
+    font.setStrikeOut(found);
+    label.setFont(font);
+    //: What a screen reader says of a word of the list the user has found in the grid.
+    label.setAccessibleDescription(found ? tr("Found") : QString());
+}
+
+void frmPuzzle::ListWordsToFind(bool whole) {
+    const PuzzleSolving& solving = input_->Solving();
+    const bool counted = wordsShown_ == WordsShown::Hidden && !whole;
+    QStringList captions = whole ? words_ : WordsToFind(words_, wordsShown_);
+    if (counted && solving.FoundCount() > 0)
+        captions = {FoundWordsLine(static_cast<int>(solving.Spans().size()),
+                                   static_cast<int>(solving.FoundCount()))};
+    for (int k = 0; k < WordLabelCount; ++k) {
+        const bool found = !counted && solving.SlotFound(k + 1);
+        SetWordCaption(k, found ? words_.value(k) : captions.value(k));
+        MarkFound(*lblWords[static_cast<std::size_t>(k)], found);
+    }
+    LayOut();
+}
+
 void frmPuzzle::WordFound(std::size_t found) {
     const PuzzleSolving& solving = input_->Solving();
     const int slot = solving.Spans()[found].Slot;
@@ -22,12 +45,7 @@ void frmPuzzle::WordFound(std::size_t found) {
             SetWordCaption(slot - 1, word);
             LayOut();
         }
-        QLabel* label = lblWords[static_cast<std::size_t>(slot - 1)];
-        QFont font = label->font();
-        font.setStrikeOut(true);
-        label->setFont(font);
-        //: What a screen reader says of a word of the list the user has found in the grid.
-        label->setAccessibleDescription(tr("Found"));
+        MarkFound(*lblWords[static_cast<std::size_t>(slot - 1)], true);
     }
     const std::size_t count = solving.Spans().size();
     // The grid has the focus while the keys solve it, so a screen reader says its new name:

@@ -29,6 +29,9 @@ void frmPuzzle::cmdShowAnswers_Click() {
 void frmPuzzle::ShowAnswers(bool shown) {
     PictureBox& box = *ui->pctPuzzle;
     box.ShowLayer(AnswersLayer, shown);
+    // The key lists every word, whether the solver is given hints or only their number.
+    if (wordsShown_ != WordsShown::Listed)
+        ListWordsToFind(shown);
     if (key_ != KeyShown::WordsOnly)
         return;
     // "Words only" leaves the filler out while the answers are shown, as the printed key does.

@@ -113,6 +113,11 @@ bool PuzzleSolving::AllFound() const {
     return !found_.empty() && FoundCount() == found_.size();
 }
 
+bool PuzzleSolving::SlotFound(int slot) const {
+    return std::any_of(found_.begin(), found_.end(),
+                       [slot](const std::optional<WordSpan>& f) { return f && f->Slot == slot; });
+}
+
 std::vector<GridMark> PuzzleSolving::Marks() const {
     std::vector<GridMark> marks;
     for (const std::optional<WordSpan>& found : found_)

@@ -35,6 +35,8 @@ public:
 
     std::size_t FoundCount() const;
     bool AllFound() const;
+    // Whether the word of the slot (its place in the list, from 1) is found.
+    bool SlotFound(int slot) const;
 
     // The keyboard's cell, shown while the grid has the focus.
     GridCell Cursor{1, 1};

@@ -129,6 +129,12 @@ private:
     void ShowAnswers(bool shown);
     // A found word is struck from the list; once all are, the caption says so.
     void WordFound(std::size_t found);
+    // The list as the key lists it while the answers are shown, every word whole and the found
+    // ones struck out; or as the solver is shown it: the hints, each found word whole, or how
+    // many words there are and how many are found.
+    void ListWordsToFind(bool whole);
+    // A word of the list struck out and said to be found, or neither.
+    void MarkFound(QLabel& label, bool found);
 
     frmMain& owner_;
     QString title_;

@@ -624,6 +624,15 @@ void TestSolving::hintsAndHiddenWordsSolveAlike() {
     QCOMPARE(captions(), oneFound);
     QCOMPARE(Struck(1), shown == static_cast<int>(WordsShown::Hints));
     QCOMPARE(Grid()->accessibleName(), QStringLiteral("CAT found, 1 of 4 words"));
+    // Show Answers is the key, which lists every word, the found one struck out; hidden again,
+    // the list is the solver's as it was.
+    AnswersButton()->trigger();
+    QCOMPARE(captions(), ZooWords);
+    QVERIFY(Struck(1));
+    QVERIFY(!Struck(2));
+    AnswersButton()->trigger();
+    QCOMPARE(captions(), oneFound);
+    QCOMPARE(Struck(1), shown == static_cast<int>(WordsShown::Hints));
     Drag(At(4, 8), At(2, 8));
     Drag(At(5, 5), At(7, 7));
     Drag(At(9, 8), At(9, 6));
