@@ -255,10 +255,11 @@ std::optional<RunFailure> DrawOutputs(const CommandLine& line, const Worksheets&
     const bool pdf = line.Writes == CommandLine::Output::Pdf;
     const PageImageFormat picture =
         line.Writes == CommandLine::Output::Svg ? PageImageFormat::Svg : PageImageFormat::Png;
+    PageImageWriter pictures;
     for (std::size_t i = 0; i < files.size(); ++i) {
         const bool drawn =
             pdf ? PrintWorksheets(printer, sheets, pages, line.Options, files[i]->Device())
-                : WritePageImage(picture, PageSetupOf(printer), files[i]->Device(),
+                : pictures.Write(picture, PageSetupOf(printer), files[i]->Device(),
                                  [&](PrinterSurface& page) {
                                      DrawSheetPage(page, TextOf(sheets), pages[i], line.Options);
                                      return page.EndDoc();

@@ -186,8 +186,8 @@ void frmMain::SaveImage_Puzzle() {
     const QPrinter printer(QPrinter::HighResolution);
     SafeFileWriter file(*chosen);
     if (!file.Open() ||
-        !WritePageImage(PageImageFormatOf(*chosen), PageSetupOf(printer), file,
-                        [this](PrinterSurface& page) { return DrawPrintedPage(page); }) ||
+        !PageImageWriter().Write(PageImageFormatOf(*chosen), PageSetupOf(printer), file,
+                                 [this](PrinterSurface& page) { return DrawPrintedPage(page); }) ||
         !file.Commit())
         Platform.MsgBox(PuzzleWindow, ImageFailurePrompt(*chosen, file.Reason()), MsgBoxButtons::OK,
                         MsgBoxResult::OK, QString());

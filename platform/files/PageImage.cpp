@@ -18,8 +18,8 @@ PageImageFormat PageImageFormatOf(const QString& fileName) {
                                                                          : PageImageFormat::Png;
 }
 
-bool WritePageImage(PageImageFormat format, const PageSetup& setup, QIODevice& device,
-                    const std::function<bool(PrinterSurface&)>& draw) {
+bool PageImageWriter::Write(PageImageFormat format, const PageSetup& setup, QIODevice& device,
+                            const std::function<bool(PrinterSurface&)>& draw) {
     const QPageLayout& layout = setup.Layout;
     const QRect paper = layout.fullRectPixels(DotsPerInch);
     const QRect printable = layout.paintRectPixels(DotsPerInch);
@@ -33,13 +33,10 @@ bool WritePageImage(PageImageFormat format, const PageSetup& setup, QIODevice& d
         PrinterSurface page(svg, printable);
         return draw(page);
     }
-    // The printed page is black and grey on white: a byte a pixel holds it. The pixels of the
-    // last page are kept for the next of its size: a block of 8 MiB has a mapping of its own,
-    // and the next page's would be faulted in and cleared by the system again, page by page
-    // (30 puzzles and keys: 1.75 s to 1.55 s).
-    thread_local QImage image;
-    if (image.size() != paper.size())
-        image = QImage(paper.size(), QImage::Format_Grayscale8);
+    // The printed page is black and grey on white: a byte a pixel holds it.
+    if (pixels_.size() != paper.size())
+        pixels_ = QImage(paper.size(), QImage::Format_Grayscale8);
+    QImage& image = pixels_;
     image.fill(Qt::white);
     const int dotsPerMetre = qRound(DotsPerInch / MetresPerInch);
     image.setDotsPerMeterX(dotsPerMetre);

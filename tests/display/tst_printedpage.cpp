@@ -612,10 +612,11 @@ void TestPrintedPage::pageAsPicture() {
     const LetterGrid grid = GridOfSide(12);
     QBuffer picture;
     QVERIFY(picture.open(QIODevice::WriteOnly));
-    QVERIFY(WritePageImage(format, PageSetupOf(printer), picture, [&](PrinterSurface& page) {
-        return PrintPuzzlePage(page, QStringLiteral("Zoo"),
-                               {QStringLiteral("LION"), QStringLiteral("TIGER")}, grid.View());
-    }));
+    QVERIFY(
+        PageImageWriter().Write(format, PageSetupOf(printer), picture, [&](PrinterSurface& page) {
+            return PrintPuzzlePage(page, QStringLiteral("Zoo"),
+                                   {QStringLiteral("LION"), QStringLiteral("TIGER")}, grid.View());
+        }));
 
     if (format == PageImageFormat::Svg) {
         const QString svg = QString::fromUtf8(picture.data());
@@ -697,11 +698,11 @@ void TestPrintedPage::pictureKeepsItsPixels() {
     options.LargePrint = largePrint;
     QBuffer picture;
     QVERIFY(picture.open(QIODevice::WriteOnly));
-    QVERIFY(WritePageImage(PageImageFormat::Png, PageSetupOf(printer), picture,
-                           [&](PrinterSurface& page) {
-                               return PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(),
-                                                      grid.View(), spans, options);
-                           }));
+    QVERIFY(PageImageWriter().Write(
+        PageImageFormat::Png, PageSetupOf(printer), picture, [&](PrinterSurface& page) {
+            return PrintPuzzlePage(page, QStringLiteral("Orchard"), Fruits(), grid.View(), spans,
+                                   options);
+        }));
     QImage image;
     QVERIFY(image.loadFromData(picture.data(), "PNG"));
     QCOMPARE(image.format(), QImage::Format_Grayscale8);
